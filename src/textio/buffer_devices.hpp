@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textio/devices.hpp"
+
+namespace textio {
+
+/// BufferDevices: the platform as byte buffers, for running the dialogue in-process (tests,
+/// fuzzing, benchmarks). Keyboard lines come from `input` (LF ends a line, a CR before it is
+/// dropped); the screen, standard error, print jobs and commands are collected.
+class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
+ public:
+  explicit BufferDevices(std::string input) : input_(std::move(input)) {}
+
+  Devices devices() { return {*this, *this, errorSink_, *this, *this}; }
+
+  const std::string& screen() const { return screen_; }
+  const std::string& errors() const { return errorSink_.bytes; }
+  const std::vector<std::string>& printJobs() const { return jobs_; }
+  const std::vector<std::string>& commands() const { return commands_; }
+  /// Bytes of the input not yet read.
+  std::size_t unread() const { return input_.size() - position_; }
+
+  /// failSpooler: the next submissions fail with this cause.
+  void failSpooler(std::string cause) { spoolerFailure_ = std::move(cause); }
+  /// failScreen: writes to the screen take nothing and fail with this errno.
+  void failScreen(int error) { screenError_ = error; }
+
+ private:
+  struct ErrorSink : ByteSink {
+    WriteOutcome write(std::string_view bytes) override {
+      this->bytes.append(bytes);
+      return {bytes.size(), 0};
+    }
+    std::string bytes;
+  };
+
+  std::optional<KeyboardLine> readLine() override {
+    if (position_ >= input_.size()) return std::nullopt;
+    std::size_t end = input_.find('\n', position_);
+    const std::size_t next = end == std::string::npos ? input_.size() : end + 1;
+    if (end == std::string::npos) end = input_.size();
+    std::string_view line(input_.data() + position_, end - position_);
+    if (end != input_.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    position_ = next;
+    KeyboardLine result;
+    result.head = std::string(line.substr(0, KeyboardLine::kKeptLineBytes));
+    result.lastByte = line.empty() ? '\0' : line.back();
+    result.length = line.size();
+    return result;
+  }
+
+  WriteOutcome write(std::string_view bytes) override {
+    if (screenError_ != 0) return {0, screenError_};
+    screen_.append(bytes);
+    return {bytes.size(), 0};
+  }
+
+  std::optional<std::string> submit(std::string_view job) override {
+    if (spoolerFailure_) return spoolerFailure_;
+    jobs_.emplace_back(job);
+    return std::nullopt;
+  }
+
+  void run(std::string_view commandLine) override { commands_.emplace_back(commandLine); }
+
+  std::string input_;
+  std::size_t position_ = 0;
+  std::string screen_;
+  ErrorSink errorSink_;
+  std::vector<std::string> jobs_;
+  std::vector<std::string> commands_;
+  std::optional<std::string> spoolerFailure_;
+  int screenError_ = 0;
+};
+
+}  // namespace textio

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "textio/cp932_characters.hpp"
+
+namespace textio {
+
+namespace detail {
+
+template <std::size_t N>
+struct Utf8Literal {
+  char8_t bytes[N];
+  consteval Utf8Literal(const char8_t (&text)[N]) {  // NOLINT(google-explicit-constructor)
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
+  }
+};
+
+consteval std::uint16_t cp932Of(char32_t codePoint) {
+  if (codePoint < 0x80) return static_cast<std::uint16_t>(codePoint);
+  for (const Cp932Mapping& row : kCp932Characters) {
+    if (row.codePoint == codePoint) return row.cp932;
+  }
+  throw "character missing from kCp932Characters";  // a compile error in a constant expression
+}
+
+// Calls `emit` with the CP932 code of each character of the UTF-8 text (terminating NUL excluded).
+template <std::size_t N, typename Emit>
+consteval void forEachCp932(const char8_t (&utf8)[N], Emit emit) {
+  for (std::size_t i = 0; i + 1 < N;) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    char32_t codePoint = lead;
+    std::size_t length = 1;
+    if (lead >= 0xF0) {
+      codePoint = lead & 0x07U, length = 4;
+    } else if (lead >= 0xE0) {
+      codePoint = lead & 0x0FU, length = 3;
+    } else if (lead >= 0xC0) {
+      codePoint = lead & 0x1FU, length = 2;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+      codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3FU);
+    }
+    emit(cp932Of(codePoint));
+    i += length;
+  }
+}
+
+template <Utf8Literal L>
+consteval std::size_t cp932Length() {
+  std::size_t length = 0;
+  forEachCp932(L.bytes, [&](std::uint16_t code) { length += code > 0xFF ? 2 : 1; });
+  return length;
+}
+
+template <Utf8Literal L>
+inline constexpr auto cp932Bytes = [] {
+  std::array<char, cp932Length<L>()> out{};
+  std::size_t k = 0;
+  forEachCp932(L.bytes, [&](std::uint16_t code) {
+    if (code > 0xFF) out[k++] = static_cast<char>(code >> 8);
+    out[k++] = static_cast<char>(code & 0xFF);
+  });
+  return out;
+}();
+
+}  // namespace detail
+
+/// cp932: the CP932 bytes of a UTF-8 literal, converted while compiling, as a view with static
+/// storage duration. `cp932<u8"入力エラーです">` is 14 bytes. Widths and columns of the program's
+/// records count these bytes.
+template <detail::Utf8Literal L>
+inline constexpr std::string_view cp932{detail::cp932Bytes<L>.data(), detail::cp932Bytes<L>.size()};
+
+}  // namespace textio

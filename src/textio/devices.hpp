@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace textio {
+
+/// KeyboardLine: one line as the keyboard delivered it, in the terminal's encoding, without its
+/// line end (LF, and a CR just before it). Only the first `kKeptLineBytes` bytes are kept: no
+/// field or pause needs more, whatever the terminal's encoding.
+struct KeyboardLine {
+  static constexpr std::size_t kKeptLineBytes = 512;
+  std::string head;          // the first bytes of the line, at most kKeptLineBytes
+  char lastByte = 0;         // the line's last byte (0 for an empty line)
+  std::size_t length = 0;    // the line's whole length in bytes
+};
+
+/// LineSource: where keyboard lines come from. readLine returns nullopt at the end of input
+/// (no byte at all before it); a last line without LF is still a line.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  virtual std::optional<KeyboardLine> readLine() = 0;
+};
+
+/// WriteOutcome: what a device did with one write. `taken` bytes were accepted; when fewer than
+/// all were, `error` holds the errno of the refusal (0 when the device simply stopped taking).
+struct WriteOutcome {
+  std::size_t taken = 0;
+  int error = 0;
+};
+
+/// ByteSink: a console channel (standard output or standard error).
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual WriteOutcome write(std::string_view bytes) = 0;
+};
+
+/// PrintSpooler: hands one print job (CP932 bytes) to the system's spooler. Returns nullopt on
+/// success, otherwise a short lower-case cause ("cannot start lp: No such file or directory").
+class PrintSpooler {
+ public:
+  virtual ~PrintSpooler() = default;
+  virtual std::optional<std::string> submit(std::string_view job) = 0;
+};
+
+/// CommandRunner: runs a command line typed at a pause and waits for it to finish.
+class CommandRunner {
+ public:
+  virtual ~CommandRunner() = default;
+  virtual void run(std::string_view commandLine) = 0;
+};
+
+/// Devices: the platform the units speak to. The program passes the real ones (posix_devices.hpp);
+/// tests pass byte buffers (buffer_devices.hpp).
+struct Devices {
+  LineSource& keyboard;
+  ByteSink& screen;
+  ByteSink& errors;
+  PrintSpooler& spooler;
+  CommandRunner& shell;
+};
+
+}  // namespace textio

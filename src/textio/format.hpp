@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace textio {
+
+/// EditItem: one item of an output format. Formats are constexpr arrays of these, built with the
+/// helpers below; a record's first byte is its carriage-control character (" ", "0", "1", "+").
+struct EditItem {
+  enum class Kind : std::uint8_t { literal, skip, real, text, recordBreak, lineHold };
+  Kind kind;
+  std::int16_t width = 0;     // skip: bytes; real and text: field width
+  std::int16_t decimals = 0;  // real only
+  std::string_view bytes{};   // literal only, CP932
+};
+
+/// lit: appends the CP932 bytes as they stand (use `cp932<u8"...">` for non-ASCII texts).
+constexpr EditItem lit(std::string_view bytes) { return {EditItem::Kind::literal, 0, 0, bytes}; }
+/// skip (nX): moves n bytes right; the gap becomes blanks only if something is written after it.
+constexpr EditItem skip(int bytes) {
+  return {EditItem::Kind::skip, static_cast<std::int16_t>(bytes), 0, {}};
+}
+/// real (Fw.d): the next value, a float, in exactly `width` bytes with `decimals` decimals.
+constexpr EditItem real(int width, int decimals) {
+  return {EditItem::Kind::real, static_cast<std::int16_t>(width),
+          static_cast<std::int16_t>(decimals), {}};
+}
+/// text (Aw): the next value, a text, in exactly `width` bytes.
+constexpr EditItem text(int width) {
+  return {EditItem::Kind::text, static_cast<std::int16_t>(width), 0, {}};
+}
+/// recordBreak (/): ends the record; the next byte written is the new record's carriage control.
+inline constexpr EditItem recordBreak{EditItem::Kind::recordBreak};
+/// lineHold (\): the last item of a prompt: the line stays open for the answer.
+inline constexpr EditItem lineHold{EditItem::Kind::lineHold};
+
+using Format = std::span<const EditItem>;
+
+/// FieldValue: a value for the next real or text field of a format.
+struct FieldValue {
+  constexpr FieldValue(float value) : real(value) {}  // NOLINT(google-explicit-constructor)
+  constexpr FieldValue(std::string_view value)        // NOLINT(google-explicit-constructor)
+      : isText(true), text(value) {}
+  bool isText = false;
+  float real = 0;
+  std::string_view text{};
+};
+
+}  // namespace textio

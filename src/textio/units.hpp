@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "textio/devices.hpp"
+#include "textio/error_number.hpp"
+#include "textio/format.hpp"
+#include "textio/terminal_codec.hpp"
+
+namespace textio {
+
+/// OutputUnit: 0 the console screen; 6 the printer once opened, the console until then.
+enum class OutputUnit : std::int32_t { screen = 0, printer = 6 };
+
+/// LineState: the late line end of one unit.
+struct LineState {
+  bool lineOpen = false;  // a record was written and its line end is still owed
+  bool lineHeld = false;  // the last record ended a format with the line hold
+};
+
+/// ProgramEnd: thrown by `stopProgram` and `ioErrorStop` once the units are closed; `runProgram`
+/// turns it into the exit status. Nothing else is thrown through the dialogue.
+struct ProgramEnd {
+  int exitStatus;
+};
+
+/// Units: the console and printer units of one run with their line state and buffers. Every
+/// byte of the program passes through here; there is no other output state.
+class Units {
+ public:
+  Units(const Devices& devices, TerminalEncoding encoding);
+
+  /// writeRecord: writes one finished record (first byte the carriage control, CP932) with the
+  /// carriage-control bytes that the unit's line state calls for.
+  void writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold);
+
+  /// writeConsoleBytes: raw CP932 bytes on the console, outside the record rules (line ends of
+  /// reads, pauses and the stop).
+  void writeConsoleBytes(std::string_view bytes) { screenBuffer_.append(bytes); }
+
+  /// flushConsole: converts and writes the buffered console output; a device that takes
+  /// nothing ends the program (WRITE, CON, 6422 or 6421).
+  void flushConsole();
+
+  /// readKeyboardLine: flushes the console, then reads one line converted to CP932 (at most
+  /// `KeyboardLine::kKeptLineBytes` bytes of it kept); nullopt at end of input. `endsWithSub`
+  /// tells whether the line's last byte was 1A.
+  struct Answer {
+    std::string cp932;
+    bool endsWithSub = false;
+  };
+  std::optional<Answer> readKeyboardLine();
+
+  /// runCommand: flushes the console and runs a command line (CP932) through the shell.
+  void runCommand(std::string_view cp932Command);
+
+  LineState& console() { return console_; }
+  LineState& lineState(OutputUnit unit);
+  bool printerOpen() const { return printerOpen_; }
+
+  /// openPrinter: connects unit 6 to the printer; a second call changes nothing.
+  void openPrinter();
+
+  /// closeUnits: writes the owed line end of the printer, then of the console, and flushes.
+  void closeUnits();
+
+  /// ioErrorStop: the fatal input/output error report on standard error, then closeUnits, then
+  /// ProgramEnd{1}. `cause` is appended to the message line when not empty.
+  [[noreturn]] void ioErrorStop(std::string_view statement, std::string_view unitName,
+                                ErrorNumber number, std::string_view cause = {});
+
+  /// scratch: a reusable buffer for building records without allocating per record.
+  std::string& scratch() { return scratch_; }
+
+ private:
+  bool resolvesToPrinter(OutputUnit unit) const;
+  void submitPrintJob();
+
+  Devices devices_;
+  TerminalCodec codec_;
+  LineState console_;
+  LineState printer_;
+  bool printerOpen_ = false;
+  bool consoleFailed_ = false;
+  bool stopping_ = false;
+  std::string screenBuffer_;  // CP932 bytes not yet written to the screen
+  std::string printJob_;      // CP932 bytes of the print job being written
+  std::string encoded_;       // the screen buffer in the terminal's encoding
+  std::string scratch_;
+};
+
+/// writeFormatted: builds the records of `format` from `values` (one per real or text field, in
+/// order) and writes each to `unit` as soon as it ends.
+void writeFormatted(Units& units, OutputUnit unit, Format format,
+                    std::initializer_list<FieldValue> values = {});
+
+/// writeListed: one list-directed record: a blank, then the texts (CP932) unchanged; more than
+/// 79 bytes after the blank continue in a new record. No texts write an empty record.
+void writeListed(Units& units, OutputUnit unit, std::initializer_list<std::string_view> texts = {});
+
+/// closeUnits: see Units::closeUnits.
+inline void closeUnits(Units& units) { units.closeUnits(); }
+
+/// ioErrorStop: see Units::ioErrorStop.
+[[noreturn]] inline void ioErrorStop(Units& units, std::string_view statement,
+                                     std::string_view unitName, ErrorNumber number) {
+  units.ioErrorStop(statement, unitName, number);
+}
+
+}  // namespace textio
