@@ -18,7 +18,7 @@ struct Utf8Literal {
   }
 };
 
-consteval std::uint16_t cp932Of(char32_t codePoint) {
+constexpr std::uint16_t cp932Of(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<std::uint16_t>(codePoint);
   for (const Cp932Mapping& row : kCp932Characters) {
     if (row.codePoint == codePoint) return row.cp932;
@@ -28,7 +28,7 @@ consteval std::uint16_t cp932Of(char32_t codePoint) {
 
 // Calls `emit` with the CP932 code of each character of the UTF-8 text (terminating NUL excluded).
 template <std::size_t N, typename Emit>
-consteval void forEachCp932(const char8_t (&utf8)[N], Emit emit) {
+constexpr void forEachCp932(const char8_t (&utf8)[N], Emit emit) {
   for (std::size_t i = 0; i + 1 < N;) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     char32_t codePoint = lead;
@@ -49,7 +49,7 @@ consteval void forEachCp932(const char8_t (&utf8)[N], Emit emit) {
 }
 
 template <Utf8Literal L>
-consteval std::size_t cp932Length() {
+constexpr std::size_t cp932Length() {
   std::size_t length = 0;
   forEachCp932(L.bytes, [&](std::uint16_t code) { length += code > 0xFF ? 2 : 1; });
   return length;

@@ -1,0 +1,160 @@
+#include "dialogue/program.hpp"
+
+#include <cstdint>
+
+#include "dialogue/check_screen.hpp"
+#include "dialogue/condition_entry.hpp"
+#include "dialogue/data_change.hpp"
+#include "dialogue/report.hpp"
+#include "sizing/size_orifice.hpp"
+#include "textio/console.hpp"
+#include "textio/cp932_literal.hpp"
+
+namespace dialogue {
+
+namespace {
+
+using textio::cp932;
+using textio::EditItem;
+using textio::lineHold;
+using textio::lit;
+using textio::OutputUnit;
+using textio::recordBreak;
+using textio::Recovery;
+using textio::Units;
+
+constexpr std::string_view kInputError = cp932<u8"入力エラーです">;
+constexpr std::string_view kPressAnyKey = cp932<u8" キーをどれか押して下さい。">;
+
+constexpr EditItem kBanner[] = {
+    lit("0"), lit("************************************"), recordBreak,
+    lit(" "), lit("*                                  *"), recordBreak,
+    lit(" "), lit(cp932<u8"*   オリフィスの「絞り径」の計算   *">), recordBreak,
+    lit(" "), lit(cp932<u8"*   （水・液体）     Ver. 4.61     *">), recordBreak,
+    lit(" "), lit("************************************"),
+};
+
+constexpr EditItem kPrintQuestion[] = {lit("0"), lit(cp932<u8"計算結果は、プリンターに印字しますか？">)};
+constexpr EditItem kPrintChoices[] = {lit(" "), lit(cp932<u8"( 1...印字する　2...印字しない。): ">),
+                                      lineHold};
+static_assert(cp932<u8"( 1...印字する　2...印字しない。): ">.size() == 35);
+
+constexpr EditItem kNextStepMenu[] = {
+    lit("0"), lit("*********************************"), recordBreak,
+    lit(" "), lit(cp932<u8"*     つぎの処理のメニュ－　    *">), recordBreak,
+    lit(" "), lit("*********************************"), recordBreak,
+    lit(" "), lit(cp932<u8"*    1･･･処　理を継続する。 　  *">), recordBreak,
+    lit(" "), lit(cp932<u8"*    2･･･つぎの計算をする。     *">), recordBreak,
+    lit(" "), lit(cp932<u8"*    3･･･再計算（デ－タ変更）   *">), recordBreak,
+    lit(" "), lit("*********************************"), recordBreak,
+};
+constexpr EditItem kNextStepPrompt[] = {lit(" "), lit(cp932<u8"番号(1 ･･･ 3)を選んでください: ">),
+                                        lineHold};
+
+constexpr EditItem kFinalMenu[] = {
+    lit("0"), lit("*******************************"), recordBreak,
+    lit(" "), lit("*                             *"), recordBreak,
+    lit(" "), lit(cp932<u8"*  1･･･再計算 ( デ－タ入力 )  *">), recordBreak,
+    lit(" "), lit(cp932<u8"*  2･･･つぎの計算をする       *">), recordBreak,
+    lit(" "), lit(cp932<u8"*  3･･･終　　了               *">), recordBreak,
+    lit(" "), lit("*                             *"), recordBreak,
+    lit(" "), lit("*******************************"), recordBreak,
+};
+constexpr EditItem kFinalPrompt[] = {lit(" "), lit(cp932<u8"番号 (1･･･3) を選んで下さい。: ">),
+                                     lineHold};
+
+constexpr EditItem kPaperPrompt[] = {lit(" "), lit(cp932<u8"用紙をセットしてください： ">), lineHold};
+static_assert(cp932<u8"用紙をセットしてください： ">.size() == 27);
+static_assert(kPressAnyKey.size() == 27);
+
+// Every box line of a menu is as wide as its first line.
+static_assert(cp932<u8"*    1･･･処　理を継続する。 　  *">.size() == 33);
+static_assert(cp932<u8"*     つぎの処理のメニュ－　    *">.size() == 33);
+static_assert(cp932<u8"*    3･･･再計算（デ－タ変更）   *">.size() == 33);
+static_assert(cp932<u8"*  1･･･再計算 ( デ－タ入力 )  *">.size() == 31);
+static_assert(cp932<u8"*  3･･･終　　了               *">.size() == 31);
+
+enum class PrintAnswer : std::int32_t { print = 1, screen = 2 };
+
+PrintAnswer askPrintQuestion(Units& units) {
+  while (true) {
+    writeFormatted(units, OutputUnit::screen, kPrintQuestion);
+    writeFormatted(units, OutputUnit::screen, kPrintChoices);
+    std::int32_t answer = 0;
+    if (!readAnswer(units, answer, Recovery::recover)) {
+      writeListed(units, OutputUnit::screen, {kInputError});
+      continue;
+    }
+    if (answer == 1 || answer == 2) return static_cast<PrintAnswer>(answer);
+  }
+}
+
+// A menu answer 1 to 3; an answer outside repeats only the prompt, an unreadable one ends the
+// program.
+std::int32_t askMenu(Units& units, textio::Format box, textio::Format prompt) {
+  textio::clearScreen(units);
+  writeFormatted(units, OutputUnit::screen, box);
+  while (true) {
+    writeFormatted(units, OutputUnit::screen, prompt);
+    std::int32_t answer = 0;
+    (void)readAnswer(units, answer, Recovery::stop);
+    if (answer >= 1 && answer <= 3) return answer;
+  }
+}
+
+void writeOutput(Units& units, PrintAnswer printAnswer, const sizing::SizingCase& kase) {
+  OutputUnit outputUnit = OutputUnit::screen;
+  if (printAnswer == PrintAnswer::print) {
+    outputUnit = OutputUnit::printer;
+    textio::openPrinter(units);
+    writeFormatted(units, OutputUnit::screen, kPaperPrompt);
+    textio::pauseConsole(units, kPressAnyKey);
+  }
+  textio::clearScreen(units);
+  writeReport(units, outputUnit, kase);
+  if (printAnswer == PrintAnswer::screen) textio::pauseConsole(units, kPressAnyKey);
+}
+
+// One case from the start screen until the user asks for the next case.
+void runCase(Units& units, sizing::SizingCase& kase) {
+  textio::clearScreen(units);
+  writeFormatted(units, OutputUnit::screen, kBanner);
+  const PrintAnswer printAnswer = askPrintQuestion(units);
+  enterConditions(units, kase);
+  while (true) {
+    sizing::sizeOrifice(kase);
+    showCheckScreen(units, kase);
+    switch (askMenu(units, kNextStepMenu, kNextStepPrompt)) {
+      case 1:
+        writeOutput(units, printAnswer, kase);
+        switch (askMenu(units, kFinalMenu, kFinalPrompt)) {
+          case 1:
+            changeData(units, kase);
+            break;
+          case 2:
+            return;
+          default:
+            textio::stopProgram(units);
+        }
+        break;
+      case 2:
+        return;
+      default:
+        changeData(units, kase);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+int runProgram(Units& units) {
+  sizing::SizingCase kase;  // one record for the whole run: a new case overwrites its inputs
+  try {
+    while (true) runCase(units, kase);
+  } catch (const textio::ProgramEnd& end) {
+    return end.exitStatus;
+  }
+}
+
+}  // namespace dialogue

@@ -1,0 +1,25 @@
+#include <langinfo.h>
+
+#include <clocale>
+#include <csignal>
+
+#include "dialogue/program.hpp"
+#include "textio/posix_devices.hpp"
+#include "textio/units.hpp"
+
+int main() {
+  // A closed standard output or a spooler that goes away is reported as a write error.
+  std::signal(SIGPIPE, SIG_IGN);
+  // Only the character set: a locale's number conventions must never change the figures.
+  std::setlocale(LC_CTYPE, "");
+  const textio::TerminalEncoding encoding =
+      textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
+
+  textio::FdLineSource keyboard(0);
+  textio::FdSink screen(1);
+  textio::FdSink errors(2);
+  textio::LpSpooler spooler;
+  textio::ShellRunner shell;
+  textio::Units units({keyboard, screen, errors, spooler, shell}, encoding);
+  return dialogue::runProgram(units);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "textio/devices.hpp"
+
+namespace textio {
+
+/// FdLineSource: keyboard lines from a file descriptor (standard input), read in large blocks.
+/// A read error counts as the end of input. Lines of any length are taken; only the first
+/// KeyboardLine::kKeptLineBytes bytes are kept.
+class FdLineSource : public LineSource {
+ public:
+  explicit FdLineSource(int fd) : fd_(fd) {}
+  std::optional<KeyboardLine> readLine() override;
+
+ private:
+  bool refill();
+
+  int fd_;
+  std::array<char, 65536> buffer_{};
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+};
+
+/// FdSink: writes to a file descriptor, retrying after interruptions and short writes; stops at
+/// the first refusal and tells how much was taken.
+class FdSink : public ByteSink {
+ public:
+  explicit FdSink(int fd) : fd_(fd) {}
+  WriteOutcome write(std::string_view bytes) override;
+
+ private:
+  int fd_;
+};
+
+/// LpSpooler: hands each print job to `lp -s`, found on PATH and started without a shell, on
+/// its standard input; the spooler's own settings (LPDEST, PRINTER, lpoptions) choose the
+/// printer. Fails when lp cannot be started, does not take the job, or exits with a failure.
+class LpSpooler : public PrintSpooler {
+ public:
+  std::optional<std::string> submit(std::string_view job) override;
+};
+
+/// ShellRunner: runs a command line through /bin/sh -c and waits for it; its failures are its own.
+class ShellRunner : public CommandRunner {
+ public:
+  void run(std::string_view commandLine) override;
+};
+
+}  // namespace textio

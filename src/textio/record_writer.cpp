@@ -1,0 +1,89 @@
+#include <cassert>
+
+#include "textio/real_field.hpp"
+#include "textio/units.hpp"
+
+namespace textio {
+
+namespace {
+
+constexpr std::size_t kListedRoom = 79;  // bytes after the leading blank of a listed record
+
+void appendTextField(std::string& record, std::string_view value, int width) {
+  const auto w = static_cast<std::size_t>(width);
+  if (value.size() >= w) {
+    record.append(value.substr(0, w));
+  } else {
+    record.append(w - value.size(), ' ');  // a short text stands right-justified
+    record.append(value);
+  }
+}
+
+}  // namespace
+
+void writeFormatted(Units& units, OutputUnit unit, Format format,
+                    std::initializer_list<FieldValue> values) {
+  std::string& record = units.scratch();
+  record.clear();
+  const FieldValue* value = values.begin();
+  std::size_t pendingSkip = 0;
+  bool held = false;
+  auto closeGap = [&] {
+    record.append(pendingSkip, ' ');
+    pendingSkip = 0;
+  };
+  for (const EditItem& item : format) {
+    switch (item.kind) {
+      case EditItem::Kind::literal:
+        closeGap();
+        record.append(item.bytes);
+        break;
+      case EditItem::Kind::skip:
+        pendingSkip += static_cast<std::size_t>(item.width);
+        break;
+      case EditItem::Kind::real:
+        assert(value != values.end() && !value->isText);
+        closeGap();
+        appendRealField(record, value->real, item.width, item.decimals);
+        ++value;
+        break;
+      case EditItem::Kind::text:
+        assert(value != values.end() && value->isText);
+        closeGap();
+        appendTextField(record, value->text, item.width);
+        ++value;
+        break;
+      case EditItem::Kind::recordBreak:
+        units.writeRecord(unit, record, false);
+        record.clear();
+        pendingSkip = 0;
+        break;
+      case EditItem::Kind::lineHold:
+        held = true;
+        break;
+    }
+  }
+  assert(value == values.end());
+  units.writeRecord(unit, record, held);
+}
+
+void writeListed(Units& units, OutputUnit unit, std::initializer_list<std::string_view> texts) {
+  std::string& record = units.scratch();
+  record.assign(1, ' ');
+  for (std::string_view text : texts) {
+    while (true) {
+      const std::size_t room = kListedRoom + 1 - record.size();
+      if (text.size() < room) {
+        record.append(text);
+        break;
+      }
+      record.append(text.substr(0, room));
+      text.remove_prefix(room);
+      units.writeRecord(unit, record, false);
+      record.assign(1, ' ');
+    }
+  }
+  units.writeRecord(unit, record, false);
+}
+
+}  // namespace textio

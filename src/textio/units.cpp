@@ -1,0 +1,162 @@
+#include "textio/units.hpp"
+
+#include <cerrno>
+#include <string>
+
+namespace textio {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kNewPage = "\r\n\f\b \r";  // FF, then BS, blank and CR wipe its glyph
+
+}  // namespace
+
+Units::Units(const Devices& devices, TerminalEncoding encoding)
+    : devices_(devices), codec_(encoding) {
+  screenBuffer_.reserve(8192);
+  encoded_.reserve(8192);
+}
+
+bool Units::resolvesToPrinter(OutputUnit unit) const {
+  return unit == OutputUnit::printer && printerOpen_;
+}
+
+LineState& Units::lineState(OutputUnit unit) {
+  return resolvesToPrinter(unit) ? printer_ : console_;
+}
+
+void Units::writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold) {
+  const bool toPrinter = resolvesToPrinter(unit);
+  LineState& state = toPrinter ? printer_ : console_;
+  std::string& out = toPrinter ? printJob_ : screenBuffer_;
+  if (record.empty()) record = " ";
+  const char control = record.front();
+  if (state.lineHeld) {
+    out.append(record);
+  } else {
+    switch (control) {
+      case '0':
+        if (state.lineOpen) out.append(kLineEnd);
+        out.append(kLineEnd);
+        break;
+      case '1':
+        out.append(kNewPage);
+        break;
+      case '+':
+        out.push_back('\r');
+        break;
+      default:
+        if (state.lineOpen) out.append(kLineEnd);
+        break;
+    }
+    out.append(record.substr(1));
+  }
+  state.lineOpen = true;
+  state.lineHeld = endsWithLineHold;
+  // A new page closes a printed report: each report reaches the spooler as one job, and the
+  // line end still owed to the printer goes into the next job.
+  if (toPrinter && control == '1') submitPrintJob();
+}
+
+void Units::submitPrintJob() {
+  const std::string job = std::move(printJob_);
+  printJob_.clear();
+  if (auto failure = devices_.spooler.submit(job)) {
+    ioErrorStop("WRITE", "PRN", ErrorNumber::noDataTaken, *failure);
+  }
+}
+
+void Units::flushConsole() {
+  if (screenBuffer_.empty()) return;
+  if (consoleFailed_) {
+    screenBuffer_.clear();
+    return;
+  }
+  std::string_view bytes = screenBuffer_;
+  if (codec_.encoding() != TerminalEncoding::cp932) {
+    encoded_.clear();
+    codec_.toTerminal(screenBuffer_, encoded_);
+    bytes = encoded_;
+  }
+  const WriteOutcome outcome = devices_.screen.write(bytes);
+  screenBuffer_.clear();
+  // Only a device that takes nothing at all is an error; a write cut short is not reported.
+  if (outcome.taken == 0) {
+    consoleFailed_ = true;
+    if (stopping_) return;
+    const bool refused = outcome.error == EACCES || outcome.error == EPERM;
+    ioErrorStop("WRITE", "CON", refused ? ErrorNumber::accessDenied : ErrorNumber::noDataTaken);
+  }
+}
+
+std::optional<Units::Answer> Units::readKeyboardLine() {
+  flushConsole();
+  std::optional<KeyboardLine> line = devices_.keyboard.readLine();
+  if (!line) return std::nullopt;
+  Answer answer;
+  codec_.fromTerminal(line->head, answer.cp932);
+  answer.endsWithSub = line->lastByte == '\x1A';
+  return answer;
+}
+
+void Units::runCommand(std::string_view cp932Command) {
+  flushConsole();
+  std::string command;
+  codec_.toTerminal(cp932Command, command);
+  devices_.shell.run(command);
+}
+
+void Units::openPrinter() {
+  if (printerOpen_) return;
+  printerOpen_ = true;
+  printer_ = LineState{};
+}
+
+void Units::closeUnits() {
+  if (printerOpen_ && printer_.lineOpen) {
+    printJob_.append(kLineEnd);
+    printer_.lineOpen = false;
+  }
+  // The line end owed after the last report is not worth a sheet of paper of its own.
+  if (!printJob_.empty() && printJob_ != kLineEnd) {
+    if (stopping_) {
+      (void)devices_.spooler.submit(printJob_);
+      printJob_.clear();
+    } else {
+      submitPrintJob();
+    }
+  }
+  printJob_.clear();
+  if (console_.lineOpen) {
+    screenBuffer_.append(kLineEnd);
+    console_.lineOpen = false;
+  }
+  flushConsole();
+}
+
+void Units::ioErrorStop(std::string_view statement, std::string_view unitName,
+                        ErrorNumber number, std::string_view cause) {
+  if (!stopping_) {
+    stopping_ = true;
+    flushConsole();  // what the user saw before the failure comes before the report
+    std::string report = "\r\nrun-time error F";
+    report += std::to_string(static_cast<int>(number));
+    report += ": ";
+    report += statement;
+    report += '(';
+    report += unitName;
+    report += ")\r\n- ";
+    report += errorMessage(number);
+    if (!cause.empty()) {
+      report += ": ";
+      report += cause;
+    }
+    report += "\r\n";
+    (void)devices_.errors.write(report);
+    closeUnits();
+  }
+  throw ProgramEnd{1};
+}
+
+}  // namespace textio

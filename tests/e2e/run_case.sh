@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# usage: run_case.sh BINARY CASE_DIR [--update]
+# Runs the program on CASE_DIR/input with a fake lp first on PATH and compares, byte for byte,
+# standard output with CASE_DIR/stdout, standard error with CASE_DIR/stderr (empty if absent),
+# the exit status with CASE_DIR/status and the print jobs with CASE_DIR/job-N.prn (none if
+# absent). CASE_DIR/settings may set: LOCALE=utf8|sjis|c, FAKE_LP_MODE, FAKE_LP_EXIT, NO_LP=1.
+# --update writes the actual bytes as the expected ones (review them before committing).
+set -uo pipefail
+binary=$(realpath "$1"); case_dir=$(realpath "$2"); update=${3-}
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/lp"
+LOCALE=utf8; FAKE_LP_MODE=; FAKE_LP_EXIT=0; NO_LP=
+[ -f "$case_dir/settings" ] && . "$case_dir/settings"
+[ -z "$NO_LP" ] && cp "$here/fake-lp" "$work/bin/lp"
+
+env_args=(-i "PATH=$work/bin:/usr/bin:/bin" "FAKE_LP_DIR=$work/lp" "FAKE_LP_MODE=$FAKE_LP_MODE"
+          "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work")
+case $LOCALE in
+  utf8) env_args+=(LC_ALL=C.UTF-8) ;;
+  c) env_args+=(LC_ALL=C) ;;
+  sjis)
+    localedef -c -i ja_JP -f SHIFT_JIS "$work/ja_JP.SJIS" 2>/dev/null
+    env_args+=("LOCPATH=$work" LC_CTYPE=ja_JP.SJIS) ;;
+esac
+
+(cd "$work" && env "${env_args[@]}" "$binary" < "$case_dir/input" > "$work/stdout" 2> "$work/stderr")
+echo $? > "$work/status"
+jobs=$(cd "$work/lp" && ls job-*.data 2>/dev/null | sort -V)
+
+if [ "$update" = --update ]; then
+  cp "$work/stdout" "$work/status" "$case_dir/"
+  if [ -s "$work/stderr" ]; then cp "$work/stderr" "$case_dir/"; else rm -f "$case_dir/stderr"; fi
+  rm -f "$case_dir"/job-*.prn
+  for j in $jobs; do cp "$work/lp/$j" "$case_dir/${j%.data}.prn"; done
+  exit 0
+fi
+
+fail=0
+check() {  # expected actual what
+  if ! cmp -s "$1" "$2"; then
+    echo "MISMATCH in $3"; diff <(od -An -c "$1") <(od -An -c "$2") | head -20; fail=1
+  fi
+}
+check "$case_dir/stdout" "$work/stdout" "standard output"
+if [ -f "$case_dir/stderr" ]; then check "$case_dir/stderr" "$work/stderr" "standard error"
+else check /dev/null "$work/stderr" "standard error"; fi
+check "$case_dir/status" "$work/status" "exit status"
+expected_jobs=$(cd "$case_dir" && ls job-*.prn 2>/dev/null | sort -V)
+if [ "$(echo $expected_jobs)" != "$(echo $jobs | sed 's/\.data/.prn/g')" ]; then
+  echo "MISMATCH in print jobs: expected [$expected_jobs] got [$jobs]"; fail=1
+fi
+for j in $jobs; do
+  [ -f "$case_dir/${j%.data}.prn" ] && check "$case_dir/${j%.data}.prn" "$work/lp/$j" "print $j"
+  grep -qx -- -s "$work/lp/${j%.data}.args" || { echo "lp not given -s"; fail=1; }
+done
+exit $fail

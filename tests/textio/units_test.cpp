@@ -1,0 +1,162 @@
+#include "textio/units.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "textio/buffer_devices.hpp"
+#include "textio/console.hpp"
+
+namespace textio {
+namespace {
+
+class UnitsTest : public ::testing::Test {
+ protected:
+  BufferDevices dev{""};
+  Units units{dev.devices(), TerminalEncoding::cp932};
+
+  std::string screen() {
+    units.flushConsole();
+    return dev.screen();
+  }
+};
+
+constexpr EditItem kPrompt[] = {lit(" "), lit("TAG: "), lineHold};
+constexpr EditItem kZeroRecord[] = {lit("0"), lit("head")};
+constexpr EditItem kNewPage[] = {lit("1")};
+
+struct CarriageCase {
+  const char* name;
+  char control;
+  bool lineOpen;
+  const char* expected;
+};
+
+TEST_F(UnitsTest, CarriageControlBytesDependOnTheOpenLine) {
+  const CarriageCase cases[] = {
+      {"blank, line closed", ' ', false, "x"},
+      {"blank, line open", ' ', true, "\r\nx"},
+      {"zero, line closed", '0', false, "\r\nx"},
+      {"zero, line open", '0', true, "\r\n\r\nx"},
+      {"one, line closed", '1', false, "\r\n\f\b \rx"},
+      {"one, line open", '1', true, "\r\n\f\b \rx"},
+      {"plus, line open", '+', true, "\rx"},
+      {"other byte, line closed", 'A', false, "x"},
+  };
+  for (const CarriageCase& c : cases) {
+    BufferDevices d{""};
+    Units u(d.devices(), TerminalEncoding::cp932);
+    u.console().lineOpen = c.lineOpen;
+    const std::string record = std::string(1, c.control) + "x";
+    u.writeRecord(OutputUnit::screen, record, false);
+    u.flushConsole();
+    EXPECT_EQ(d.screen(), c.expected) << c.name;
+    EXPECT_TRUE(u.console().lineOpen) << c.name;
+  }
+}
+
+TEST_F(UnitsTest, HeldLineTakesTheNextRecordWholeWithItsFirstByte) {
+  writeFormatted(units, OutputUnit::screen, kPrompt);
+  EXPECT_TRUE(units.console().lineHeld);
+  writeFormatted(units, OutputUnit::screen, kZeroRecord);
+  EXPECT_FALSE(units.console().lineHeld);
+  writeListed(units, OutputUnit::screen, {"next"});
+  EXPECT_EQ(screen(), "TAG: 0head\r\nnext");
+}
+
+TEST_F(UnitsTest, SkipsBecomeBlanksOnlyBeforeLaterBytes) {
+  constexpr EditItem format[] = {lit(" "), skip(3), lit("a"), skip(2), recordBreak,
+                                 lit(" "), skip(4)};
+  writeFormatted(units, OutputUnit::screen, format);
+  writeListed(units, OutputUnit::screen, {"z"});
+  EXPECT_EQ(screen(), "   a\r\n\r\nz");
+}
+
+TEST_F(UnitsTest, FormatEndingWithRecordBreakEndsWithAnEmptyLine) {
+  constexpr EditItem format[] = {lit(" "), lit("box"), recordBreak};
+  writeFormatted(units, OutputUnit::screen, format);
+  writeListed(units, OutputUnit::screen, {"after"});
+  EXPECT_EQ(screen(), "box\r\n\r\nafter");
+}
+
+TEST_F(UnitsTest, RealAndTextFieldsTakeTheValuesInOrder) {
+  constexpr EditItem format[] = {lit(" "), real(8, 5), skip(1), text(5), text(3)};
+  writeFormatted(units, OutputUnit::screen, format,
+                 {0.61234F, std::string_view("ab"), std::string_view("long text")});
+  EXPECT_EQ(screen(), "  .61234    ablon");
+}
+
+TEST_F(UnitsTest, ListedRecordWrapsAfter79Bytes) {
+  const std::string exact(79, 'a');
+  const std::string longer(85, 'b');
+  writeListed(units, OutputUnit::screen, {exact});
+  writeListed(units, OutputUnit::screen, {std::string(40, 'c'), longer});
+  writeListed(units, OutputUnit::screen);
+  EXPECT_EQ(screen(), exact + "\r\n" +                                   // exact fit ...
+                          "\r\n" +                                       // ... leaves an empty record
+                          std::string(40, 'c') + std::string(39, 'b') +  // first 79 bytes
+                          "\r\n" + std::string(46, 'b') + "\r\n");
+}
+
+TEST_F(UnitsTest, PrinterReportIsOneJobAndOwedLineEndCarriesIntoTheNext) {
+  writeFormatted(units, OutputUnit::printer, kZeroRecord);  // printer not open: the console
+  openPrinter(units);
+  writeFormatted(units, OutputUnit::printer, kZeroRecord);
+  writeFormatted(units, OutputUnit::printer, kNewPage);
+  ASSERT_EQ(dev.printJobs().size(), 1U);
+  openPrinter(units);  // opening again keeps the line state
+  writeFormatted(units, OutputUnit::printer, kZeroRecord);
+  writeFormatted(units, OutputUnit::printer, kNewPage);
+  closeUnits(units);
+  ASSERT_EQ(dev.printJobs().size(), 2U);
+  EXPECT_EQ(dev.printJobs()[0], "\r\nhead\r\n\f\b \r");
+  EXPECT_EQ(dev.printJobs()[1], "\r\n\r\nhead\r\n\f\b \r");
+  EXPECT_EQ(dev.screen(), "\r\nhead\r\n");
+}
+
+TEST_F(UnitsTest, ErrorReportBytesOnStandardError) {
+  writeFormatted(units, OutputUnit::screen, kPrompt);
+  try {
+    ioErrorStop(units, "READ", "CON", ErrorNumber::integerDigit);
+    FAIL() << "ioErrorStop returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitStatus, 1);
+  }
+  EXPECT_EQ(dev.errors(),
+            "\r\nrun-time error F6101: READ(CON)\r\n"
+            "- integer answer holds a byte that is not a digit of the number\r\n");
+  EXPECT_EQ(dev.screen(), "TAG: \r\n");  // closeUnits ends the open line
+}
+
+TEST_F(UnitsTest, SpoolerFailureIsAWriteErrorOnThePrinter) {
+  dev.failSpooler("lp exited with status 1");
+  openPrinter(units);
+  EXPECT_THROW(writeFormatted(units, OutputUnit::printer, kNewPage), ProgramEnd);
+  EXPECT_EQ(dev.errors(),
+            "\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: lp exited with status 1\r\n");
+}
+
+TEST_F(UnitsTest, ScreenThatTakesNothingIsAWriteErrorOnTheConsole) {
+  dev.failScreen(EPIPE);
+  writeListed(units, OutputUnit::screen, {"x"});
+  EXPECT_THROW(units.flushConsole(), ProgramEnd);
+  EXPECT_EQ(dev.errors(), "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n");
+}
+
+TEST_F(UnitsTest, EveryErrorNumberHasItsOwnMessage) {
+  const ErrorNumber numbers[] = {
+      ErrorNumber::integerDigit, ErrorNumber::secondPoint,     ErrorNumber::leftOverBytes,
+      ErrorNumber::realOverflow, ErrorNumber::secondRadixMark, ErrorNumber::badRadix,
+      ErrorNumber::accessDenied, ErrorNumber::noDataTaken,     ErrorNumber::endOfInput};
+  for (ErrorNumber a : numbers) {
+    EXPECT_NE(errorMessage(a), "unknown error");
+    for (ErrorNumber b : numbers) {
+      if (a != b) {
+        EXPECT_NE(errorMessage(a), errorMessage(b));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace textio
