@@ -1,0 +1,137 @@
+#include "textio/posix_devices.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace textio {
+namespace {
+
+// A file descriptor reading the given bytes from an unlinked temporary file.
+int fdWith(const std::string& bytes) {
+  char name[] = "/tmp/orifice-lines-XXXXXX";
+  const int fd = mkstemp(name);
+  unlink(name);
+  EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+std::vector<KeyboardLine> readAll(const std::string& bytes) {
+  const int fd = fdWith(bytes);
+  FdLineSource source(fd);
+  std::vector<KeyboardLine> lines;
+  while (auto line = source.readLine()) lines.push_back(*line);
+  close(fd);
+  return lines;
+}
+
+TEST(FdLineSource, SplitsAtLfDropsTheCrBeforeItAndKeepsALastLineWithoutLf) {
+  const auto lines = readAll(std::string("12\r\n\r\na\rb\n\n\0x\x1A\nlast", 19));
+  ASSERT_EQ(lines.size(), 6U);
+  EXPECT_EQ(lines[0].head, "12");
+  EXPECT_EQ(lines[0].lastByte, '2');
+  EXPECT_EQ(lines[1].head, "");
+  EXPECT_EQ(lines[1].lastByte, '\0');
+  EXPECT_EQ(lines[2].head, "a\rb");  // a CR inside a line stays
+  EXPECT_EQ(lines[3].length, 0U);
+  EXPECT_EQ(lines[4].head, std::string("\0x\x1A", 3));
+  EXPECT_EQ(lines[4].lastByte, '\x1A');
+  EXPECT_EQ(lines[5].head, "last");
+}
+
+TEST(FdLineSource, LongLinesAreConsumedWholeAndKeepOnlyTheirHead) {
+  std::string big(10 * 1024 * 1024, '7');
+  big.back() = '\r';
+  const auto lines = readAll(big + "\nnext\n");
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(lines[0].head, std::string(KeyboardLine::kKeptLineBytes, '7'));
+  EXPECT_EQ(lines[0].length, big.size() - 1);
+  EXPECT_EQ(lines[0].lastByte, '7');
+  EXPECT_EQ(lines[1].head, "next");
+}
+
+TEST(FdLineSource, NoByteAtAllIsTheEndOfInput) {
+  EXPECT_TRUE(readAll("").empty());
+  FdLineSource closed(-1);
+  EXPECT_FALSE(closed.readLine().has_value());
+}
+
+TEST(FdSink, ReportsWhatAClosedPipeTook) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  FdSink sink(fds[1]);
+  std::signal(SIGPIPE, SIG_IGN);  // as the program does
+  const WriteOutcome outcome = sink.write("abc");
+  EXPECT_EQ(outcome.taken, 0U);
+  EXPECT_EQ(outcome.error, EPIPE);
+  close(fds[1]);
+}
+
+class Spooler : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/orifice-lp-XXXXXX";
+    dir_ = mkdtemp(templ);
+    oldPath_ = std::getenv("PATH");
+    const std::string bin = dir_ + "/bin";
+    mkdir(bin.c_str(), 0755);
+    std::ifstream fake(ORIFICE_FAKE_LP, std::ios::binary);
+    std::ofstream(bin + "/lp", std::ios::binary) << fake.rdbuf();
+    chmod((bin + "/lp").c_str(), 0755);
+    setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+    setenv("FAKE_LP_DIR", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    setenv("PATH", oldPath_.c_str(), 1);
+    unsetenv("FAKE_LP_MODE");
+    unsetenv("FAKE_LP_EXIT");
+    (void)std::system(("rm -rf " + dir_).c_str());
+  }
+  std::string file(const std::string& name) {
+    std::ifstream in(dir_ + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string dir_;
+  std::string oldPath_;
+};
+
+TEST_F(Spooler, HandsTheJobToLpSilently) {
+  LpSpooler spooler;
+  const std::string job("\r\n\x95\x5C report\r\n\f\b \r");
+  EXPECT_EQ(spooler.submit(job), std::nullopt);
+  EXPECT_EQ(file("job-1.data"), job);
+  EXPECT_EQ(file("job-1.args"), "-s\n");
+}
+
+TEST_F(Spooler, NamesTheCauseOfEveryFailure) {
+  LpSpooler spooler;
+  setenv("FAKE_LP_EXIT", "1", 1);
+  EXPECT_EQ(spooler.submit("job"), "lp exited with status 1");
+  unsetenv("FAKE_LP_EXIT");
+  setenv("FAKE_LP_MODE", "noread", 1);
+  EXPECT_EQ(spooler.submit(std::string(200000, 'x')), "lp exited with status 1");
+  setenv("PATH", (dir_ + "/nowhere").c_str(), 1);
+  EXPECT_EQ(spooler.submit("job"), "cannot start lp: No such file or directory");
+}
+
+TEST_F(Spooler, ShellRunsTheCommandAndWaits) {
+  ShellRunner shell;
+  shell.run("printf '%s' \"$FAKE_LP_DIR\" > \"$FAKE_LP_DIR/out\"");
+  EXPECT_EQ(file("out"), dir_);
+}
+
+}  // namespace
+}  // namespace textio
