@@ -81,6 +81,7 @@ TEST(FdSink, ReportsWhatAClosedPipeTook) {
 class Spooler : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::signal(SIGPIPE, SIG_IGN);  // as the program does: a spooler that reads nothing is an error
     char templ[] = "/tmp/orifice-lp-XXXXXX";
     dir_ = mkdtemp(templ);
     oldPath_ = std::getenv("PATH");
