@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# usage: closed_output.sh BINARY ANSWER_FILE
+# Standard output closed, and a reader that goes away early: the program must report the
+# console write error on standard error and end with exit status 1, neither dying by SIGPIPE
+# nor hanging.
+set -uo pipefail
+binary=$(realpath "$1"); answers=$(realpath "$2")
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+printf '\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n' > "$work/expected"
+fail=0
+
+LC_ALL=C.UTF-8 timeout 10 "$binary" < "$answers" >&- 2> "$work/closed"
+status=$?
+if [ $status != 1 ] || ! cmp -s "$work/closed" "$work/expected"; then
+  echo "closed standard output: status $status"; od -c "$work/closed" | head; fail=1
+fi
+
+# The reader takes 100 bytes and leaves; the program sees EPIPE on a later flush.
+( LC_ALL=C.UTF-8 timeout 10 "$binary" < "$answers" 2> "$work/early"; echo $? > "$work/status" ) \
+  | head -c 100 > /dev/null
+status=$(cat "$work/status")
+if [ "$status" != 1 ] || ! cmp -s "$work/early" "$work/expected"; then
+  echo "reader gone early: status $status"; od -c "$work/early" | head; fail=1
+fi
+
+# /dev/full refuses every write with ENOSPC: the device took no data.
+LC_ALL=C.UTF-8 timeout 10 "$binary" < "$answers" > /dev/full 2> "$work/full"
+status=$?
+if [ $status != 1 ] || ! cmp -s "$work/full" "$work/expected"; then
+  echo "full device: status $status"; od -c "$work/full" | head; fail=1
+fi
+exit $fail
