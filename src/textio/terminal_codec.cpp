@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 
 namespace textio {
 
@@ -67,9 +68,12 @@ TerminalCodec::~TerminalCodec() {
 
 std::uint32_t TerminalCodec::utf8OfCp932(std::uint16_t code) {
   std::uint32_t& memo = utf8Memo_[code];
-  if (memo != 0) return memo;
-  memo = kInvalid;
-  if (toUtf8_ == kNoIconv) return memo;
+  if (memo == 0) memo = lookUpUtf8(code);
+  return memo;
+}
+
+std::uint32_t TerminalCodec::lookUpUtf8(std::uint16_t code) {
+  if (toUtf8_ == kNoIconv) return kInvalid;
   std::array<char, 2> in{};
   std::size_t inLeft = 0;
   if (code > 0xFF) in[inLeft++] = static_cast<char>(code >> 8);
@@ -81,34 +85,42 @@ std::uint32_t TerminalCodec::utf8OfCp932(std::uint16_t code) {
   iconv(toUtf8_, nullptr, nullptr, nullptr, nullptr);
   if (iconv(toUtf8_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
       inLeft != 0) {
-    return memo;
+    return kInvalid;
   }
   const std::size_t length = out.size() - outLeft;
-  if (length == 0 || length > 3) return memo;
+  if (length == 0 || length > 3) return kInvalid;
   std::uint32_t packed = static_cast<std::uint32_t>(length) << 24;
   for (std::size_t i = 0; i < length; ++i) {
     packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(out[i])) << (8 * i);
   }
-  memo = packed;
-  return memo;
+  return packed;
 }
 
-void TerminalCodec::toTerminal(std::string_view cp932, std::string& out) {
-  if (encoding_ == TerminalEncoding::cp932) {
-    out.append(cp932);
-    return;
-  }
-  for (std::size_t i = 0; i < cp932.size();) {
-    const auto b = static_cast<unsigned char>(cp932[i]);
-    if (b < 0x80) {
-      out.push_back(static_cast<char>(b));
-      ++i;
-      continue;
+std::string_view TerminalCodec::toTerminal(std::string_view cp932, std::string& buffer) {
+  if (encoding_ == TerminalEncoding::cp932) return cp932;
+  // Every CP932 byte becomes at most three UTF-8 bytes (a half-width katakana takes three). The
+  // buffer only grows, so that it is not cleared again for every screen.
+  const std::size_t size = cp932.size();
+  if (buffer.size() < 3 * size) buffer.resize(3 * size);
+  char* const first = buffer.data();
+  char* put = first;
+  for (std::size_t i = 0; i < size;) {
+    // Most of a screen is ASCII: copy each run of it whole.
+    std::size_t run = i;
+    for (std::uint64_t word = 0; run + 8 <= size; run += 8) {
+      std::memcpy(&word, cp932.data() + run, 8);
+      if ((word & 0x8080808080808080ULL) != 0) break;
     }
+    while (run < size && static_cast<unsigned char>(cp932[run]) < 0x80) ++run;
+    std::memcpy(put, cp932.data() + i, run - i);
+    put += run - i;
+    i = run;
+    if (i == size) break;
+    const auto b = static_cast<unsigned char>(cp932[i]);
     std::uint32_t utf8 = kInvalid;
     std::size_t used = 1;
     if (isLeadByte(b)) {
-      if (i + 1 < cp932.size()) {
+      if (i + 1 < size) {
         utf8 = utf8OfCp932(static_cast<std::uint16_t>(
             (b << 8) | static_cast<unsigned char>(cp932[i + 1])));
         used = 2;
@@ -118,14 +130,17 @@ void TerminalCodec::toTerminal(std::string_view cp932, std::string& out) {
     }
     if (utf8 == kInvalid) {
       // A lead byte without its trail (a text cut at its last byte) or a code CP932 lacks.
-      out.push_back('?');
+      *put++ = '?';
       ++i;
       continue;
     }
-    const std::size_t length = utf8 >> 24;
-    for (std::size_t k = 0; k < length; ++k) out.push_back(static_cast<char>(utf8 >> (8 * k)));
+    put[0] = static_cast<char>(utf8);
+    put[1] = static_cast<char>(utf8 >> 8);
+    put[2] = static_cast<char>(utf8 >> 16);
+    put += utf8 >> 24;
     i += used;
   }
+  return {first, static_cast<std::size_t>(put - first)};
 }
 
 void TerminalCodec::fromTerminal(std::string_view terminal, std::string& out) {

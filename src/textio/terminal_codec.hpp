@@ -30,13 +30,15 @@ class TerminalCodec {
 
   TerminalEncoding encoding() const { return encoding_; }
 
-  /// toTerminal: appends the terminal form of the CP932 bytes to `out`.
-  void toTerminal(std::string_view cp932, std::string& out);
+  /// toTerminal: the terminal form of the CP932 bytes, converted into `buffer` (reused from call
+  /// to call) or, for a CP932 terminal, the bytes themselves.
+  std::string_view toTerminal(std::string_view cp932, std::string& buffer);
   /// fromTerminal: appends the CP932 form of the terminal's bytes to `out`.
   void fromTerminal(std::string_view terminal, std::string& out);
 
  private:
   std::uint32_t utf8OfCp932(std::uint16_t code);
+  std::uint32_t lookUpUtf8(std::uint16_t code);
 
   TerminalEncoding encoding_;
   iconv_t toUtf8_ = reinterpret_cast<iconv_t>(-1);    // NOLINT(performance-no-int-to-ptr)

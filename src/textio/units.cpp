@@ -73,12 +73,7 @@ void Units::flushConsole() {
     screenBuffer_.clear();
     return;
   }
-  std::string_view bytes = screenBuffer_;
-  if (codec_.encoding() != TerminalEncoding::cp932) {
-    encoded_.clear();
-    codec_.toTerminal(screenBuffer_, encoded_);
-    bytes = encoded_;
-  }
+  const std::string_view bytes = codec_.toTerminal(screenBuffer_, encoded_);
   const WriteOutcome outcome = devices_.screen.write(bytes);
   screenBuffer_.clear();
   // Only a device that takes nothing at all is an error; a write cut short is not reported.
@@ -102,9 +97,8 @@ std::optional<Units::Answer> Units::readKeyboardLine() {
 
 void Units::runCommand(std::string_view cp932Command) {
   flushConsole();
-  std::string command;
-  codec_.toTerminal(cp932Command, command);
-  devices_.shell.run(command);
+  std::string buffer;
+  devices_.shell.run(codec_.toTerminal(cp932Command, buffer));
 }
 
 void Units::openPrinter() {

@@ -10,9 +10,8 @@ namespace textio {
 namespace {
 
 std::string toTerminal(TerminalCodec& codec, std::string_view cp932) {
-  std::string out;
-  codec.toTerminal(cp932, out);
-  return out;
+  std::string buffer;
+  return std::string(codec.toTerminal(cp932, buffer));
 }
 
 std::string fromTerminal(TerminalCodec& codec, std::string_view bytes) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace sizing::testing {
+
+// printed: `value` with `decimals` decimals, as the report shows a result.
+inline std::string printed(float value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+  return text;
+}
+
+}  // namespace sizing::testing
