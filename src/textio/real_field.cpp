@@ -31,8 +31,9 @@ SixteenDigits sixteenDigits(double magnitude) {
   const char* p = text.data();
   digits.digit[0] = static_cast<std::uint8_t>(*p++ - '0');
   ++p;  // the point
-  for (int i = 1; i < kSignificantDigits; ++i)
+  for (int i = 1; i < kSignificantDigits; ++i) {
     digits.digit[i] = static_cast<std::uint8_t>(*p++ - '0');
+  }
   ++p;  // 'e'
   const bool negativeExponent = *p++ == '-';
   int exponent = 0;

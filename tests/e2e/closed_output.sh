@@ -15,8 +15,11 @@ if [ $status != 1 ] || ! cmp -s "$work/closed" "$work/expected"; then
   echo "closed standard output: status $status"; od -c "$work/closed" | head; fail=1
 fi
 
-# The reader takes 100 bytes and leaves; the program sees EPIPE on a later flush.
-( LC_ALL=C.UTF-8 timeout 10 "$binary" < "$answers" 2> "$work/early"; echo $? > "$work/status" ) \
+# The reader takes 100 bytes and leaves. Forty cases write far more than a pipe holds, so the
+# program meets the closed pipe whatever the timing.
+head -n -1 "$answers" > "$work/one"; echo 2 >> "$work/one"
+for _ in $(seq 40); do cat "$work/one"; done > "$work/many"
+( LC_ALL=C.UTF-8 timeout 10 "$binary" < "$work/many" 2> "$work/early"; echo $? > "$work/status" ) \
   | head -c 100 > /dev/null
 status=$(cat "$work/status")
 if [ "$status" != 1 ] || ! cmp -s "$work/early" "$work/expected"; then

@@ -1,0 +1,187 @@
+#include "dialogue/condition_entry.hpp"
+
+#include <cstdint>
+#include <string_view>
+
+#include "dialogue/prompt_format.hpp"
+#include "materials/material_list.hpp"
+#include "textio/console.hpp"
+#include "textio/cp932_literal.hpp"
+
+namespace dialogue {
+
+namespace {
+
+using textio::cp932;
+using textio::EditItem;
+using textio::lit;
+using textio::OutputUnit;
+using textio::recordBreak;
+
+constexpr std::string_view kInputError = cp932<u8"入力エラーです">;
+static_assert(kInputError.size() == 14);
+
+// The prompts, numbered in the order in which they are asked.
+constexpr std::string_view kTagNoText = cp932<u8"TAG No.(半角20字まで): ">;       // 1
+constexpr std::string_view kJobNoText = cp932<u8"製　番 (半角20字まで): ">;       // 2
+constexpr std::string_view kFluidNameText = cp932<u8"流体名 (半角20字まで): ">;   // 3
+constexpr std::string_view kTapText = cp932<u8"タップの種類を選んで下さい: ">;    // 4
+constexpr std::string_view kFlowUnitText = "( 1..m3/h  2..t/h ): ";               // 5
+constexpr std::string_view kQmaxText = cp932<u8"最大流量 Qmax.(m3/h): ">;         // 6
+constexpr std::string_view kQavText = cp932<u8"平均流量 Qav. (m3/h): ">;          // 7
+constexpr std::string_view kWmaxText = cp932<u8"最大流量 Wmax.(t/h): ">;          // 8
+constexpr std::string_view kWavText = cp932<u8"平均流量 Wave.(t/h): ">;           // 9
+constexpr std::string_view kGammaText = cp932<u8"流体の密度 GAMMA(Kg/m3): ">;     // 10
+constexpr std::string_view kT1Text = cp932<u8"流体の温度 T(DEG-C): ">;            // 11
+constexpr std::string_view kP1Text = cp932<u8"流体の圧力 P1(Kg/cm2 G): ">;        // 12
+constexpr std::string_view kViscosityText = cp932<u8"流体の粘度 ν(cP): ">;        // 13
+constexpr std::string_view kPipeMaterialText = cp932<u8"配管の材質： ">;          // 14
+constexpr std::string_view kPipeD20Text = cp932<u8"管内径 D(mm): ">;              // 15
+constexpr std::string_view kOrificeMaterialText = cp932<u8"オリフィスの材質: ">;  // 16
+constexpr std::string_view kDpText = cp932<u8"差圧(Delta-P) DP(mmH2O): ">;        // 17
+static_assert(kTagNoText.size() == 23 && kJobNoText.size() == 23 && kFluidNameText.size() == 23);
+static_assert(kTapText.size() == 28 && kFlowUnitText.size() == 21);
+static_assert(kQmaxText.size() == 22 && kQavText.size() == 22);
+static_assert(kWmaxText.size() == 21 && kWavText.size() == 21);
+static_assert(kGammaText.size() == 25 && kT1Text.size() == 21 && kP1Text.size() == 25);
+static_assert(kViscosityText.size() == 19 && kPipeMaterialText.size() == 13);
+static_assert(kPipeD20Text.size() == 14 && kOrificeMaterialText.size() == 18);
+static_assert(kDpText.size() == 25);
+
+constexpr auto kTagNoPrompt = promptFormat(kTagNoText);
+constexpr auto kJobNoPrompt = promptFormat(kJobNoText);
+constexpr auto kFluidNamePrompt = promptFormat(kFluidNameText);
+constexpr auto kTapPrompt = promptFormat(kTapText);
+constexpr auto kFlowUnitPrompt = promptFormat(kFlowUnitText);
+constexpr auto kQmaxPrompt = promptFormat(kQmaxText);
+constexpr auto kQavPrompt = promptFormat(kQavText);
+constexpr auto kWmaxPrompt = promptFormat(kWmaxText);
+constexpr auto kWavPrompt = promptFormat(kWavText);
+constexpr auto kGammaPrompt = promptFormat(kGammaText);
+constexpr auto kT1Prompt = promptFormat(kT1Text);
+constexpr auto kP1Prompt = promptFormat(kP1Text);
+constexpr auto kViscosityPrompt = promptFormat(kViscosityText);
+constexpr auto kPipeMaterialPrompt = promptFormat(kPipeMaterialText);
+constexpr auto kPipeD20Prompt = promptFormat(kPipeD20Text);
+constexpr auto kOrificeMaterialPrompt = promptFormat(kOrificeMaterialText);
+constexpr auto kDpPrompt = promptFormat(kDpText);
+
+// clang-format off
+constexpr std::string_view kTapBoxLines[] = {
+    "***************************",
+    cp932<u8"*  1 ･･ コ－ナ－タップ    *">,
+    cp932<u8"*  2 ･･ Ｄ・Ｄ／２タップ  *">,
+    cp932<u8"*  3 ･･ フランジタップ    *">,
+    cp932<u8"*  4 ･･ 縮　流　タップ    *">,
+    "***************************",
+};
+// clang-format on
+static_assert(kTapBoxLines[1].size() == 27 && kTapBoxLines[2].size() == 27);
+static_assert(kTapBoxLines[3].size() == 27 && kTapBoxLines[4].size() == 27);
+
+// The tap box: six records and the empty record that the last record break leaves.
+constexpr EditItem kTapBox[] = {
+    lit("0"), lit(kTapBoxLines[0]), recordBreak,  //
+    lit(" "), lit(kTapBoxLines[1]), recordBreak,  //
+    lit(" "), lit(kTapBoxLines[2]), recordBreak,  //
+    lit(" "), lit(kTapBoxLines[3]), recordBreak,  //
+    lit(" "), lit(kTapBoxLines[4]), recordBreak,  //
+    lit(" "), lit(kTapBoxLines[5]), recordBreak,
+};
+
+constexpr EditItem kFlowUnitQuestion[] = {lit("0"), lit(cp932<u8"流量の単位を選んで下さい。">)};
+
+// Lead: what stands before a prompt, each time the prompt is written.
+using Lead = void (*)(textio::Units&);
+
+void noLead(textio::Units& /*units*/) {}
+void emptyRecord(textio::Units& units) {
+  textio::writeListed(units, OutputUnit::screen);
+}
+void flowUnitQuestion(textio::Units& units) {
+  textio::writeFormatted(units, OutputUnit::screen, kFlowUnitQuestion);
+}
+
+bool isPositive(float value) {
+  return value > 0.0F;
+}
+bool anyValue(float /*value*/) {
+  return true;
+}
+
+void askText(textio::Units& units, textio::Format prompt, textio::Text20& target) {
+  emptyRecord(units);
+  textio::writeFormatted(units, OutputUnit::screen, prompt);
+  textio::readAnswer(units, target);
+}
+
+// askInteger: the prompt until its answer reads and lies in low..high (both included).
+std::int32_t askInteger(textio::Units& units, Lead lead, textio::Format prompt, std::int32_t low,
+                        std::int32_t high) {
+  while (true) {
+    lead(units);
+    textio::writeFormatted(units, OutputUnit::screen, prompt);
+    std::int32_t answer = 0;
+    if (!textio::readAnswer(units, answer, textio::Recovery::recover)) {
+      textio::writeListed(units, OutputUnit::screen, {kInputError});
+    } else if (answer >= low && answer <= high) {
+      return answer;
+    }
+  }
+}
+
+// askReal: the prompt, each time after an empty record, until its answer reads and is accepted.
+float askReal(textio::Units& units, textio::Format prompt, bool (*accepted)(float)) {
+  while (true) {
+    emptyRecord(units);
+    textio::writeFormatted(units, OutputUnit::screen, prompt);
+    float answer = 0.0F;
+    if (!textio::readAnswer(units, answer, textio::Recovery::recover)) {
+      textio::writeListed(units, OutputUnit::screen, {kInputError});
+    } else if (accepted(answer)) {
+      return answer;
+    }
+  }
+}
+
+materials::MaterialCode askMaterial(textio::Units& units, Lead lead, textio::Format prompt) {
+  return static_cast<materials::MaterialCode>(askInteger(units, lead, prompt, 1, 9));
+}
+
+}  // namespace
+
+void enterConditions(textio::Units& units, sizing::SizingCase& kase) {
+  askText(units, kTagNoPrompt, kase.tagNo);
+  askText(units, kJobNoPrompt, kase.jobNo);
+  askText(units, kFluidNamePrompt, kase.fluidName);
+
+  textio::writeFormatted(units, OutputUnit::screen, kTapBox);
+  kase.itap = static_cast<sizing::TapType>(askInteger(units, noLead, kTapPrompt, 1, 4));
+  kase.flowUnit =
+      static_cast<sizing::FlowUnit>(askInteger(units, flowUnitQuestion, kFlowUnitPrompt, 1, 2));
+
+  // Only the pair of the chosen unit is asked; the other keeps what it held.
+  if (kase.flowUnit == sizing::FlowUnit::mass) {
+    kase.wmax = askReal(units, kWmaxPrompt, isPositive);
+    kase.wav = askReal(units, kWavPrompt, isPositive);
+  } else {
+    kase.qmax = askReal(units, kQmaxPrompt, isPositive);
+    kase.qav = askReal(units, kQavPrompt, isPositive);
+  }
+  kase.gamma = askReal(units, kGammaPrompt, isPositive);
+  kase.t1 = askReal(units, kT1Prompt, anyValue);
+  kase.p1 = askReal(units, kP1Prompt, isPositive);
+  kase.viscosity = askReal(units, kViscosityPrompt, isPositive);
+
+  textio::clearScreen(units);
+  materials::writeMaterialList(units, OutputUnit::screen);
+  kase.pipeMaterial = askMaterial(units, emptyRecord, kPipeMaterialPrompt);
+  kase.pipeD20 = askReal(units, kPipeD20Prompt, isPositive);
+
+  textio::clearScreen(units);
+  materials::writeMaterialList(units, OutputUnit::screen);
+  kase.orificeMaterial = askMaterial(units, noLead, kOrificeMaterialPrompt);
+  kase.dp = askReal(units, kDpPrompt, isPositive);
+}
+
+}  // namespace dialogue

@@ -1,0 +1,201 @@
+#include "dialogue/data_change.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "support/material_box.hpp"
+#include "support/record_stream.hpp"
+#include "textio/buffer_devices.hpp"
+#include "textio/cp932_literal.hpp"
+
+namespace {
+
+using materials::MaterialCode;
+using sizing::FlowUnit;
+using sizing::SizingCase;
+using test_support::RecordStream;
+using textio::cp932;
+
+// clang-format off
+const std::string_view kMenuBox[] = {
+    " *********************************",
+    " *                               *",
+    cp932<u8" *  1･･最大流量･平均流量         *">,
+    cp932<u8" *  2･･最大差圧                  *">,
+    cp932<u8" *  3･･管内径　　　　　　　　    *">,
+    cp932<u8" *  4･･配管種類（材質）          *">,
+    cp932<u8" *  5･･絞り種類（材質）          *">,
+    " *                               *",
+    " *********************************",
+};
+// clang-format on
+
+const std::string_view kItemPrompt = cp932<u8"番号( 1 ･･ 5 )を選んで下さい: ">;
+const std::string_view kQmaxPrompt = cp932<u8"最大流量 Qmax.(m3/h): ">;
+const std::string_view kQavePrompt = cp932<u8"平均流量 Qave.(m3/h): ">;
+const std::string_view kWmaxPrompt = cp932<u8"最大流量 Wmax.(t/h): ">;
+const std::string_view kWavPrompt = cp932<u8"平均流量 Wav.(t/h): ">;
+const std::string_view kDpPrompt = cp932<u8"最大差圧(Delta-P) DP(mmH2O): ">;
+const std::string_view kPipeD20Prompt = cp932<u8"管内径 D(mm): ">;
+const std::string_view kPipeMaterialPrompt = cp932<u8"配管の材質を選択: ">;
+const std::string_view kOrificeMaterialPrompt = cp932<u8"オリフィスの材質を選択:">;
+
+SizingCase sampleCase(FlowUnit flowUnit) {
+  SizingCase kase;
+  kase.tagNo.fill('T');
+  kase.jobNo.fill('J');
+  kase.fluidName.fill('F');
+  kase.itap = sizing::TapType::flange;
+  kase.flowUnit = flowUnit;
+  kase.qmax = 100.0F;
+  kase.qav = 80.0F;
+  kase.wmax = 10.0F;
+  kase.wav = 8.0F;
+  kase.gamma = 998.0F;
+  kase.t1 = 20.0F;
+  kase.p1 = 3.0F;
+  kase.viscosity = 1.0F;
+  kase.pipeMaterial = MaterialCode::ss41p;
+  kase.pipeD20 = 200.0F;
+  kase.orificeMaterial = MaterialCode::sus304;
+  kase.dp = 5000.0F;
+  kase.beta = 0.5F;
+  return kase;
+}
+
+auto allFields(const SizingCase& k) {
+  return std::tie(k.tagNo, k.jobNo, k.fluidName, k.itap, k.flowUnit, k.qmax, k.qav, k.wmax, k.wav,
+                  k.gamma, k.t1, k.p1, k.viscosity, k.pipeMaterial, k.pipeD20, k.orificeMaterial,
+                  k.dp, k.pipeDt, k.ab2, k.redMax, k.redAv, k.beta, k.m, k.c, k.e, k.alpha,
+                  k.boreDt, k.bore20, k.xu, k.xd, k.pl, k.e1, k.e2, k.qcal);
+}
+
+struct Change {
+  SizingCase kase;
+  std::string screen;
+  std::size_t unread = 0;
+};
+
+Change change(SizingCase kase, std::string_view input) {
+  textio::BufferDevices devices{std::string(input)};
+  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
+  dialogue::changeData(units, kase);
+  units.flushConsole();
+  return {kase, devices.screen(), devices.unread()};
+}
+
+// The menu up to and including the read of the item; `refusedItems` answers come first.
+RecordStream menu(int refusedItems) {
+  RecordStream s;
+  s.clearScreen().record("0" + std::string(kMenuBox[0]));
+  for (std::size_t i = 1; i < std::size(kMenuBox); ++i) s.record(" " + std::string(kMenuBox[i]));
+  s.emptyRecord();
+  for (int i = 0; i <= refusedItems; ++i) s.prompt(kItemPrompt).readLine();
+  return s;
+}
+
+// An empty record, then the prompt once per answer.
+void askValue(RecordStream& s, std::string_view prompt, int answers) {
+  s.emptyRecord();
+  for (int i = 0; i < answers; ++i) s.prompt(prompt).readLine();
+}
+
+void askMaterial(RecordStream& s, std::string_view prompt, int answers) {
+  test_support::materialList(s.clearScreen());
+  for (int i = 0; i < answers; ++i) s.prompt(prompt).readLine();
+}
+
+TEST(DataChangeTest, EachItemChangesItsGroupOnly) {
+  struct Case {
+    const char* name;
+    FlowUnit flowUnit;
+    std::string input;
+    void (*expectedChange)(SizingCase&);
+    void (*expectedScreen)(RecordStream&);
+    int refusedItems;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"flows in m3/h", FlowUnit::volume, "1\n150\n120\n",
+       [](SizingCase& k) { k.qmax = 150.0F; k.qav = 120.0F; },
+       [](RecordStream& s) { askValue(s, kQmaxPrompt, 1); askValue(s, kQavePrompt, 1); }, 0},
+      {"flows in t/h", FlowUnit::mass, "1\n15\n12\n",
+       [](SizingCase& k) { k.wmax = 15.0F; k.wav = 12.0F; },
+       [](RecordStream& s) { askValue(s, kWmaxPrompt, 1); askValue(s, kWavPrompt, 1); }, 0},
+      {"refused flows in t/h", FlowUnit::mass, "1\n0\n-1\n15\n\n12\n",
+       [](SizingCase& k) { k.wmax = 15.0F; k.wav = 12.0F; },
+       [](RecordStream& s) { askValue(s, kWmaxPrompt, 3); askValue(s, kWavPrompt, 2); }, 0},
+      {"differential pressure", FlowUnit::volume, "2\n4000\n",
+       [](SizingCase& k) { k.dp = 4000.0F; },
+       [](RecordStream& s) { askValue(s, kDpPrompt, 1); }, 0},
+      {"refused items, refused dp", FlowUnit::mass, "0\n6\n-1\n2\n0\n-5\n4000\n",
+       [](SizingCase& k) { k.dp = 4000.0F; },
+       [](RecordStream& s) { askValue(s, kDpPrompt, 3); }, 3},
+      {"pipe diameter", FlowUnit::volume, "3\n250.5\n",
+       [](SizingCase& k) { k.pipeD20 = 250.5F; },
+       [](RecordStream& s) { askValue(s, kPipeD20Prompt, 1); }, 0},
+      {"refused pipe diameter", FlowUnit::volume, "3\n0\n-250\n250\n",
+       [](SizingCase& k) { k.pipeD20 = 250.0F; },
+       [](RecordStream& s) { askValue(s, kPipeD20Prompt, 3); }, 0},
+      {"pipe material", FlowUnit::mass, "4\n9\n",
+       [](SizingCase& k) { k.pipeMaterial = MaterialCode::titan; },
+       [](RecordStream& s) { askMaterial(s, kPipeMaterialPrompt, 1); }, 0},
+      {"refused pipe material", FlowUnit::volume, "4\n10\n0\n3\n",
+       [](SizingCase& k) { k.pipeMaterial = MaterialCode::fc20; },
+       [](RecordStream& s) { askMaterial(s, kPipeMaterialPrompt, 3); }, 0},
+      {"orifice material", FlowUnit::volume, "5\n1\n",
+       [](SizingCase& k) { k.orificeMaterial = MaterialCode::ss41p; },
+       [](RecordStream& s) { askMaterial(s, kOrificeMaterialPrompt, 1); }, 0},
+      {"refused orifice material", FlowUnit::mass, "5\n\n10\n9\n",
+       [](SizingCase& k) { k.orificeMaterial = MaterialCode::titan; },
+       [](RecordStream& s) { askMaterial(s, kOrificeMaterialPrompt, 3); }, 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SizingCase before = sampleCase(c.flowUnit);
+    SizingCase expected = before;
+    c.expectedChange(expected);
+    RecordStream screen = menu(c.refusedItems);
+    c.expectedScreen(screen);
+
+    const Change result = change(before, c.input);
+    EXPECT_TRUE(allFields(result.kase) == allFields(expected));
+    EXPECT_EQ(result.screen, screen.bytes());
+    EXPECT_EQ(result.unread, 0U);
+  }
+}
+
+TEST(DataChangeTest, AnswerThatCannotBeReadEndsTheProgram) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string_view report;
+  };
+  const Case cases[] = {
+      {"letter at the menu",         "a\n",     "run-time error F6101: READ(CON)"},
+      {"letter at a flow",           "1\n1x\n", "run-time error F6103: READ(CON)"},
+      {"letter at a material",       "4\nb\n",  "run-time error F6101: READ(CON)"},
+      {"end of input at the menu",   "",        "run-time error F6501: READ(CON)"},
+      {"end of input at a diameter", "3\n",     "run-time error F6501: READ(CON)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    textio::BufferDevices devices{c.input};
+    textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
+    SizingCase kase = sampleCase(FlowUnit::volume);
+    try {
+      dialogue::changeData(units, kase);
+      ADD_FAILURE() << "returned";
+    } catch (const textio::ProgramEnd& end) {
+      EXPECT_EQ(end.exitStatus, 1);
+    }
+    EXPECT_NE(devices.errors().find(c.report), std::string::npos) << devices.errors();
+  }
+}
+
+}  // namespace
