@@ -22,8 +22,12 @@ void wholeCase(benchmark::State& state, textio::TerminalEncoding encoding) {
   }
 }
 
-void wholeCaseCp932(benchmark::State& state) { wholeCase(state, textio::TerminalEncoding::cp932); }
-void wholeCaseUtf8(benchmark::State& state) { wholeCase(state, textio::TerminalEncoding::utf8); }
+void wholeCaseCp932(benchmark::State& state) {
+  wholeCase(state, textio::TerminalEncoding::cp932);
+}
+void wholeCaseUtf8(benchmark::State& state) {
+  wholeCase(state, textio::TerminalEncoding::utf8);
+}
 
 BENCHMARK(wholeCaseCp932);
 BENCHMARK(wholeCaseUtf8);

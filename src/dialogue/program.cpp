@@ -26,6 +26,7 @@ using textio::Units;
 constexpr std::string_view kInputError = cp932<u8"入力エラーです">;
 constexpr std::string_view kPressAnyKey = cp932<u8" キーをどれか押して下さい。">;
 
+// clang-format off
 constexpr EditItem kBanner[] = {
     lit("0"), lit("************************************"), recordBreak,
     lit(" "), lit("*                                  *"), recordBreak,
@@ -73,6 +74,8 @@ static_assert(cp932<u8"*     つぎの処理のメニュ－　    *">.size() == 
 static_assert(cp932<u8"*    3･･･再計算（デ－タ変更）   *">.size() == 33);
 static_assert(cp932<u8"*  1･･･再計算 ( デ－タ入力 )  *">.size() == 31);
 static_assert(cp932<u8"*  3･･･終　　了               *">.size() == 31);
+
+// clang-format on
 
 enum class PrintAnswer : std::int32_t { print = 1, screen = 2 };
 

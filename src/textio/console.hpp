@@ -34,6 +34,8 @@ void pauseConsole(Units& units, std::optional<std::string_view> text = std::null
 void clearScreen(Units& units);
 
 /// openPrinter: connects unit 6 to the printer; never fails, writes nothing.
-inline void openPrinter(Units& units) { units.openPrinter(); }
+inline void openPrinter(Units& units) {
+  units.openPrinter();
+}
 
 }  // namespace textio

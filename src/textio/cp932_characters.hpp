@@ -15,6 +15,7 @@ struct Cp932Mapping {
 /// The non-ASCII characters that the program's texts use, in ascending code point order, so
 /// that the literals can be converted while compiling. A text with a character missing here
 /// does not compile; a test checks every row against iconv.
+// clang-format off
 inline constexpr std::array kCp932Characters = std::to_array<Cp932Mapping>({
     {0x03BD, 0x83CB},  // ν
     {0x3000, 0x8140},  // 　
@@ -192,5 +193,6 @@ inline constexpr std::array kCp932Characters = std::to_array<Cp932Mapping>({
     {0xFF9A, 0xDA  },  // ﾚ
     {0xFF9E, 0xDE  },  // ﾞ
 });
+// clang-format on
 
 }  // namespace textio

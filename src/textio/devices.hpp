@@ -12,9 +12,9 @@ namespace textio {
 /// field or pause needs more, whatever the terminal's encoding.
 struct KeyboardLine {
   static constexpr std::size_t kKeptLineBytes = 512;
-  std::string head;          // the first bytes of the line, at most kKeptLineBytes
-  char lastByte = 0;         // the line's last byte (0 for an empty line)
-  std::size_t length = 0;    // the line's whole length in bytes
+  std::string head;        // the first bytes of the line, at most kKeptLineBytes
+  char lastByte = 0;       // the line's last byte (0 for an empty line)
+  std::size_t length = 0;  // the line's whole length in bytes
 };
 
 /// LineSource: where keyboard lines come from. readLine returns nullopt at the end of input

@@ -17,15 +17,19 @@ struct EditItem {
 };
 
 /// lit: appends the CP932 bytes as they stand (use `cp932<u8"...">` for non-ASCII texts).
-constexpr EditItem lit(std::string_view bytes) { return {EditItem::Kind::literal, 0, 0, bytes}; }
+constexpr EditItem lit(std::string_view bytes) {
+  return {EditItem::Kind::literal, 0, 0, bytes};
+}
 /// skip (nX): moves n bytes right; the gap becomes blanks only if something is written after it.
 constexpr EditItem skip(int bytes) {
   return {EditItem::Kind::skip, static_cast<std::int16_t>(bytes), 0, {}};
 }
 /// real (Fw.d): the next value, a float, in exactly `width` bytes with `decimals` decimals.
 constexpr EditItem real(int width, int decimals) {
-  return {EditItem::Kind::real, static_cast<std::int16_t>(width),
-          static_cast<std::int16_t>(decimals), {}};
+  return {EditItem::Kind::real,
+          static_cast<std::int16_t>(width),
+          static_cast<std::int16_t>(decimals),
+          {}};
 }
 /// text (Aw): the next value, a text, in exactly `width` bytes.
 constexpr EditItem text(int width) {

@@ -43,7 +43,9 @@ int waitFor(pid_t pid) {
   return status;
 }
 
-std::string errnoText(int error) { return std::strerror(error); }
+std::string errnoText(int error) {
+  return std::strerror(error);
+}
 
 }  // namespace
 

@@ -12,7 +12,9 @@ namespace {
 constexpr std::uint32_t kInvalid = 0xFF000000U;
 const iconv_t kNoIconv = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 
-bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool isLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 // Length of the well-formed UTF-8 sequence at the start of `bytes`, 0 if there is none; so that
 // a character CP932 lacks becomes one "?" while each stray byte becomes a "?" of its own.
@@ -47,7 +49,8 @@ std::size_t utf8SequenceLength(std::string_view bytes) {
 TerminalEncoding terminalEncodingFromCodeset(std::string_view codeset) {
   std::string upper(codeset);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (std::string_view name : {"SHIFT_JIS", "SHIFT-JIS", "SJIS", "CP932", "WINDOWS-31J", "MS932"}) {
+  for (std::string_view name :
+       {"SHIFT_JIS", "SHIFT-JIS", "SJIS", "CP932", "WINDOWS-31J", "MS932"}) {
     if (upper == name) return TerminalEncoding::cp932;
   }
   return TerminalEncoding::utf8;
@@ -121,8 +124,8 @@ std::string_view TerminalCodec::toTerminal(std::string_view cp932, std::string& 
     std::size_t used = 1;
     if (isLeadByte(b)) {
       if (i + 1 < size) {
-        utf8 = utf8OfCp932(static_cast<std::uint16_t>(
-            (b << 8) | static_cast<unsigned char>(cp932[i + 1])));
+        utf8 = utf8OfCp932(
+            static_cast<std::uint16_t>((b << 8) | static_cast<unsigned char>(cp932[i + 1])));
         used = 2;
       }
     } else {

@@ -129,8 +129,8 @@ void Units::closeUnits() {
   flushConsole();
 }
 
-void Units::ioErrorStop(std::string_view statement, std::string_view unitName,
-                        ErrorNumber number, std::string_view cause) {
+void Units::ioErrorStop(std::string_view statement, std::string_view unitName, ErrorNumber number,
+                        std::string_view cause) {
   if (!stopping_) {
     stopping_ = true;
     flushConsole();  // what the user saw before the failure comes before the report

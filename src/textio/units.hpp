@@ -102,7 +102,9 @@ void writeFormatted(Units& units, OutputUnit unit, Format format,
 void writeListed(Units& units, OutputUnit unit, std::initializer_list<std::string_view> texts = {});
 
 /// closeUnits: see Units::closeUnits.
-inline void closeUnits(Units& units) { units.closeUnits(); }
+inline void closeUnits(Units& units) {
+  units.closeUnits();
+}
 
 /// ioErrorStop: see Units::ioErrorStop.
 [[noreturn]] inline void ioErrorStop(Units& units, std::string_view statement,

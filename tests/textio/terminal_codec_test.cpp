@@ -50,12 +50,15 @@ TEST(TerminalCodec, EveryCharacterOfTheProgramsTextsMatchesIconvBothWays) {
 
 TEST(TerminalCodec, InvalidBytesBecomeQuestionMarks) {
   TerminalCodec codec(TerminalEncoding::utf8);
-  EXPECT_EQ(toTerminal(codec, "ab\x93"), "ab?");              // lead byte cut at the end
-  EXPECT_EQ(toTerminal(codec, "\x93 x"), "? x");              // lead byte before a blank
+  EXPECT_EQ(toTerminal(codec, "ab\x93"), "ab?");                 // lead byte cut at the end
+  EXPECT_EQ(toTerminal(codec, "\x93 x"), "? x");                 // lead byte before a blank
   EXPECT_EQ(toTerminal(codec, "\x95\x5C\\"), "\xE8\xA1\xA8\\");  // 5C as a trail byte
-  EXPECT_EQ(fromTerminal(codec, "a\xFF" "b"), "a?b");          // not UTF-8
-  EXPECT_EQ(fromTerminal(codec, "\xF0\x9F\x98\x80!"), "?!");  // a character CP932 lacks
-  EXPECT_EQ(fromTerminal(codec, "x\xE3\x81"), "x??");         // cut sequence at the end
+  EXPECT_EQ(fromTerminal(codec,
+                         "a\xFF"
+                         "b"),
+            "a?b");                                            // not UTF-8
+  EXPECT_EQ(fromTerminal(codec, "\xF0\x9F\x98\x80!"), "?!");   // a character CP932 lacks
+  EXPECT_EQ(fromTerminal(codec, "x\xE3\x81"), "x??");          // cut sequence at the end
   EXPECT_EQ(fromTerminal(codec, "\xEF\xBC\x91"), "\x82\x50");  // full-width digit one
 }
 

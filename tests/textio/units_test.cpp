@@ -34,14 +34,14 @@ struct CarriageCase {
 
 TEST_F(UnitsTest, CarriageControlBytesDependOnTheOpenLine) {
   const CarriageCase cases[] = {
-      {"blank, line closed", ' ', false, "x"},
-      {"blank, line open", ' ', true, "\r\nx"},
-      {"zero, line closed", '0', false, "\r\nx"},
-      {"zero, line open", '0', true, "\r\n\r\nx"},
-      {"one, line closed", '1', false, "\r\n\f\b \rx"},
-      {"one, line open", '1', true, "\r\n\f\b \rx"},
-      {"plus, line open", '+', true, "\rx"},
-      {"other byte, line closed", 'A', false, "x"},
+      {"blank, line closed",      ' ', false, "x"           },
+      {"blank, line open",        ' ', true,  "\r\nx"       },
+      {"zero, line closed",       '0', false, "\r\nx"       },
+      {"zero, line open",         '0', true,  "\r\n\r\nx"   },
+      {"one, line closed",        '1', false, "\r\n\f\b \rx"},
+      {"one, line open",          '1', true,  "\r\n\f\b \rx"},
+      {"plus, line open",         '+', true,  "\rx"         },
+      {"other byte, line closed", 'A', false, "x"           },
   };
   for (const CarriageCase& c : cases) {
     BufferDevices d{""};
@@ -65,8 +65,8 @@ TEST_F(UnitsTest, HeldLineTakesTheNextRecordWholeWithItsFirstByte) {
 }
 
 TEST_F(UnitsTest, SkipsBecomeBlanksOnlyBeforeLaterBytes) {
-  constexpr EditItem format[] = {lit(" "), skip(3), lit("a"), skip(2), recordBreak,
-                                 lit(" "), skip(4)};
+  constexpr EditItem format[] = {lit(" "),    skip(3),  lit("a"), skip(2),
+                                 recordBreak, lit(" "), skip(4)};
   writeFormatted(units, OutputUnit::screen, format);
   writeListed(units, OutputUnit::screen, {"z"});
   EXPECT_EQ(screen(), "   a\r\n\r\nz");
@@ -92,8 +92,8 @@ TEST_F(UnitsTest, ListedRecordWrapsAfter79Bytes) {
   writeListed(units, OutputUnit::screen, {exact});
   writeListed(units, OutputUnit::screen, {std::string(40, 'c'), longer});
   writeListed(units, OutputUnit::screen);
-  EXPECT_EQ(screen(), exact + "\r\n" +                                   // exact fit ...
-                          "\r\n" +                                       // ... leaves an empty record
+  EXPECT_EQ(screen(), exact + "\r\n" +  // exact fit ...
+                          "\r\n" +      // ... leaves an empty record
                           std::string(40, 'c') + std::string(39, 'b') +  // first 79 bytes
                           "\r\n" + std::string(46, 'b') + "\r\n");
 }
@@ -132,8 +132,9 @@ TEST_F(UnitsTest, SpoolerFailureIsAWriteErrorOnThePrinter) {
   dev.failSpooler("lp exited with status 1");
   openPrinter(units);
   EXPECT_THROW(writeFormatted(units, OutputUnit::printer, kNewPage), ProgramEnd);
-  EXPECT_EQ(dev.errors(),
-            "\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: lp exited with status 1\r\n");
+  EXPECT_EQ(
+      dev.errors(),
+      "\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: lp exited with status 1\r\n");
 }
 
 TEST_F(UnitsTest, ScreenThatTakesNothingIsAWriteErrorOnTheConsole) {
