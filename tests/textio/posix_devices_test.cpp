@@ -49,7 +49,7 @@ TEST(FdLineSource, SplitsAtLfDropsTheCrBeforeItAndKeepsALastLineWithoutLf) {
 }
 
 TEST(FdLineSource, LongLinesAreConsumedWholeAndKeepOnlyTheirHead) {
-  std::string big(10 * 1024 * 1024, '7');
+  std::string big(std::size_t{10} * 1024 * 1024, '7');
   big.back() = '\r';
   const auto lines = readAll(big + "\nnext\n");
   ASSERT_EQ(lines.size(), 2U);

@@ -110,13 +110,16 @@ std::string referenceField(float value, int width, int decimals) {
     }
   }
   std::string field = std::signbit(value) && !allZero ? "-" : "";
-  for (int p = top; p >= 0; --p)
+  for (int p = top; p >= 0; --p) {
     field += static_cast<char>('0' + at[static_cast<std::size_t>(p - kLow)]);
+  }
   field += '.';
-  for (int p = -1; p >= -decimals; --p)
+  for (int p = -1; p >= -decimals; --p) {
     field += static_cast<char>('0' + at[static_cast<std::size_t>(p - kLow)]);
-  if (static_cast<int>(field.size()) > width)
+  }
+  if (static_cast<int>(field.size()) > width) {
     return std::string(static_cast<std::size_t>(width), '*');
+  }
   return std::string(static_cast<std::size_t>(width) - field.size(), ' ') + field;
 }
 
