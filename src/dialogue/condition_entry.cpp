@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialogue/input_error.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "materials/material_list.hpp"
 #include "textio/console.hpp"
@@ -17,9 +18,6 @@ using textio::EditItem;
 using textio::lit;
 using textio::OutputUnit;
 using textio::recordBreak;
-
-constexpr std::string_view kInputError = cp932<u8"入力エラーです">;
-static_assert(kInputError.size() == 14);
 
 // The prompts, numbered in the order in which they are asked.
 constexpr std::string_view kTagNoText = cp932<u8"TAG No.(半角20字まで): ">;       // 1
@@ -123,7 +121,7 @@ std::int32_t askInteger(textio::Units& units, Lead lead, textio::Format prompt, 
     textio::writeFormatted(units, OutputUnit::screen, prompt);
     std::int32_t answer = 0;
     if (!textio::readAnswer(units, answer, textio::Recovery::recover)) {
-      textio::writeListed(units, OutputUnit::screen, {kInputError});
+      writeInputError(units);
     } else if (answer >= low && answer <= high) {
       return answer;
     }
@@ -137,7 +135,7 @@ float askReal(textio::Units& units, textio::Format prompt, bool (*accepted)(floa
     textio::writeFormatted(units, OutputUnit::screen, prompt);
     float answer = 0.0F;
     if (!textio::readAnswer(units, answer, textio::Recovery::recover)) {
-      textio::writeListed(units, OutputUnit::screen, {kInputError});
+      writeInputError(units);
     } else if (accepted(answer)) {
       return answer;
     }

@@ -5,6 +5,8 @@
 #include "dialogue/check_screen.hpp"
 #include "dialogue/condition_entry.hpp"
 #include "dialogue/data_change.hpp"
+#include "dialogue/input_error.hpp"
+#include "dialogue/prompt_format.hpp"
 #include "dialogue/report.hpp"
 #include "sizing/size_orifice.hpp"
 #include "textio/console.hpp"
@@ -16,14 +18,12 @@ namespace {
 
 using textio::cp932;
 using textio::EditItem;
-using textio::lineHold;
 using textio::lit;
 using textio::OutputUnit;
 using textio::recordBreak;
 using textio::Recovery;
 using textio::Units;
 
-constexpr std::string_view kInputError = cp932<u8"入力エラーです">;
 constexpr std::string_view kPressAnyKey = cp932<u8" キーをどれか押して下さい。">;
 
 // clang-format off
@@ -36,8 +36,7 @@ constexpr EditItem kBanner[] = {
 };
 
 constexpr EditItem kPrintQuestion[] = {lit("0"), lit(cp932<u8"計算結果は、プリンターに印字しますか？">)};
-constexpr EditItem kPrintChoices[] = {lit(" "), lit(cp932<u8"( 1...印字する　2...印字しない。): ">),
-                                      lineHold};
+constexpr auto kPrintChoices = promptFormat(cp932<u8"( 1...印字する　2...印字しない。): ">);
 static_assert(cp932<u8"( 1...印字する　2...印字しない。): ">.size() == 35);
 
 constexpr EditItem kNextStepMenu[] = {
@@ -49,8 +48,7 @@ constexpr EditItem kNextStepMenu[] = {
     lit(" "), lit(cp932<u8"*    3･･･再計算（デ－タ変更）   *">), recordBreak,
     lit(" "), lit("*********************************"), recordBreak,
 };
-constexpr EditItem kNextStepPrompt[] = {lit(" "), lit(cp932<u8"番号(1 ･･･ 3)を選んでください: ">),
-                                        lineHold};
+constexpr auto kNextStepPrompt = promptFormat(cp932<u8"番号(1 ･･･ 3)を選んでください: ">);
 
 constexpr EditItem kFinalMenu[] = {
     lit("0"), lit("*******************************"), recordBreak,
@@ -61,10 +59,9 @@ constexpr EditItem kFinalMenu[] = {
     lit(" "), lit("*                             *"), recordBreak,
     lit(" "), lit("*******************************"), recordBreak,
 };
-constexpr EditItem kFinalPrompt[] = {lit(" "), lit(cp932<u8"番号 (1･･･3) を選んで下さい。: ">),
-                                     lineHold};
+constexpr auto kFinalPrompt = promptFormat(cp932<u8"番号 (1･･･3) を選んで下さい。: ">);
 
-constexpr EditItem kPaperPrompt[] = {lit(" "), lit(cp932<u8"用紙をセットしてください： ">), lineHold};
+constexpr auto kPaperPrompt = promptFormat(cp932<u8"用紙をセットしてください： ">);
 static_assert(cp932<u8"用紙をセットしてください： ">.size() == 27);
 static_assert(kPressAnyKey.size() == 27);
 
@@ -85,7 +82,7 @@ PrintAnswer askPrintQuestion(Units& units) {
     writeFormatted(units, OutputUnit::screen, kPrintChoices);
     std::int32_t answer = 0;
     if (!readAnswer(units, answer, Recovery::recover)) {
-      writeListed(units, OutputUnit::screen, {kInputError});
+      writeInputError(units);
       continue;
     }
     if (answer == 1 || answer == 2) return static_cast<PrintAnswer>(answer);
