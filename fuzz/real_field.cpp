@@ -1,0 +1,171 @@
+// Fuzz target: Fw.d for any single-precision value (each 4 bytes of the input, as the float's
+// bits) in every field the program writes. Each text is checked for its shape, read back within
+// the rounding it is allowed, and compared with a reference that follows the rules on the
+// decimal digits that printf gives.
+#include "textio/real_field.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "require.hpp"
+
+namespace {
+
+using fuzz::require;
+
+struct FieldShape {
+  int width;
+  int decimals;
+};
+
+// Every real field of the program's formats.
+constexpr FieldShape kFields[] = {
+    {7,  2},
+    {7,  4},
+    {8,  2},
+    {8,  5},
+    {9,  2},
+    {9,  3},
+    {9,  6},
+    {11, 1}
+};
+
+// Decimal16: |value| = d[0].d[1]...d[15] * 10^exponent, from printf's correctly rounded "%.15e".
+struct Decimal16 {
+  std::array<int, 16> digit{};
+  int exponent = 0;
+};
+
+Decimal16 decimal16(float value) {
+  std::array<char, 40> text{};
+  std::snprintf(text.data(), text.size(), "%.15e", std::fabs(static_cast<double>(value)));
+  Decimal16 decimal;
+  decimal.digit[0] = text[0] - '0';
+  for (int i = 1; i < 16; ++i) decimal.digit[static_cast<std::size_t>(i)] = text[i + 1] - '0';
+  decimal.exponent = std::atoi(text.data() + 18);
+  return decimal;
+}
+
+// The rules step by step on decimal strings: the lowest kept position (d-th decimal, or the
+// 7th significant digit when that is higher), half away from zero on the 16 digits, zeros for
+// the positions below it, no sign on an all-zero result, no digit before the point of a value
+// below 1, asterisks when too wide.
+std::string referenceField(float value, int width, int decimals) {
+  if (!std::isfinite(value)) return std::string(static_cast<std::size_t>(width), '*');
+  const Decimal16 decimal = decimal16(value);
+  auto digitAt = [&](int position) {  // the digit of 10^position in the 16-digit form
+    const int index = decimal.exponent - position;
+    return index >= 0 && index < 16 ? decimal.digit[static_cast<std::size_t>(index)] : 0;
+  };
+  const int lowest = std::max(-decimals, decimal.exponent - 6);
+  std::string kept;  // decimal digits of the rounded value / 10^lowest
+  for (int position = std::max(decimal.exponent, lowest); position >= lowest; --position) {
+    kept.push_back(static_cast<char>('0' + digitAt(position)));
+  }
+  if (digitAt(lowest - 1) >= 5) {
+    int i = static_cast<int>(kept.size()) - 1;
+    for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) {
+      kept[static_cast<std::size_t>(i)] = '0';
+    }
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+    } else {
+      ++kept[static_cast<std::size_t>(i)];
+    }
+  }
+  kept.append(static_cast<std::size_t>(lowest + decimals), '0');  // now in units of 10^-d
+  const bool allZero = kept.find_first_not_of('0') == std::string::npos;
+  if (kept.size() < static_cast<std::size_t>(decimals)) {
+    kept.insert(0, static_cast<std::size_t>(decimals) - kept.size(), '0');
+  }
+  const std::size_t point = kept.size() - static_cast<std::size_t>(decimals);
+  std::string integer = kept.substr(0, point);
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+  std::string text = (std::signbit(value) && !allZero) ? "-" : "";
+  text += integer + "." + kept.substr(point);
+  if (text.size() > static_cast<std::size_t>(width)) {
+    return std::string(static_cast<std::size_t>(width), '*');
+  }
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The shape of a field that is not asterisks: blanks, an optional "-", integer digits without a
+// leading 0, ".", exactly d decimals; a "-" only before a digit that is not 0; no digit other
+// than 0 after the 7th significant one.
+void checkShape(std::string_view field, int decimals) {
+  std::size_t i = field.find_first_not_of(' ');
+  require(i != std::string_view::npos, "Fw.d: a field of blanks only");
+  const bool negative = field[i] == '-';
+  if (negative) ++i;
+  const std::size_t integerStart = i;
+  while (i < field.size() && isDigit(field[i])) ++i;
+  require(i == integerStart || field[integerStart] != '0', "Fw.d: a leading zero");
+  require(i < field.size() && field[i] == '.', "Fw.d: no point after the integer digits");
+  const std::string_view fraction = field.substr(i + 1);
+  require(fraction.size() == static_cast<std::size_t>(decimals), "Fw.d: not d decimals");
+  require(std::all_of(fraction.begin(), fraction.end(), isDigit), "Fw.d: a decimal not a digit");
+  const std::string_view number = field.substr(integerStart);
+  const std::size_t firstSignificant = number.find_first_of("123456789");
+  require(!negative || firstSignificant != std::string_view::npos, "Fw.d: minus on a zero");
+  if (firstSignificant == std::string_view::npos) return;
+  int significant = 0;
+  for (std::size_t k = firstSignificant; k < number.size(); ++k) {
+    if (number[k] == '.') continue;
+    if (++significant > 7) require(number[k] == '0', "Fw.d: more than 7 significant digits");
+  }
+}
+
+// Read back, the text lies within half a unit of its lowest kept digit of the value, plus what
+// the 16-digit form may have moved it.
+void checkReadBack(std::string_view field, float value, int decimals) {
+  const std::string text(field);
+  const long double back = std::strtold(text.c_str(), nullptr);
+  const int exponent = decimal16(value).exponent;
+  const int lowest = std::max(-decimals, exponent - 6);
+  const long double bound = 0.5L * std::pow(10.0L, lowest) + 0.5L * std::pow(10.0L, exponent - 15);
+  const long double error = std::fabs(back - static_cast<long double>(value));
+  require(error <= bound * (1 + 1e-12L), "Fw.d: the text reads back too far from the value");
+}
+
+void checkField(float value, FieldShape shape) {
+  std::string out = "<";  // a field is appended: what stands before it stays
+  textio::appendRealField(out, value, shape.width, shape.decimals);
+  require(out.size() == static_cast<std::size_t>(shape.width) + 1, "Fw.d: not exactly w bytes");
+  require(out[0] == '<', "Fw.d: the bytes before the field changed");
+  const std::string_view field = std::string_view(out).substr(1);
+  require(field == referenceField(value, shape.width, shape.decimals),
+          "Fw.d: differs from the reference");
+  if (field.find_first_not_of('*') == std::string_view::npos) {
+    return;
+  }
+  require(std::isfinite(value), "Fw.d: a value that is not finite was written");
+  require(field.find('*') == std::string_view::npos, "Fw.d: asterisks within a number");
+  checkShape(field, shape.decimals);
+  checkReadBack(field, value, shape.decimals);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Every 4 bytes are one value; a short tail is padded with zero bytes.
+  for (std::size_t at = 0; at < size; at += 4) {
+    std::array<std::uint8_t, 4> bytes{};
+    std::memcpy(bytes.data(), data + at, std::min<std::size_t>(4, size - at));
+    const float value = std::bit_cast<float>(bytes);
+    for (const FieldShape shape : kFields) checkField(value, shape);
+  }
+  return 0;
+}
