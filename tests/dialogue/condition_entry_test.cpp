@@ -293,7 +293,8 @@ TEST(ConditionEntryTest, TextsAreTwentyBytesAsTyped) {
 TEST(ConditionEntryTest, EndOfInputEndsTheProgram) {
   for (std::size_t answered : {0U, 4U, 12U}) {
     SCOPED_TRACE(answered);
-    const std::vector<std::string> answers(kAnswers.begin(), kAnswers.begin() + static_cast<std::ptrdiff_t>(answered));
+    const std::vector<std::string> answers(
+        kAnswers.begin(), kAnswers.begin() + static_cast<std::ptrdiff_t>(answered));
     textio::BufferDevices devices(joinLines(answers));
     textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
     SizingCase kase;
