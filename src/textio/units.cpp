@@ -22,10 +22,6 @@ bool Units::resolvesToPrinter(OutputUnit unit) const {
   return unit == OutputUnit::printer && printerOpen_;
 }
 
-LineState& Units::lineState(OutputUnit unit) {
-  return resolvesToPrinter(unit) ? printer_ : console_;
-}
-
 void Units::writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold) {
   const bool toPrinter = resolvesToPrinter(unit);
   LineState& state = toPrinter ? printer_ : console_;

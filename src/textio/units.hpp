@@ -58,8 +58,6 @@ class Units {
   void runCommand(std::string_view cp932Command);
 
   LineState& console() { return console_; }
-  LineState& lineState(OutputUnit unit);
-  bool printerOpen() const { return printerOpen_; }
 
   /// openPrinter: connects unit 6 to the printer; a second call changes nothing.
   void openPrinter();
