@@ -4,6 +4,7 @@
 
 #include "checks/applicability.hpp"
 #include "dialogue/report.hpp"
+#include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -11,25 +12,19 @@ namespace dialogue {
 
 namespace {
 
-using textio::EditItem;
-using textio::lit;
 using textio::OutputUnit;
-using textio::recordBreak;
-using textio::skip;
 
-constexpr std::string_view kBoxEdge = "*****************************";
-constexpr std::string_view kBoxSide = "*                           *";
-constexpr std::string_view kBoxTitle = textio::cp932<u8"*     適用範囲のチェック    *">;
-static_assert(kBoxEdge.size() == 29 && kBoxSide.size() == 29 && kBoxTitle.size() == 29);
+constexpr std::string_view kCheckBoxLines[] = {
+    "*****************************",
+    "*                           *",
+    textio::cp932<u8"*     適用範囲のチェック    *">,
+    "*                           *",
+    "*****************************",
+};
+static_assert(textio::allLinesWide(kCheckBoxLines, 29));
 
 // Five records, each six blanks and the box line; no empty record after them.
-constexpr EditItem kCheckBox[] = {
-    lit("0"), skip(6), lit(kBoxEdge),  recordBreak,  //
-    lit(" "), skip(6), lit(kBoxSide),  recordBreak,  //
-    lit(" "), skip(6), lit(kBoxTitle), recordBreak,  //
-    lit(" "), skip(6), lit(kBoxSide),  recordBreak,  //
-    lit(" "), skip(6), lit(kBoxEdge),
-};
+constexpr auto kCheckBox = textio::boxFormat<textio::BoxEnd::lastLine>('0', 6, kCheckBoxLines);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "dialogue/input_error.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "materials/material_list.hpp"
+#include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -17,7 +18,6 @@ using textio::cp932;
 using textio::EditItem;
 using textio::lit;
 using textio::OutputUnit;
-using textio::recordBreak;
 
 // The prompts, numbered in the order in which they are asked.
 constexpr std::string_view kTagNoText = cp932<u8"TAG No.(半角20字まで): ">;       // 1
@@ -74,18 +74,10 @@ constexpr std::string_view kTapBoxLines[] = {
     "***************************",
 };
 // clang-format on
-static_assert(kTapBoxLines[1].size() == 27 && kTapBoxLines[2].size() == 27);
-static_assert(kTapBoxLines[3].size() == 27 && kTapBoxLines[4].size() == 27);
+static_assert(textio::allLinesWide(kTapBoxLines, 27));
 
-// The tap box: six records and the empty record that the last record break leaves.
-constexpr EditItem kTapBox[] = {
-    lit("0"), lit(kTapBoxLines[0]), recordBreak,  //
-    lit(" "), lit(kTapBoxLines[1]), recordBreak,  //
-    lit(" "), lit(kTapBoxLines[2]), recordBreak,  //
-    lit(" "), lit(kTapBoxLines[3]), recordBreak,  //
-    lit(" "), lit(kTapBoxLines[4]), recordBreak,  //
-    lit(" "), lit(kTapBoxLines[5]), recordBreak,
-};
+// The tap box: six records and the empty record after them.
+constexpr auto kTapBox = textio::boxFormat('0', 0, kTapBoxLines);
 
 constexpr EditItem kFlowUnitQuestion[] = {lit("0"), lit(cp932<u8"流量の単位を選んで下さい。">)};
 

@@ -5,6 +5,7 @@
 
 #include "dialogue/prompt_format.hpp"
 #include "materials/material_list.hpp"
+#include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -13,10 +14,7 @@ namespace dialogue {
 namespace {
 
 using textio::cp932;
-using textio::EditItem;
-using textio::lit;
 using textio::OutputUnit;
-using textio::recordBreak;
 
 // clang-format off
 constexpr std::string_view kMenuLines[] = {
@@ -32,26 +30,10 @@ constexpr std::string_view kMenuLines[] = {
 };
 // clang-format on
 
-constexpr bool allMenuLinesAre34Bytes() {
-  for (std::string_view line : kMenuLines) {
-    if (line.size() != 34) return false;
-  }
-  return true;
-}
-static_assert(allMenuLinesAre34Bytes());
+static_assert(textio::allLinesWide(kMenuLines, 34));
 
-// Nine records and the empty record that the last record break leaves.
-constexpr EditItem kMenuBox[] = {
-    lit("0"), lit(kMenuLines[0]), recordBreak,  //
-    lit(" "), lit(kMenuLines[1]), recordBreak,  //
-    lit(" "), lit(kMenuLines[2]), recordBreak,  //
-    lit(" "), lit(kMenuLines[3]), recordBreak,  //
-    lit(" "), lit(kMenuLines[4]), recordBreak,  //
-    lit(" "), lit(kMenuLines[5]), recordBreak,  //
-    lit(" "), lit(kMenuLines[6]), recordBreak,  //
-    lit(" "), lit(kMenuLines[7]), recordBreak,  //
-    lit(" "), lit(kMenuLines[8]), recordBreak,
-};
+// Nine records and the empty record after them.
+constexpr auto kMenuBox = textio::boxFormat('0', 0, kMenuLines);
 
 constexpr auto kItemPrompt = promptFormat(cp932<u8"番号( 1 ･･ 5 )を選んで下さい: ">);
 constexpr auto kQmaxPrompt = promptFormat(cp932<u8"最大流量 Qmax.(m3/h): ">);

@@ -9,6 +9,7 @@
 #include "dialogue/prompt_format.hpp"
 #include "dialogue/report.hpp"
 #include "sizing/size_orifice.hpp"
+#include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -20,59 +21,57 @@ using textio::cp932;
 using textio::EditItem;
 using textio::lit;
 using textio::OutputUnit;
-using textio::recordBreak;
 using textio::Recovery;
 using textio::Units;
 
 constexpr std::string_view kPressAnyKey = cp932<u8" キーをどれか押して下さい。">;
 
 // clang-format off
-constexpr EditItem kBanner[] = {
-    lit("0"), lit("************************************"), recordBreak,
-    lit(" "), lit("*                                  *"), recordBreak,
-    lit(" "), lit(cp932<u8"*   オリフィスの「絞り径」の計算   *">), recordBreak,
-    lit(" "), lit(cp932<u8"*   （水・液体）     Ver. 4.61     *">), recordBreak,
-    lit(" "), lit("************************************"),
+constexpr std::string_view kBannerLines[] = {
+    "************************************",
+    "*                                  *",
+    cp932<u8"*   オリフィスの「絞り径」の計算   *">,
+    cp932<u8"*   （水・液体）     Ver. 4.61     *">,
+    "************************************",
 };
+constexpr std::string_view kNextStepMenuLines[] = {
+    "*********************************",
+    cp932<u8"*     つぎの処理のメニュ－　    *">,
+    "*********************************",
+    cp932<u8"*    1･･･処　理を継続する。 　  *">,
+    cp932<u8"*    2･･･つぎの計算をする。     *">,
+    cp932<u8"*    3･･･再計算（デ－タ変更）   *">,
+    "*********************************",
+};
+constexpr std::string_view kFinalMenuLines[] = {
+    "*******************************",
+    "*                             *",
+    cp932<u8"*  1･･･再計算 ( デ－タ入力 )  *">,
+    cp932<u8"*  2･･･つぎの計算をする       *">,
+    cp932<u8"*  3･･･終　　了               *">,
+    "*                             *",
+    "*******************************",
+};
+// clang-format on
+static_assert(textio::allLinesWide(kBannerLines, 36));
+static_assert(textio::allLinesWide(kNextStepMenuLines, 33));
+static_assert(textio::allLinesWide(kFinalMenuLines, 31));
 
-constexpr EditItem kPrintQuestion[] = {lit("0"), lit(cp932<u8"計算結果は、プリンターに印字しますか？">)};
+constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 0, kBannerLines);
+constexpr auto kNextStepMenu = textio::boxFormat('0', 0, kNextStepMenuLines);
+constexpr auto kFinalMenu = textio::boxFormat('0', 0, kFinalMenuLines);
+
+constexpr EditItem kPrintQuestion[] = {lit("0"),
+                                       lit(cp932<u8"計算結果は、プリンターに印字しますか？">)};
 constexpr auto kPrintChoices = promptFormat(cp932<u8"( 1...印字する　2...印字しない。): ">);
 static_assert(cp932<u8"( 1...印字する　2...印字しない。): ">.size() == 35);
 
-constexpr EditItem kNextStepMenu[] = {
-    lit("0"), lit("*********************************"), recordBreak,
-    lit(" "), lit(cp932<u8"*     つぎの処理のメニュ－　    *">), recordBreak,
-    lit(" "), lit("*********************************"), recordBreak,
-    lit(" "), lit(cp932<u8"*    1･･･処　理を継続する。 　  *">), recordBreak,
-    lit(" "), lit(cp932<u8"*    2･･･つぎの計算をする。     *">), recordBreak,
-    lit(" "), lit(cp932<u8"*    3･･･再計算（デ－タ変更）   *">), recordBreak,
-    lit(" "), lit("*********************************"), recordBreak,
-};
 constexpr auto kNextStepPrompt = promptFormat(cp932<u8"番号(1 ･･･ 3)を選んでください: ">);
-
-constexpr EditItem kFinalMenu[] = {
-    lit("0"), lit("*******************************"), recordBreak,
-    lit(" "), lit("*                             *"), recordBreak,
-    lit(" "), lit(cp932<u8"*  1･･･再計算 ( デ－タ入力 )  *">), recordBreak,
-    lit(" "), lit(cp932<u8"*  2･･･つぎの計算をする       *">), recordBreak,
-    lit(" "), lit(cp932<u8"*  3･･･終　　了               *">), recordBreak,
-    lit(" "), lit("*                             *"), recordBreak,
-    lit(" "), lit("*******************************"), recordBreak,
-};
 constexpr auto kFinalPrompt = promptFormat(cp932<u8"番号 (1･･･3) を選んで下さい。: ">);
 
 constexpr auto kPaperPrompt = promptFormat(cp932<u8"用紙をセットしてください： ">);
 static_assert(cp932<u8"用紙をセットしてください： ">.size() == 27);
 static_assert(kPressAnyKey.size() == 27);
-
-// Every box line of a menu is as wide as its first line.
-static_assert(cp932<u8"*    1･･･処　理を継続する。 　  *">.size() == 33);
-static_assert(cp932<u8"*     つぎの処理のメニュ－　    *">.size() == 33);
-static_assert(cp932<u8"*    3･･･再計算（デ－タ変更）   *">.size() == 33);
-static_assert(cp932<u8"*  1･･･再計算 ( デ－タ入力 )  *">.size() == 31);
-static_assert(cp932<u8"*  3･･･終　　了               *">.size() == 31);
-
-// clang-format on
 
 enum class PrintAnswer : std::int32_t { print = 1, screen = 2 };
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "materials/name_lines.hpp"
+#include "textio/box_format.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace dialogue {
@@ -31,14 +32,10 @@ static_assert(kBannerTitle.size() == 36 && kBannerVersion.size() == 36);
 // clang-format off
 
 // Records 1 to 6: the banner from column 19.
-constexpr EditItem kBanner[] = {
-    lit("0"), skip(18), lit(kBannerEdge),    recordBreak,
-    lit(" "), skip(18), lit(kBannerSide),    recordBreak,
-    lit(" "), skip(18), lit(kBannerTitle),   recordBreak,
-    lit(" "), skip(18), lit(kBannerVersion), recordBreak,
-    lit(" "), skip(18), lit(kBannerSide),    recordBreak,
-    lit(" "), skip(18), lit(kBannerEdge),
+constexpr std::string_view kBannerLines[] = {
+    kBannerEdge, kBannerSide, kBannerTitle, kBannerVersion, kBannerSide, kBannerEdge,
 };
+constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 18, kBannerLines);
 
 // Records 7 and 8: the identification texts in columns 36 to 55.
 constexpr EditItem kIdentification[] = {

@@ -1,8 +1,9 @@
 #include "materials/material_list.hpp"
 
-#include <array>
+#include <iterator>
 #include <string_view>
 
+#include "textio/box_format.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace materials {
@@ -10,9 +11,8 @@ namespace materials {
 namespace {
 
 using textio::cp932;
-using textio::EditItem;
 
-constexpr std::array<std::string_view, 16> kBoxLines{
+constexpr std::string_view kBoxLines[] = {
     "********************************************",
     "*                                          *",
     cp932<u8"*  配管・オリフィス・ノズル・ベンチュリ管  *">,
@@ -31,28 +31,11 @@ constexpr std::array<std::string_view, 16> kBoxLines{
     "********************************************",
 };
 
-constexpr bool allLinesAre44Bytes() {
-  for (std::string_view line : kBoxLines) {
-    if (line.size() != 44) return false;
-  }
-  return true;
-}
-static_assert(allLinesAre44Bytes());
+static_assert(std::size(kBoxLines) == 16 && textio::allLinesWide(kBoxLines, 44));
 
 // Each line is " ", 1X, the line, "/": the last record break leaves the empty record that
 // closes the box.
-constexpr std::size_t kItemsPerLine = 4;
-constexpr auto kListFormat = [] {
-  std::array<EditItem, kBoxLines.size() * kItemsPerLine> items{};
-  std::size_t k = 0;
-  for (std::string_view line : kBoxLines) {
-    items[k++] = textio::lit(" ");
-    items[k++] = textio::skip(1);
-    items[k++] = textio::lit(line);
-    items[k++] = textio::recordBreak;
-  }
-  return items;
-}();
+constexpr auto kListFormat = textio::boxFormat(' ', 1, kBoxLines);
 
 }  // namespace
 
