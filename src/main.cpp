@@ -2,22 +2,32 @@
 
 #include <clocale>
 #include <csignal>
+#include <string_view>
+#include <vector>
 
+#include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
 #include "textio/posix_devices.hpp"
 #include "textio/units.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   // A closed standard output or a spooler that goes away is reported as a write error.
   std::signal(SIGPIPE, SIG_IGN);
+
+  textio::FdSink screen(1);
+  textio::FdSink errors(2);
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const cli::CommandLine commandLine = cli::parseCommandLine(arguments);
+  if (commandLine.action != cli::CommandLineAction::runDialogue) {
+    return cli::answerCommandLine(commandLine, screen, errors);
+  }
+
   // Only the character set: a locale's number conventions must never change the figures.
   std::setlocale(LC_CTYPE, "");
   const textio::TerminalEncoding encoding =
       textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
   textio::FdLineSource keyboard(0);
-  textio::FdSink screen(1);
-  textio::FdSink errors(2);
   textio::LpSpooler spooler;
   textio::ShellRunner shell;
   textio::Units units({keyboard, screen, errors, spooler, shell}, encoding);

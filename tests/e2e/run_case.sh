@@ -14,7 +14,9 @@ LOCALE=utf8; FAKE_LP_MODE=; FAKE_LP_EXIT=0; NO_LP=
 [ -f "$case_dir/settings" ] && . "$case_dir/settings"
 [ -z "$NO_LP" ] && cp "$here/fake-lp" "$work/bin/lp"
 
-env_args=(-i "PATH=$work/bin:/usr/bin:/bin" "FAKE_LP_DIR=$work/lp" "FAKE_LP_MODE=$FAKE_LP_MODE"
+# Without lp, PATH holds only the empty bin folder, so that no lp of the machine is found.
+path="$work/bin:/usr/bin:/bin"; [ -n "$NO_LP" ] && path="$work/bin"
+env_args=(-i "PATH=$path" "FAKE_LP_DIR=$work/lp" "FAKE_LP_MODE=$FAKE_LP_MODE"
           "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work")
 case $LOCALE in
   utf8) env_args+=(LC_ALL=C.UTF-8) ;;

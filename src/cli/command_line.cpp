@@ -1,0 +1,75 @@
+#include "cli/command_line.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "cli/version.hpp"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: orifice [OPTION]\n"
+    "Size the bore of a square-edged orifice plate for the flow of water or another liquid.\n"
+    "\n"
+    "With no option, orifice runs its dialogue: it reads one answer per line from standard\n"
+    "input, shows its screens on standard output and prints reports through lp(1).\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 when the dialogue ends, 1 after a run-time error report on standard\n"
+    "error, 2 for a wrong argument.\n"
+    "\n"
+    "The dialogue, answer files and printing are described in orifice(1).\n";
+
+constexpr std::string_view kHint = "Try 'orifice --help' for more information.\n";
+
+// Writes all of `text`; returns 0, or the errno of the refusal (EIO for a channel that simply
+// stopped taking).
+int writeAll(textio::ByteSink& sink, std::string_view text) {
+  while (!text.empty()) {
+    const textio::WriteOutcome outcome = sink.write(text);
+    if (outcome.taken == 0) return outcome.error != 0 ? outcome.error : EIO;
+    text.remove_prefix(outcome.taken);
+  }
+  return 0;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
+  bool optionsEnded = false;
+  for (const std::string_view argument : arguments) {
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+      return {CommandLineAction::refuse, "unexpected argument '" + std::string(argument) + "'"};
+    } else if (argument == "-h" || argument == "--help") {
+      return {CommandLineAction::showHelp, {}};
+    } else if (argument == "--version") {
+      return {CommandLineAction::showVersion, {}};
+    } else {
+      return {CommandLineAction::refuse, "unrecognized option '" + std::string(argument) + "'"};
+    }
+  }
+  return {};
+}
+
+int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,
+                      textio::ByteSink& errors) {
+  if (commandLine.action == CommandLineAction::refuse) {
+    writeAll(errors, "orifice: " + commandLine.refusal + "\n" + std::string(kHint));
+    return 2;
+  }
+  const std::string text = commandLine.action == CommandLineAction::showHelp
+                               ? std::string(kUsage)
+                               : "orifice " + std::string(kVersion) + "\n";
+  const int error = writeAll(out, text);
+  if (error == 0) return 0;
+  writeAll(errors, "orifice: write error: " + std::string(std::strerror(error)) + "\n");
+  return 1;
+}
+
+}  // namespace cli

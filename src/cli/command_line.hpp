@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "textio/devices.hpp"
+
+namespace cli {
+
+/// CommandLineAction: what the arguments ask for. The dialogue itself takes nothing from the
+/// command line; the options only describe the program.
+enum class CommandLineAction { runDialogue, showHelp, showVersion, refuse };
+
+struct CommandLine {
+  CommandLineAction action = CommandLineAction::runDialogue;
+  std::string refusal;  // for `refuse`: the one-line error, without the program name
+};
+
+/// parseCommandLine: the arguments after the program name, taken in order as GNU tools take
+/// them: the first option decides, "--" ends the options, and any operand is refused.
+CommandLine parseCommandLine(std::span<const std::string_view> arguments);
+
+/// answerCommandLine: writes the help, the version or the refusal for an action other than
+/// `runDialogue` and returns the exit status: 0, 2 after a refusal, 1 when the text could not be
+/// written.
+int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,
+                      textio::ByteSink& errors);
+
+}  // namespace cli

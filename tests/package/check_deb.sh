@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# usage: check_deb.sh PACKAGE.deb EXAMPLES_DIR
+# Unpacks the Debian package into a temporary root (dpkg -x), checks that it holds the program
+# and its manual page, and runs the installed program once through every example case, which
+# must give the example's report.
+set -uo pipefail
+deb=$(realpath "$1"); examples=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+root=$(mktemp -d); trap 'rm -rf "$root"' EXIT
+dpkg-deb --info "$deb" > /dev/null || { echo "not a Debian package: $deb"; exit 1; }
+dpkg -x "$deb" "$root" || { echo "dpkg -x failed"; exit 1; }
+fail=0
+for f in usr/bin/orifice usr/share/man/man1/orifice.1; do
+  [ -f "$root/$f" ] || { echo "package lacks /$f"; fail=1; }
+done
+"$root/usr/bin/orifice" --version | grep -q '^orifice ' || { echo "--version fails"; fail=1; }
+LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/orifice.1" 2> /dev/null | grep -q '^NAME' ||
+  { echo "man cannot show the installed page"; fail=1; }
+bash "$here/../docs/examples.sh" "$root/usr/bin/orifice" "$root/usr/share/doc/orifice/examples" ||
+  fail=1
+diff -r "$examples" "$root/usr/share/doc/orifice/examples" ||
+  { echo "the packaged examples differ from $examples"; fail=1; }
+[ $fail = 0 ] && echo "package ok: $(basename "$deb")"
+exit $fail
