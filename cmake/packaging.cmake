@@ -15,11 +15,11 @@ set(CPACK_PACKAGE_VENDOR "orifice maintainers")
 set(CPACK_PACKAGE_CONTACT "${ORIFICE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bore of a square-edged orifice plate for a liquid flow")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A console dialogue for instrument and piping engineers that sizes the bore of a\n"
-    "square-edged orifice plate for the flow measurement of water and other liquids. Its\n"
-    "Japanese screens, fixed-width answers and fixed-layout report stay the same byte for byte;\n"
-    "answer files replay recurring cases. Reports go to the screen or through lp to a printer.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+    "A console dialogue for instrument and piping engineers that sizes the bore of
+a square-edged orifice plate for the flow measurement of water and other
+liquids. Its Japanese screens, fixed-width answers and fixed-layout report stay
+the same byte for byte, and answer files replay recurring cases. Reports go to
+the screen or through lp to a printer.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -11,15 +11,16 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: orifice [OPTION]\n"
-    "Size the bore of a square-edged orifice plate for the flow of water or another liquid.\n"
+    "Size the bore of a square-edged orifice plate for the flow of a liquid.\n"
     "\n"
-    "With no option, orifice runs its dialogue: it reads one answer per line from standard\n"
-    "input, shows its screens on standard output and prints reports through lp(1).\n"
+    "With no option, orifice runs its dialogue: it reads one answer per line from\n"
+    "standard input, shows its screens on standard output and prints reports\n"
+    "through lp(1).\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
     "\n"
-    "Exit status: 0 when the dialogue ends, 1 after a run-time error report on standard\n"
+    "Exit status: 0 when the dialogue ends, 1 after an error report on standard\n"
     "error, 2 for a wrong argument.\n"
     "\n"
     "The dialogue, answer files and printing are described in orifice(1).\n";
@@ -40,21 +41,13 @@ int writeAll(textio::ByteSink& sink, std::string_view text) {
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
-  bool optionsEnded = false;
-  for (const std::string_view argument : arguments) {
-    if (!optionsEnded && argument == "--") {
-      optionsEnded = true;
-    } else if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
-      return {CommandLineAction::refuse, "unexpected argument '" + std::string(argument) + "'"};
-    } else if (argument == "-h" || argument == "--help") {
-      return {CommandLineAction::showHelp, {}};
-    } else if (argument == "--version") {
-      return {CommandLineAction::showVersion, {}};
-    } else {
-      return {CommandLineAction::refuse, "unrecognized option '" + std::string(argument) + "'"};
-    }
-  }
-  return {};
+  if (arguments.empty()) return {};
+  const std::string_view first = arguments.front();
+  if (first == "-h" || first == "--help") return {CommandLineAction::showHelp, {}};
+  if (first == "--version") return {CommandLineAction::showVersion, {}};
+  const bool option = first.size() >= 2 && first.front() == '-' && first != "--";
+  const std::string_view what = option ? "unrecognized option '" : "unexpected argument '";
+  return {CommandLineAction::refuse, std::string(what) + std::string(first) + "'"};
 }
 
 int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,

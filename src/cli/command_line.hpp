@@ -17,8 +17,9 @@ struct CommandLine {
   std::string refusal;  // for `refuse`: the one-line error, without the program name
 };
 
-/// parseCommandLine: the arguments after the program name, taken in order as GNU tools take
-/// them: the first option decides, "--" ends the options, and any operand is refused.
+/// parseCommandLine: the arguments after the program name. The first one decides, as GNU
+/// tools take their options: help or version, or else a refusal naming it; the dialogue runs
+/// only without any argument.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
 /// answerCommandLine: writes the help, the version or the refusal for an action other than

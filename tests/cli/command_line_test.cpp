@@ -25,7 +25,6 @@ struct ParseCase {
 TEST(ParseCommandLine, FirstOptionDecidesAndOperandsAreRefused) {
   const std::vector<ParseCase> cases = {
       {{},                       CommandLineAction::runDialogue, ""                              },
-      {{"--"},                   CommandLineAction::runDialogue, ""                              },
       {{"-h"},                   CommandLineAction::showHelp,    ""                              },
       {{"--help"},               CommandLineAction::showHelp,    ""                              },
       {{"--version"},            CommandLineAction::showVersion, ""                              },
@@ -37,7 +36,8 @@ TEST(ParseCommandLine, FirstOptionDecidesAndOperandsAreRefused) {
       {{"case.txt"},             CommandLineAction::refuse,      "unexpected argument 'case.txt'"},
       {{"-"},                    CommandLineAction::refuse,      "unexpected argument '-'"       },
       {{""},                     CommandLineAction::refuse,      "unexpected argument ''"        },
-      {{"--", "--help"},         CommandLineAction::refuse,      "unexpected argument '--help'"  },
+      {{"--"},                   CommandLineAction::refuse,      "unexpected argument '--'"      },
+      {{"--", "--help"},         CommandLineAction::refuse,      "unexpected argument '--'"      },
   };
   for (const ParseCase& c : cases) {
     const cli::CommandLine parsed = cli::parseCommandLine(c.arguments);

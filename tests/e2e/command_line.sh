@@ -26,8 +26,8 @@ expect option 2 /dev/null "orifice: unrecognized option '--print'
 $hint" -- --print
 expect operand 2 /dev/null "orifice: unexpected argument 'case.txt'
 $hint" -- case.txt
-expect after-double-dash 2 /dev/null "orifice: unexpected argument '--help'
-$hint" -- -- --help
+expect double-dash 2 /dev/null "orifice: unexpected argument '--'
+$hint" -- --
 
 "$binary" --help > /dev/full 2> "$work/err"; rc=$?
 [ "$rc" = 1 ] || { echo "help to /dev/full: exit status $rc"; fail=1; }
