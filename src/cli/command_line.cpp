@@ -52,13 +52,20 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
 
 int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,
                       textio::ByteSink& errors) {
-  if (commandLine.action == CommandLineAction::refuse) {
-    writeAll(errors, "orifice: " + commandLine.refusal + "\n" + std::string(kHint));
-    return 2;
+  std::string text;
+  switch (commandLine.action) {
+    case CommandLineAction::runDialogue:
+      return 0;
+    case CommandLineAction::refuse:
+      writeAll(errors, "orifice: " + commandLine.refusal + "\n" + std::string(kHint));
+      return 2;
+    case CommandLineAction::showHelp:
+      text = kUsage;
+      break;
+    case CommandLineAction::showVersion:
+      text = "orifice " + std::string(kVersion) + "\n";
+      break;
   }
-  const std::string text = commandLine.action == CommandLineAction::showHelp
-                               ? std::string(kUsage)
-                               : "orifice " + std::string(kVersion) + "\n";
   const int error = writeAll(out, text);
   if (error == 0) return 0;
   writeAll(errors, "orifice: write error: " + std::string(std::strerror(error)) + "\n");

@@ -22,9 +22,9 @@ struct CommandLine {
 /// only without any argument.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
-/// answerCommandLine: writes the help, the version or the refusal for an action other than
-/// `runDialogue` and returns the exit status: 0, 2 after a refusal, 1 when the text could not be
-/// written.
+/// answerCommandLine: writes the help, the version or the refusal and returns the exit status:
+/// 0, 2 after a refusal, 1 when the text could not be written. For `runDialogue` it writes
+/// nothing; the caller runs the dialogue instead.
 int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,
                       textio::ByteSink& errors);
 
