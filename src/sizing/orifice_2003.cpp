@@ -1,0 +1,154 @@
+#include "sizing/orifice_2003.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "materials/expansion_table.hpp"
+#include "sizing/expansibility.hpp"
+#include "sizing/find_root.hpp"
+#include "sizing/pressure_loss.hpp"
+#include "sizing/reader_harris_gallagher.hpp"
+
+namespace sizing {
+namespace {
+
+constexpr double kMetresPerMm = 1.0e-3;
+
+bool positiveFinite(double x) {
+  return std::isfinite(x) && x > 0.0;
+}
+
+// Whether the fixed quantities allow a solution at all; the rest is the root finder's.
+bool usable(const Conditions2003& c) {
+  const bool tapsHaveEquation =
+      c.taps == TapType::corner || c.taps == TapType::dAndDHalf || c.taps == TapType::flange;
+  const bool gasUsable = !c.gas.has_value() || (positiveFinite(c.gas->kappa) &&
+                                                positiveFinite(c.gas->upstreamPressurePa));
+  return tapsHaveEquation && positiveFinite(c.pipeDMm) && positiveFinite(c.densityKgPerM3) &&
+         positiveFinite(c.viscosityPaS) && gasUsable;
+}
+
+double epsilonAt(const Conditions2003& c, double beta, double dpPa) {
+  if (!c.gas.has_value()) return 1.0;
+  const double p1 = c.gas->upstreamPressurePa;
+  return expansibility2003(beta, (p1 - dpPa) / p1, c.gas->kappa);
+}
+
+// The equation's flow for the bore d (mm) at Δp with the coefficient C.
+double equationFlow(const Conditions2003& c, double beta, double boreMm, double dpPa,
+                    double coefficient) {
+  const double boreM = boreMm * kMetresPerMm;
+  const double e = 1.0 / std::sqrt(1.0 - beta * beta * beta * beta);
+  return coefficient * e * epsilonAt(c, beta, dpPa) * (std::numbers::pi / 4.0) * boreM * boreM *
+         std::sqrt(2.0 * dpPa * c.densityKgPerM3);
+}
+
+double expansionFactor(materials::MaterialCode material, float temperature) {
+  const float k = materials::expansionCoefficient(material, temperature).value_or(0.0f);
+  return 1.0 + static_cast<double>(k) * (static_cast<double>(temperature) - 20.0);
+}
+
+}  // namespace
+
+double pipeReynolds(double massFlowKgPerS, double pipeDMm, double viscosityPaS) {
+  return 4.0 * massFlowKgPerS / (std::numbers::pi * pipeDMm * kMetresPerMm * viscosityPaS);
+}
+
+Point2003 evaluate2003(const Conditions2003& conditions, double boreMm, double massFlowKgPerS,
+                       double dpPa, double reynoldsFlowKgPerS) {
+  const Conditions2003& c = conditions;
+  Point2003 p{};
+  p.boreMm = boreMm;
+  p.massFlowKgPerS = massFlowKgPerS;
+  p.dpPa = dpPa;
+  p.beta = boreMm / c.pipeDMm;
+  p.reynoldsD = pipeReynolds(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
+  p.c = readerHarrisGallagher(c.taps, p.beta, p.reynoldsD, c.pipeDMm);
+  p.e = 1.0 / std::sqrt(1.0 - p.beta * p.beta * p.beta * p.beta);
+  p.epsilon = epsilonAt(c, p.beta, dpPa);
+  p.pressureLossPa = pressureLoss2003(p.beta, p.c, dpPa);
+  if (c.gas.has_value()) {
+    p.pressureRatio = (c.gas->upstreamPressurePa - dpPa) / c.gas->upstreamPressurePa;
+  }
+  return p;
+}
+
+std::optional<Point2003> rateFlow2003(const Conditions2003& conditions, double boreMm,
+                                      double dpPa) {
+  const Conditions2003& c = conditions;
+  if (!usable(c) || !positiveFinite(boreMm) || !(boreMm < c.pipeDMm) || !positiveFinite(dpPa)) {
+    return std::nullopt;
+  }
+  if (c.gas.has_value() && !(dpPa < c.gas->upstreamPressurePa)) return std::nullopt;
+  const double beta = boreMm / c.pipeDMm;
+  // qm − K·C(Re(qm)): C varies slowly with the flow, so a guess at C = 0.6 starts close.
+  const auto residual = [&](double massFlow) {
+    const double reynolds = pipeReynolds(massFlow, c.pipeDMm, c.viscosityPaS);
+    const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
+    return massFlow - equationFlow(c, beta, boreMm, dpPa, coefficient);
+  };
+  const double guess = equationFlow(c, beta, boreMm, dpPa, 0.6);
+  const std::optional<double> massFlow = findRoot(residual, guess, {0.0});
+  if (!massFlow.has_value()) return std::nullopt;
+  return evaluate2003(c, boreMm, *massFlow, dpPa, *massFlow);
+}
+
+std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double massFlowKgPerS,
+                                      double dpPa, double reynoldsFlowKgPerS) {
+  const Conditions2003& c = conditions;
+  if (!usable(c) || !positiveFinite(massFlowKgPerS) || !positiveFinite(dpPa) ||
+      !positiveFinite(reynoldsFlowKgPerS)) {
+    return std::nullopt;
+  }
+  if (c.gas.has_value() && !(dpPa < c.gas->upstreamPressurePa)) return std::nullopt;
+  const double reynolds = pipeReynolds(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
+  // Solved for β rather than d so that the range (0, 1) is exact, whatever the pipe.
+  const auto residual = [&](double beta) {
+    const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
+    return equationFlow(c, beta, beta * c.pipeDMm, dpPa, coefficient) - massFlowKgPerS;
+  };
+  const std::optional<double> beta = findRoot(residual, 0.5, {0.0, 1.0});
+  if (!beta.has_value()) return std::nullopt;
+  return evaluate2003(c, *beta * c.pipeDMm, massFlowKgPerS, dpPa, reynoldsFlowKgPerS);
+}
+
+std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double boreMm,
+                                    double massFlowKgPerS) {
+  const Conditions2003& c = conditions;
+  if (!usable(c) || !positiveFinite(boreMm) || !(boreMm < c.pipeDMm) ||
+      !positiveFinite(massFlowKgPerS)) {
+    return std::nullopt;
+  }
+  const double beta = boreMm / c.pipeDMm;
+  const double reynolds = pipeReynolds(massFlowKgPerS, c.pipeDMm, c.viscosityPaS);
+  const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
+  // With ε = 1 the flow goes with √Δp: the liquid's Δp is exact, and the gas's first guess.
+  const double flowAtOnePa = equationFlow(
+      Conditions2003{c.taps, c.pipeDMm, c.densityKgPerM3, c.viscosityPaS, std::nullopt}, beta,
+      boreMm, 1.0, coefficient);
+  const double ratio = massFlowKgPerS / flowAtOnePa;
+  const double liquidDp = ratio * ratio;
+  double dpPa = liquidDp;
+  if (c.gas.has_value()) {
+    const double p1 = c.gas->upstreamPressurePa;
+    const auto residual = [&](double dp) {
+      return equationFlow(c, beta, boreMm, dp, coefficient) - massFlowKgPerS;
+    };
+    const double guess = std::isfinite(liquidDp) && liquidDp < 0.5 * p1 ? liquidDp : 0.5 * p1;
+    const std::optional<double> root = findRoot(residual, guess, {0.0, p1});
+    if (!root.has_value()) return std::nullopt;
+    dpPa = *root;
+  }
+  if (!positiveFinite(dpPa)) return std::nullopt;
+  return evaluate2003(c, boreMm, massFlowKgPerS, dpPa, massFlowKgPerS);
+}
+
+double diameterAtTemperature(double d20Mm, materials::MaterialCode material, float temperature) {
+  return d20Mm * expansionFactor(material, temperature);
+}
+
+double diameterAt20(double dtMm, materials::MaterialCode material, float temperature) {
+  return dtMm / expansionFactor(material, temperature);
+}
+
+}  // namespace sizing

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+
+#include "materials/material_code.hpp"
+#include "sizing/sizing_case.hpp"
+
+namespace sizing {
+
+// The orifice equation of ISO 5167-2:2003 solved for one unknown, in double:
+//   qm = C/√(1 − β⁴) · ε · (π/4)d² · √(2·Δp·ρ1),
+// C from readerHarrisGallagher, ε = 1 for a liquid and expansibility2003 for a gas. Diameters
+// are in mm at working temperature (see diameterAtTemperature), everything else in SI units.
+
+/// Gas: what a gas row adds: the isentropic exponent κ (> 0) and the absolute upstream pressure
+/// p1 in Pa (> 0).
+struct Gas {
+  double kappa;
+  double upstreamPressurePa;
+};
+
+/// Conditions2003: the fixed quantities of a 2003 solve: the tap arrangement (corner, D and D/2
+/// or flange), the pipe diameter D in mm at working temperature, the density ρ1 in kg/m3 at
+/// upstream conditions, the dynamic viscosity μ in Pa·s and, for a gas, `gas`.
+struct Conditions2003 {
+  TapType taps{};
+  double pipeDMm = 0;
+  double densityKgPerM3 = 0;
+  double viscosityPaS = 0;
+  std::optional<Gas> gas;
+};
+
+/// Point2003: one consistent state of the equation and the figures that follow from it.
+struct Point2003 {
+  double boreMm;                        // d at working temperature
+  double massFlowKgPerS;                // qm
+  double dpPa;                          // Δp
+  double beta;                          // d/D
+  double reynoldsD;                     // Re_D of the flow for which C was evaluated
+  double c;                             // discharge coefficient
+  double e;                             // velocity of approach factor 1/√(1 − β⁴)
+  double epsilon;                       // expansibility factor, exactly 1 for a liquid
+  double pressureLossPa;                // Δϖ (pressureLoss2003)
+  std::optional<double> pressureRatio;  // p2/p1, gases only
+};
+
+/// pipeReynolds: the pipe Reynolds number Re_D = 4·qm/(π·D·μ) for the mass flow `massFlowKgPerS`,
+/// the pipe diameter `pipeDMm` in mm and the viscosity `viscosityPaS`. IEEE rules for zeros.
+double pipeReynolds(double massFlowKgPerS, double pipeDMm, double viscosityPaS);
+
+/// evaluate2003: the figures of the equation at the given bore, mass flow and differential
+/// pressure, C at the Reynolds number of `reynoldsFlowKgPerS`, without solving anything (the mass
+/// flow is taken as given, not as the equation's). The tap arrangement must be corner, D and D/2
+/// or flange taps (others give NaN figures).
+Point2003 evaluate2003(const Conditions2003& conditions, double boreMm, double massFlowKgPerS,
+                       double dpPa, double reynoldsFlowKgPerS);
+
+/// rateFlow2003: the mass flow that the bore `boreMm` gives at the differential pressure `dpPa`,
+/// with C at that flow's own Reynolds number, solved with findRoot to 1e-12 relative.
+/// std::nullopt when the conditions give no root (a tap arrangement without a 2003 equation, a
+/// quantity not above zero or not finite, a bore not below the pipe, Δp not below p1 for a gas).
+std::optional<Point2003> rateFlow2003(const Conditions2003& conditions, double boreMm, double dpPa);
+
+/// sizeBore2003: the bore that passes `massFlowKgPerS` at `dpPa`, with C at the Reynolds number
+/// of `reynoldsFlowKgPerS` (the batch passes the average flow, the rule its 1991 sizing follows;
+/// pass `massFlowKgPerS` for C at the sized flow itself). β is solved in (0, 1) with findRoot to
+/// 1e-12 relative. std::nullopt as for rateFlow2003, and when no β below 1 passes the flow.
+std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double massFlowKgPerS,
+                                      double dpPa, double reynoldsFlowKgPerS);
+
+/// rateDp2003: the differential pressure at which the bore `boreMm` passes `massFlowKgPerS`, with
+/// C at that flow's Reynolds number. A liquid's Δp follows in closed form; a gas's is solved in
+/// (0, p1) with findRoot to 1e-12 relative, since ε depends on it. std::nullopt as for
+/// rateFlow2003, and for a gas when no Δp below p1 passes the flow.
+std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double boreMm,
+                                    double massFlowKgPerS);
+
+/// diameterAtTemperature: a diameter given at 20 DEG-C (`d20Mm`, mm) at `temperature` DEG-C,
+/// d20·(1 + k·(t − 20)) in double with the material's mean expansion coefficient k
+/// (materials::expansionCoefficient; a code without a table takes no expansion, as the 1991
+/// sizing does).
+double diameterAtTemperature(double d20Mm, materials::MaterialCode material, float temperature);
+
+/// diameterAt20: the inverse of diameterAtTemperature, dt/(1 + k·(t − 20)).
+double diameterAt20(double dtMm, materials::MaterialCode material, float temperature);
+
+}  // namespace sizing

@@ -1,0 +1,59 @@
+#include "sizing/reader_harris_gallagher.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace sizing {
+namespace {
+
+// Below this diameter the equation takes the small-pipe term: 2.8 in, just under the inner
+// diameter of a schedule 80 pipe of 3 in, where the edge radius of small plates starts to tell.
+constexpr double kSmallPipeLimitMm = 71.12;
+constexpr double kMmPerInch = 25.4;
+
+}  // namespace
+
+TapSpacing tapSpacing2003(TapType taps, double pipeDMm) {
+  switch (taps) {
+    case TapType::corner:
+      return {0.0, 0.0};
+    case TapType::dAndDHalf:
+      return {1.0, 0.47};
+    case TapType::flange:
+      return {kMmPerInch / pipeDMm, kMmPerInch / pipeDMm};
+    default:
+      break;
+  }
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  return {kNaN, kNaN};
+}
+
+double readerHarrisGallagher(double beta, double reynoldsD, double pipeDMm, TapSpacing spacing) {
+  const double beta2 = beta * beta;
+  const double beta4 = beta2 * beta2;
+  const double beta8 = beta4 * beta4;
+  const double a = std::pow(19000.0 * beta / reynoldsD, 0.8);
+  const double m2Prime = 2.0 * spacing.l2Prime / (1.0 - beta);
+
+  const double infiniteReynolds = 0.5961 + 0.0261 * beta2 - 0.216 * beta8;
+  const double slope =
+      0.000521 * std::pow(1.0e6 * beta / reynoldsD, 0.7) +
+      (0.0188 + 0.0063 * a) * std::pow(beta, 3.5) * std::pow(1.0e6 / reynoldsD, 0.3);
+  const double upstreamTap =
+      (0.043 + 0.080 * std::exp(-10.0 * spacing.l1) - 0.123 * std::exp(-7.0 * spacing.l1)) *
+      (1.0 - 0.11 * a) * beta4 / (1.0 - beta4);
+  const double downstreamTap =
+      -0.031 * (m2Prime - 0.8 * std::pow(m2Prime, 1.1)) * std::pow(beta, 1.3);
+
+  double c = infiniteReynolds + slope + upstreamTap + downstreamTap;
+  if (pipeDMm < kSmallPipeLimitMm) {
+    c += 0.011 * (0.75 - beta) * (2.8 - pipeDMm / kMmPerInch);
+  }
+  return c;
+}
+
+double readerHarrisGallagher(TapType taps, double beta, double reynoldsD, double pipeDMm) {
+  return readerHarrisGallagher(beta, reynoldsD, pipeDMm, tapSpacing2003(taps, pipeDMm));
+}
+
+}  // namespace sizing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sizing/sizing_case.hpp"
+
+namespace sizing {
+
+/// TapSpacing: the relative tap distances of the 2003 discharge-coefficient equation:
+/// `l1` = l1/D, the upstream tap's distance from the upstream face, and `l2Prime` = l2′/D, the
+/// downstream tap's distance from the downstream face, both divided by the pipe diameter.
+struct TapSpacing {
+  double l1;
+  double l2Prime;
+};
+
+/// tapSpacing2003: the tap distances of ISO 5167-2:2003 for `taps`: 0 and 0 for corner taps,
+/// 1 and 0.47 for D and D/2 taps, 25.4/`pipeDMm` for both for flange taps (`pipeDMm` the pipe
+/// diameter in mm, consulted for flange taps only). Vena contracta taps (and every other value)
+/// have no 2003 equation and give NaN for both, which makes the coefficient NaN.
+TapSpacing tapSpacing2003(TapType taps, double pipeDMm);
+
+/// readerHarrisGallagher: the discharge coefficient C of ISO 5167-2:2003 (the Reader-Harris/
+/// Gallagher equation), in double:
+///   C = 0.5961 + 0.0261β² − 0.216β⁸ + 0.000521(10⁶β/Re_D)^0.7
+///       + (0.0188 + 0.0063A)β^3.5(10⁶/Re_D)^0.3
+///       + (0.043 + 0.080e^(−10L1) − 0.123e^(−7L1))(1 − 0.11A)β⁴/(1 − β⁴)
+///       − 0.031(M2′ − 0.8M2′^1.1)β^1.3
+/// with A = (19000β/Re_D)^0.8 and M2′ = 2L2′/(1 − β), plus 0.011(0.75 − β)(2.8 − D/25.4) for a
+/// pipe below 71.12 mm. `beta` is the diameter ratio d/D, `reynoldsD` the pipe Reynolds number
+/// Re_D, `pipeDMm` the pipe diameter D in mm (at working temperature), `spacing` the tap
+/// distances (see `tapSpacing2003`).
+/// The equation is evaluated as it stands for every 0 < β < 1 and Re_D > 0; whether the case is
+/// within its limits of use is a separate check (checks::limitsOfUse2003). β ≥ 1 or Re_D ≤ 0
+/// give infinite or NaN results by IEEE rules; a NaN input gives NaN.
+double readerHarrisGallagher(double beta, double reynoldsD, double pipeDMm, TapSpacing spacing);
+
+/// readerHarrisGallagher: the same for the tap arrangement `taps` (NaN for vena contracta taps).
+double readerHarrisGallagher(TapType taps, double beta, double reynoldsD, double pipeDMm);
+
+}  // namespace sizing

@@ -1,0 +1,144 @@
+#include "sizing/orifice_2003.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "sizing/iso5167_2003_oracle.hpp"
+#include "sizing/reader_harris_gallagher.hpp"
+
+namespace sizing {
+namespace {
+
+testing::AssertionResult nearRelative(double actual, double expected, double relative) {
+  if (std::fabs(actual - expected) <= relative * std::fabs(expected)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << actual << " is not within " << relative << " relative of " << expected << " (off by "
+         << std::fabs(actual - expected) / std::fabs(expected) << ")";
+}
+
+// The published water case: ρ = 999.1 kg/m3, μ = 1.1 mPa·s, D = 73.66 mm, D and D/2 taps.
+const Conditions2003 kWater{TapType::dAndDHalf, 73.66, 999.1, 1.1e-3, std::nullopt};
+constexpr double kWaterFlowKgPerS = 7.9299168920313425;
+
+TEST(Orifice2003, RatesThePublishedWaterFlow) {
+  const std::optional<Point2003> p = rateFlow2003(kWater, 50.0, 17000.0);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_TRUE(nearRelative(p->massFlowKgPerS, kWaterFlowKgPerS, 1e-12));
+  EXPECT_EQ(p->epsilon, 1.0);
+  EXPECT_FALSE(p->pressureRatio.has_value());
+}
+
+TEST(Orifice2003, SizesThePublishedWaterFlowBackToItsBore) {
+  const std::optional<Point2003> p =
+      sizeBore2003(kWater, kWaterFlowKgPerS, 17000.0, kWaterFlowKgPerS);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_TRUE(nearRelative(p->boreMm, 50.0, 1e-12));
+}
+
+TEST(Orifice2003, RatesThePublishedWaterFlowBackToItsDifferentialPressure) {
+  const std::optional<Point2003> p = rateDp2003(kWater, 50.0, kWaterFlowKgPerS);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_TRUE(nearRelative(p->dpPa, 17000.0, 1e-12));
+}
+
+// The independent solver converges to about 1e-11 relative in the bore (its bracket is closed
+// to 1e-12 m); our roots are 1e-12 relative, so the comparison allows 1e-10.
+TEST(Orifice2003, SolvesLikeTheIndependentImplementation) {
+  for (const oracle::OracleSolve& x : oracle::kOracleSolves) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(x.taps) << " D " << x.pipeDMm << " d "
+                                    << x.boreMm << " kappa " << x.kappa);
+    Conditions2003 c{x.taps, x.pipeDMm, x.densityKgPerM3, x.viscosityPaS, std::nullopt};
+    if (x.kappa > 0.0) c.gas = Gas{x.kappa, x.p1Pa};
+    const double dp = x.p1Pa - x.p2Pa;
+
+    const std::optional<Point2003> flow = rateFlow2003(c, x.boreMm, dp);
+    ASSERT_TRUE(flow.has_value());
+    EXPECT_TRUE(nearRelative(flow->massFlowKgPerS, x.massFlowKgPerS, 1e-10));
+
+    const std::optional<Point2003> bore = sizeBore2003(c, x.massFlowKgPerS, dp, x.massFlowKgPerS);
+    ASSERT_TRUE(bore.has_value());
+    EXPECT_TRUE(nearRelative(bore->boreMm, x.boreBackMm, 1e-10));
+
+    const std::optional<Point2003> dpBack = rateDp2003(c, x.boreMm, x.massFlowKgPerS);
+    ASSERT_TRUE(dpBack.has_value());
+    EXPECT_TRUE(nearRelative(x.p1Pa - dpBack->dpPa, x.p2BackPa, 1e-12));
+
+    // Our own round trip, bore → flow → bore and → Δp, closes to the solver's tolerance.
+    const std::optional<Point2003> boreAgain =
+        sizeBore2003(c, flow->massFlowKgPerS, dp, flow->massFlowKgPerS);
+    ASSERT_TRUE(boreAgain.has_value());
+    EXPECT_TRUE(nearRelative(boreAgain->boreMm, x.boreMm, 1e-11));
+    const std::optional<Point2003> dpAgain = rateDp2003(c, x.boreMm, flow->massFlowKgPerS);
+    ASSERT_TRUE(dpAgain.has_value());
+    EXPECT_TRUE(nearRelative(dpAgain->dpPa, dp, 1e-11));
+  }
+}
+
+TEST(Orifice2003, ReportsTheFiguresOfTheSolvedState) {
+  Conditions2003 gas{
+      TapType::flange, 100.0, 10.0, 1.8e-5, Gas{1.3, 1.0e6}
+  };
+  const std::optional<Point2003> p = rateFlow2003(gas, 50.0, 50000.0);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->beta, 0.5);
+  EXPECT_DOUBLE_EQ(*p->pressureRatio, 0.95);
+  EXPECT_LT(p->epsilon, 1.0);
+  EXPECT_DOUBLE_EQ(p->reynoldsD, pipeReynolds(p->massFlowKgPerS, 100.0, 1.8e-5));
+  EXPECT_DOUBLE_EQ(p->c, readerHarrisGallagher(TapType::flange, 0.5, p->reynoldsD, 100.0));
+  EXPECT_DOUBLE_EQ(p->e, 1.0 / std::sqrt(1.0 - 0.0625));
+  EXPECT_GT(p->pressureLossPa, 0.0);
+  EXPECT_LT(p->pressureLossPa, 50000.0);
+}
+
+TEST(Orifice2003, SizesWithTheCoefficientAtTheGivenReynoldsFlow) {
+  // C at a smaller (average) flow's Reynolds number is larger, so the bore comes out smaller.
+  const std::optional<Point2003> atMax = sizeBore2003(kWater, 5.0, 10000.0, 5.0);
+  const std::optional<Point2003> atAverage = sizeBore2003(kWater, 5.0, 10000.0, 1.0);
+  ASSERT_TRUE(atMax.has_value() && atAverage.has_value());
+  EXPECT_LT(atAverage->boreMm, atMax->boreMm);
+  EXPECT_DOUBLE_EQ(atAverage->reynoldsD, pipeReynolds(1.0, 73.66, 1.1e-3));
+}
+
+TEST(Orifice2003, RefusesWhatHasNoSolution) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  Conditions2003 vena = kWater;
+  vena.taps = TapType::venaContracta;
+  EXPECT_FALSE(rateFlow2003(vena, 50.0, 17000.0).has_value());
+  EXPECT_FALSE(sizeBore2003(vena, 5.0, 17000.0, 5.0).has_value());
+  EXPECT_FALSE(rateDp2003(vena, 50.0, 5.0).has_value());
+
+  EXPECT_FALSE(rateFlow2003(kWater, 73.66, 17000.0).has_value());  // bore not below the pipe
+  EXPECT_FALSE(rateFlow2003(kWater, 50.0, 0.0).has_value());
+  EXPECT_FALSE(rateFlow2003(kWater, 50.0, kInf).has_value());
+  EXPECT_FALSE(rateDp2003(kWater, 50.0, -1.0).has_value());
+  EXPECT_FALSE(sizeBore2003(kWater, std::nan(""), 17000.0, 5.0).has_value());
+  // E = 1/√(1 − β⁴) grows without bound, so even 1000 kg/s at 1 Pa finds a β below 1, far
+  // outside the limits of use (which the caller checks).
+  const std::optional<Point2003> wide = sizeBore2003(kWater, 1000.0, 1.0, 1000.0);
+  ASSERT_TRUE(wide.has_value());
+  EXPECT_GT(wide->beta, 0.75);
+  EXPECT_LT(wide->beta, 1.0);
+
+  Conditions2003 gas{
+      TapType::corner, 100.0, 10.0, 1.8e-5, Gas{1.3, 1.0e5}
+  };
+  EXPECT_FALSE(rateFlow2003(gas, 50.0, 1.0e5).has_value());  // Δp not below p1
+  gas.gas->kappa = 0.0;
+  EXPECT_FALSE(rateFlow2003(gas, 50.0, 1.0e4).has_value());
+}
+
+TEST(Orifice2003, ExpandsDiametersAsTheSizingDoes) {
+  // SS41P at 20 DEG-C: no expansion at all.
+  EXPECT_EQ(diameterAtTemperature(73.66, materials::MaterialCode::ss41p, 20.0f), 73.66);
+  const double hot = diameterAtTemperature(100.0, materials::MaterialCode::ss41p, 300.0f);
+  EXPECT_GT(hot, 100.0);
+  EXPECT_DOUBLE_EQ(diameterAt20(hot, materials::MaterialCode::ss41p, 300.0f), 100.0);
+  EXPECT_EQ(diameterAtTemperature(100.0, materials::MaterialCode{0}, 300.0f), 100.0);
+}
+
+}  // namespace
+}  // namespace sizing
