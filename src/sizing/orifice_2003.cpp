@@ -50,7 +50,7 @@ double expansionFactor(materials::MaterialCode material, float temperature) {
 
 }  // namespace
 
-double pipeReynolds(double massFlowKgPerS, double pipeDMm, double viscosityPaS) {
+double pipeReynoldsSi(double massFlowKgPerS, double pipeDMm, double viscosityPaS) {
   return 4.0 * massFlowKgPerS / (std::numbers::pi * pipeDMm * kMetresPerMm * viscosityPaS);
 }
 
@@ -62,7 +62,7 @@ Point2003 evaluate2003(const Conditions2003& conditions, double boreMm, double m
   p.massFlowKgPerS = massFlowKgPerS;
   p.dpPa = dpPa;
   p.beta = boreMm / c.pipeDMm;
-  p.reynoldsD = pipeReynolds(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
+  p.reynoldsD = pipeReynoldsSi(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
   p.c = readerHarrisGallagher(c.taps, p.beta, p.reynoldsD, c.pipeDMm);
   p.e = 1.0 / std::sqrt(1.0 - p.beta * p.beta * p.beta * p.beta);
   p.epsilon = epsilonAt(c, p.beta, dpPa);
@@ -83,7 +83,7 @@ std::optional<Point2003> rateFlow2003(const Conditions2003& conditions, double b
   const double beta = boreMm / c.pipeDMm;
   // qm − K·C(Re(qm)): C varies slowly with the flow, so a guess at C = 0.6 starts close.
   const auto residual = [&](double massFlow) {
-    const double reynolds = pipeReynolds(massFlow, c.pipeDMm, c.viscosityPaS);
+    const double reynolds = pipeReynoldsSi(massFlow, c.pipeDMm, c.viscosityPaS);
     const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
     return massFlow - equationFlow(c, beta, boreMm, dpPa, coefficient);
   };
@@ -101,7 +101,7 @@ std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double m
     return std::nullopt;
   }
   if (c.gas.has_value() && !(dpPa < c.gas->upstreamPressurePa)) return std::nullopt;
-  const double reynolds = pipeReynolds(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
+  const double reynolds = pipeReynoldsSi(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
   // Solved for β rather than d so that the range (0, 1) is exact, whatever the pipe.
   const auto residual = [&](double beta) {
     const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
@@ -120,7 +120,7 @@ std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double bor
     return std::nullopt;
   }
   const double beta = boreMm / c.pipeDMm;
-  const double reynolds = pipeReynolds(massFlowKgPerS, c.pipeDMm, c.viscosityPaS);
+  const double reynolds = pipeReynoldsSi(massFlowKgPerS, c.pipeDMm, c.viscosityPaS);
   const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
   // With ε = 1 the flow goes with √Δp: the liquid's Δp is exact, and the gas's first guess.
   const double flowAtOnePa = equationFlow(

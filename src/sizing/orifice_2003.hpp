@@ -44,9 +44,9 @@ struct Point2003 {
   std::optional<double> pressureRatio;  // p2/p1, gases only
 };
 
-/// pipeReynolds: the pipe Reynolds number Re_D = 4·qm/(π·D·μ) for the mass flow `massFlowKgPerS`,
+/// pipeReynoldsSi: the pipe Reynolds number Re_D = 4·qm/(π·D·μ) for the mass flow `massFlowKgPerS`,
 /// the pipe diameter `pipeDMm` in mm and the viscosity `viscosityPaS`. IEEE rules for zeros.
-double pipeReynolds(double massFlowKgPerS, double pipeDMm, double viscosityPaS);
+double pipeReynoldsSi(double massFlowKgPerS, double pipeDMm, double viscosityPaS);
 
 /// evaluate2003: the figures of the equation at the given bore, mass flow and differential
 /// pressure, C at the Reynolds number of `reynoldsFlowKgPerS`, without solving anything (the mass

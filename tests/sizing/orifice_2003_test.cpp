@@ -87,7 +87,7 @@ TEST(Orifice2003, ReportsTheFiguresOfTheSolvedState) {
   EXPECT_EQ(p->beta, 0.5);
   EXPECT_DOUBLE_EQ(*p->pressureRatio, 0.95);
   EXPECT_LT(p->epsilon, 1.0);
-  EXPECT_DOUBLE_EQ(p->reynoldsD, pipeReynolds(p->massFlowKgPerS, 100.0, 1.8e-5));
+  EXPECT_DOUBLE_EQ(p->reynoldsD, pipeReynoldsSi(p->massFlowKgPerS, 100.0, 1.8e-5));
   EXPECT_DOUBLE_EQ(p->c, readerHarrisGallagher(TapType::flange, 0.5, p->reynoldsD, 100.0));
   EXPECT_DOUBLE_EQ(p->e, 1.0 / std::sqrt(1.0 - 0.0625));
   EXPECT_GT(p->pressureLossPa, 0.0);
@@ -100,7 +100,7 @@ TEST(Orifice2003, SizesWithTheCoefficientAtTheGivenReynoldsFlow) {
   const std::optional<Point2003> atAverage = sizeBore2003(kWater, 5.0, 10000.0, 1.0);
   ASSERT_TRUE(atMax.has_value() && atAverage.has_value());
   EXPECT_LT(atAverage->boreMm, atMax->boreMm);
-  EXPECT_DOUBLE_EQ(atAverage->reynoldsD, pipeReynolds(1.0, 73.66, 1.1e-3));
+  EXPECT_DOUBLE_EQ(atAverage->reynoldsD, pipeReynoldsSi(1.0, 73.66, 1.1e-3));
 }
 
 TEST(Orifice2003, RefusesWhatHasNoSolution) {

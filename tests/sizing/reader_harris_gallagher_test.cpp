@@ -31,7 +31,7 @@ TEST(ReaderHarrisGallagher, ReproducesThePublishedCoefficients) {
       {TapType::dAndDHalf, 0.5988219225153976},
       {TapType::flange,    0.5990042535666878},
   };
-  const double reynolds = pipeReynolds(0.124431876, 73.91, 1.85861753095e-5);
+  const double reynolds = pipeReynoldsSi(0.124431876, 73.91, 1.85861753095e-5);
   for (const Published& p : kPublished) {
     SCOPED_TRACE(static_cast<int>(p.taps));
     EXPECT_TRUE(
@@ -43,7 +43,7 @@ TEST(ReaderHarrisGallagher, AgreesWithTheIndependentImplementation) {
   for (const oracle::OracleCoefficient& x : oracle::kOracleCoefficients) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(x.taps) << " D " << x.pipeDMm << " d "
                                     << x.boreMm << " m " << x.massFlowKgPerS);
-    const double reynolds = pipeReynolds(x.massFlowKgPerS, x.pipeDMm, x.viscosityPaS);
+    const double reynolds = pipeReynoldsSi(x.massFlowKgPerS, x.pipeDMm, x.viscosityPaS);
     EXPECT_TRUE(nearRelative(
         readerHarrisGallagher(x.taps, x.boreMm / x.pipeDMm, reynolds, x.pipeDMm), x.c, 1e-13));
   }
