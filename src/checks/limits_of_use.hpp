@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "sizing/sizing_case.hpp"
+#include "sizing/tap_type.hpp"
 
 namespace checks {
 

@@ -3,7 +3,7 @@
 // Figures of ISO 5167-2:2003 computed by an independent implementation (python3-fluids) once,
 // by iso5167_2003_oracle.py, and kept as tables: the tests never need Python.
 
-#include "sizing/sizing_case.hpp"
+#include "sizing/tap_type.hpp"
 
 namespace sizing::oracle {
 
