@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "materials/material_code.hpp"
+#include "sizing/gas.hpp"
 #include "sizing/tap_type.hpp"
 
 namespace sizing {
@@ -11,13 +12,6 @@ namespace sizing {
 //   qm = C/√(1 − β⁴) · ε · (π/4)d² · √(2·Δp·ρ1),
 // C from readerHarrisGallagher, ε = 1 for a liquid and expansibility2003 for a gas. Diameters
 // are in mm at working temperature (see diameterAtTemperature), everything else in SI units.
-
-/// Gas: what a gas row adds: the isentropic exponent κ (> 0) and the absolute upstream pressure
-/// p1 in Pa (> 0).
-struct Gas {
-  double kappa;
-  double upstreamPressurePa;
-};
 
 /// Conditions2003: the fixed quantities of a 2003 solve: the tap arrangement (corner, D and D/2
 /// or flange), the pipe diameter D in mm at working temperature, the density ρ1 in kg/m3 at
