@@ -101,7 +101,8 @@ class Units {
   bool printerOpen_ = false;
   bool consoleFailed_ = false;
   bool stopping_ = false;
-  bool inputStarted_ = false;  // a line has been read: a byte-order mark is no longer at the start
+  // Whether a line has been read: a byte-order mark is then no longer at the start.
+  bool inputStarted_ = false;
   std::string screenBuffer_;  // CP932 bytes not yet written to the screen
   std::string printJob_;      // CP932 bytes of the print job being written
   std::string encoded_;       // the screen buffer in the terminal's encoding

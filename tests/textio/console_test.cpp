@@ -111,8 +111,9 @@ TEST(Pause, RunsLinesOfTwoOrMoreBytesAfterTrailingBlanksAreDropped) {
   EXPECT_EQ(run.dev.errors(), "");
 }
 
-// A pause line holds 127 bytes counted in CP932, trailing blanks included, on either console;
-// the command reaches the shell as typed. The third column is what runs ("" for nothing).
+// A pause line holds 127 bytes counted in CP932, trailing blanks included, on either console
+// ("x" and 63 あ are 127 CP932 bytes and 190 UTF-8 bytes; é is read as the one byte "?"); the
+// command reaches the shell as typed. The last column is what runs ("" for nothing).
 TEST(Pause, CountsTheLineInCp932AndRunsTheBytesAsTyped) {
   const std::string wide = [] {
     std::string text;
@@ -125,18 +126,22 @@ TEST(Pause, CountsTheLineInCp932AndRunsTheBytesAsTyped) {
     std::string line;
     std::string runs;
   };
+  const std::string accents = "ls caf\xC3\xA9 \xC2\xA5 \xE2\x80\xBE";  // café ¥ ‾
+  const std::string x127(127, 'x');
+  const std::string x128(128, 'x');
+  const std::string blanks125(125, ' ');
+  const std::string huge(100000, 'x');
   const Case cases[] = {
-      {"utf8 as typed", TerminalEncoding::utf8, "ls caf\xC3\xA9 \xC2\xA5 \xE2\x80\xBE",
-       "ls caf\xC3\xA9 \xC2\xA5 \xE2\x80\xBE"},
-      {"cp932 as typed", TerminalEncoding::cp932, "ls \x95\x5C", "ls \x95\x5C"},
-      {"127 ascii", TerminalEncoding::cp932, std::string(127, 'x'), std::string(127, 'x')},
-      {"128 ascii", TerminalEncoding::cp932, std::string(128, 'x'), ""},
-      {"127 with blanks", TerminalEncoding::utf8, "ls" + std::string(125, ' '), "ls"},
-      {"128 with blanks", TerminalEncoding::utf8, "ls" + std::string(126, ' '), ""},
-      {"127 in cp932", TerminalEncoding::utf8, "x" + wide, "x" + wide},  // 190 UTF-8 bytes
-      {"128 in cp932", TerminalEncoding::utf8, "xx" + wide, ""},
-      {"a one-byte character", TerminalEncoding::utf8, "\xC3\xA9", ""},  // é reads as "?"
-      {"longer than is kept", TerminalEncoding::utf8, std::string(100000, 'x'), ""},
+      {"utf8 as typed",       TerminalEncoding::utf8,  accents,           accents      },
+      {"cp932 as typed",      TerminalEncoding::cp932, "ls \x95\x5C",     "ls \x95\x5C"},
+      {"127 ascii",           TerminalEncoding::cp932, x127,              x127         },
+      {"128 ascii",           TerminalEncoding::cp932, x128,              ""           },
+      {"127 with blanks",     TerminalEncoding::utf8,  "ls" + blanks125,  "ls"         },
+      {"128 with blanks",     TerminalEncoding::utf8,  "ls " + blanks125, ""           },
+      {"127 in cp932",        TerminalEncoding::utf8,  "x" + wide,        "x" + wide   },
+      {"128 in cp932",        TerminalEncoding::utf8,  "xx" + wide,       ""           },
+      {"one byte in cp932",   TerminalEncoding::utf8,  "\xC3\xA9",        ""           },
+      {"longer than is kept", TerminalEncoding::utf8,  huge,              ""           },
   };
   for (const Case& c : cases) {
     BufferDevices dev(c.line + "\n");

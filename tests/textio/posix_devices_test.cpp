@@ -136,10 +136,10 @@ TEST_F(Spooler, AnLpThatExitsWithoutReadingTheWholeJobFails) {
     const char* cause;
   };
   const Case cases[] = {
-      {"ignore", 2265, "lp exited without reading 2265 of the 2265 bytes of the print job"},
-      {"head", 2265, "lp exited without reading 2165 of the 2265 bytes of the print job"},
+      {"ignore", 2265,   "lp exited without reading 2265 of the 2265 bytes of the print job"    },
+      {"head",   2265,   "lp exited without reading 2165 of the 2265 bytes of the print job"    },
       {"ignore", 300000, "lp exited without reading 300000 of the 300000 bytes of the print job"},
-      {"head", 300000, "lp exited without reading 299900 of the 300000 bytes of the print job"},
+      {"head",   300000, "lp exited without reading 299900 of the 300000 bytes of the print job"},
   };
   LpSpooler spooler;
   for (const Case& c : cases) {

@@ -165,10 +165,10 @@ TEST(KeyboardLines, AByteOrderMarkIsDroppedOnlyAtTheStartOfUtf8Input) {
   };
   const std::string mark(kMark);
   const Case cases[] = {
-      {"before an answer", TerminalEncoding::utf8, mark + "12\r\n", "12", false},
-      {"alone on the line", TerminalEncoding::utf8, mark + "\n", "", false},
-      {"before a 1A", TerminalEncoding::utf8, mark + "\x1A\n", "\x1A", true},
-      {"cp932 console", TerminalEncoding::cp932, mark + "12\n", mark + "12", false},
+      {"before an answer",  TerminalEncoding::utf8,  mark + "12\r\n", "12",        false},
+      {"alone on the line", TerminalEncoding::utf8,  mark + "\n",     "",          false},
+      {"before a 1A",       TerminalEncoding::utf8,  mark + "\x1A\n", "\x1A",      true },
+      {"cp932 console",     TerminalEncoding::cp932, mark + "12\n",   mark + "12", false},
   };
   for (const Case& c : cases) {
     BufferDevices dev(c.input + mark + "3\n");
