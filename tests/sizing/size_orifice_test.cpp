@@ -137,7 +137,7 @@ const WorkedCase kWorkedCases[] = {
 };
 // clang-format on
 
-TEST(SizeOrifice, ReproducesTheWorkedCases) {
+TEST(SizeOrifice, GivesEveryResultToTheDecimalsOfTheReport) {
   for (const WorkedCase& w : kWorkedCases) {
     SizingCase c = makeCase(w.inputs);
     sizeOrifice(c);
