@@ -48,8 +48,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The shared libraries come from dpkg-shlibdeps; packages that the program needs at run time
-# and that no library link names are added here.
+# dpkg-shlibdeps names the packages of the linked libraries; a package that the program needs
+# at run time without linking it goes into CPACK_DEBIAN_PACKAGE_DEPENDS here.
+
 # Printing goes through lp; the dialogue and the screen report work without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 include(CPack)
