@@ -209,11 +209,15 @@ std::optional<std::string> LpSpooler::submit(std::string_view job) {
     }
   }
   ::close(writeEnd);
-  if (!ended) status = waitFor(pid);
+  int waitError = 0;
+  if (!ended) {
+    status = waitFor(pid);
+    if (status < 0) waitError = errno;
+  }
   int inPipe = 0;
   if (ioctl(readEnd, FIONREAD, &inPipe) != 0) inPipe = 0;
   ::close(readEnd);
-  if (status < 0) return "cannot wait for lp: " + errnoText(errno);
+  if (waitError != 0) return "cannot wait for lp: " + errnoText(waitError);
   if (WIFSIGNALED(status)) return "lp ended by signal " + std::to_string(WTERMSIG(status));
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
     return "lp exited with status " + std::to_string(WEXITSTATUS(status));
