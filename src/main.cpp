@@ -7,8 +7,8 @@
 
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
+#include "textio/io_units.hpp"
 #include "textio/posix_devices.hpp"
-#include "textio/units.hpp"
 
 int main(int argc, char** argv) {
   // A closed standard output or a spooler that goes away is reported as a write error.
@@ -30,6 +30,6 @@ int main(int argc, char** argv) {
   textio::FdLineSource keyboard(0);
   textio::LpSpooler spooler;
   textio::ShellRunner shell;
-  textio::Units units({keyboard, screen, errors, spooler, shell}, encoding);
-  return dialogue::runProgram(units);
+  textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
+  return dialogue::runProgram(io);
 }

@@ -8,6 +8,7 @@
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
@@ -33,7 +34,7 @@ constexpr std::string_view kMenuLines[] = {
 static_assert(textio::allLinesWide(kMenuLines, 34));
 
 // Nine records and the empty record after them.
-constexpr auto kMenuBox = textio::boxFormat('0', 0, kMenuLines);
+constexpr auto kMenuBox = textio::boxFormat('0', 1, kMenuLines);
 
 constexpr auto kItemPrompt = promptFormat(cp932<u8"番号( 1 ･･ 5 )を選んで下さい: ">);
 constexpr auto kQmaxPrompt = promptFormat(cp932<u8"最大流量 Qmax.(m3/h): ">);
@@ -56,65 +57,65 @@ enum class ChangeItem : std::int32_t {
 
 // Without recovery a failed read does not come back: it ends the program.
 template <typename T>
-T readOrStop(textio::Units& units) {
+T readOrStop(textio::IoUnits& io) {
   T answer{};
-  static_cast<void>(textio::readAnswer(units, answer, textio::Recovery::stop));
+  static_cast<void>(textio::readAnswer(io, answer, textio::Recovery::stop));
   return answer;
 }
 
 // askInteger: the prompt alone until the answer lies in low..high (both included).
-std::int32_t askInteger(textio::Units& units, textio::Format prompt, std::int32_t low,
+std::int32_t askInteger(textio::IoUnits& io, textio::PlainFormat prompt, std::int32_t low,
                         std::int32_t high) {
   while (true) {
-    textio::writeFormatted(units, OutputUnit::screen, prompt);
-    const auto answer = readOrStop<std::int32_t>(units);
+    textio::writeFormatted(io, OutputUnit::screen, prompt);
+    const auto answer = readOrStop<std::int32_t>(io);
     if (answer >= low && answer <= high) return answer;
   }
 }
 
 // askPositive: an empty record, then the prompt alone until the answer is > 0.
-float askPositive(textio::Units& units, textio::Format prompt) {
-  textio::writeListed(units, OutputUnit::screen);
+float askPositive(textio::IoUnits& io, textio::PlainFormat prompt) {
+  textio::writeListed(io, OutputUnit::screen);
   while (true) {
-    textio::writeFormatted(units, OutputUnit::screen, prompt);
-    const auto answer = readOrStop<float>(units);
+    textio::writeFormatted(io, OutputUnit::screen, prompt);
+    const auto answer = readOrStop<float>(io);
     if (answer > 0.0F) return answer;
   }
 }
 
 // askMaterial: a cleared screen and the material list, then the prompt until 1 to 9.
-materials::MaterialCode askMaterial(textio::Units& units, textio::Format prompt) {
-  textio::clearScreen(units);
-  writeMaterialList(units, OutputUnit::screen);
-  return static_cast<materials::MaterialCode>(askInteger(units, prompt, 1, 9));
+materials::MaterialCode askMaterial(textio::IoUnits& io, textio::PlainFormat prompt) {
+  textio::clearScreen(io);
+  writeMaterialList(io, OutputUnit::screen);
+  return static_cast<materials::MaterialCode>(askInteger(io, prompt, 1, 9));
 }
 
 }  // namespace
 
-void changeData(textio::Units& units, CaseRecord& kase) {
-  textio::clearScreen(units);
-  textio::writeFormatted(units, OutputUnit::screen, kMenuBox);
-  switch (static_cast<ChangeItem>(askInteger(units, kItemPrompt, 1, 5))) {
+void changeData(textio::IoUnits& io, CaseRecord& kase) {
+  textio::clearScreen(io);
+  textio::writeFormatted(io, OutputUnit::screen, kMenuBox);
+  switch (static_cast<ChangeItem>(askInteger(io, kItemPrompt, 1, 5))) {
     case ChangeItem::flows:
       if (kase.inputs.flowUnit == sizing::FlowUnit::mass) {
-        kase.inputs.wmax = askPositive(units, kWmaxPrompt);
-        kase.inputs.wav = askPositive(units, kWavPrompt);
+        kase.inputs.wmax = askPositive(io, kWmaxPrompt);
+        kase.inputs.wav = askPositive(io, kWavPrompt);
       } else {
-        kase.inputs.qmax = askPositive(units, kQmaxPrompt);
-        kase.inputs.qav = askPositive(units, kQavPrompt);
+        kase.inputs.qmax = askPositive(io, kQmaxPrompt);
+        kase.inputs.qav = askPositive(io, kQavPrompt);
       }
       break;
     case ChangeItem::dp:
-      kase.inputs.dp = askPositive(units, kDpPrompt);
+      kase.inputs.dp = askPositive(io, kDpPrompt);
       break;
     case ChangeItem::pipeD20:
-      kase.inputs.pipeD20 = askPositive(units, kPipeD20Prompt);
+      kase.inputs.pipeD20 = askPositive(io, kPipeD20Prompt);
       break;
     case ChangeItem::pipeMaterial:
-      kase.inputs.pipeMaterial = askMaterial(units, kPipeMaterialPrompt);
+      kase.inputs.pipeMaterial = askMaterial(io, kPipeMaterialPrompt);
       break;
     case ChangeItem::orificeMaterial:
-      kase.inputs.orificeMaterial = askMaterial(units, kOrificeMaterialPrompt);
+      kase.inputs.orificeMaterial = askMaterial(io, kOrificeMaterialPrompt);
       break;
   }
 }

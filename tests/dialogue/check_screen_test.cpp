@@ -75,10 +75,10 @@ struct Shown {
 
 Shown show(const CaseRecord& kase, bool printerOpen = false) {
   textio::BufferDevices devices("\n");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  if (printerOpen) textio::openPrinter(units);
-  dialogue::showCheckScreen(units, kase);
-  units.flushConsole();
+  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+  if (printerOpen) io.openPrinter();
+  dialogue::showCheckScreen(io, kase);
+  io.flushConsole();
   return {devices.screen(), devices.printJobs().size(), devices.unread()};
 }
 

@@ -89,9 +89,9 @@ struct Entry {
 
 Entry enter(const std::vector<std::string>& answers, CaseRecord kase = {}) {
   textio::BufferDevices devices(joinLines(answers));
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  dialogue::enterConditions(units, kase);
-  units.flushConsole();
+  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+  dialogue::enterConditions(io, kase);
+  io.flushConsole();
   return {kase, devices.screen(), devices.unread()};
 }
 
@@ -296,10 +296,10 @@ TEST(ConditionEntryTest, EndOfInputEndsTheProgram) {
     const std::vector<std::string> answers(
         kAnswers.begin(), kAnswers.begin() + static_cast<std::ptrdiff_t>(answered));
     textio::BufferDevices devices(joinLines(answers));
-    textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
+    textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
     CaseRecord kase;
     try {
-      dialogue::enterConditions(units, kase);
+      dialogue::enterConditions(io, kase);
       ADD_FAILURE() << "returned";
     } catch (const textio::ProgramEnd& end) {
       EXPECT_EQ(end.exitStatus, 1);

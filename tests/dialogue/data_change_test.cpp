@@ -85,9 +85,9 @@ struct Change {
 
 Change change(CaseRecord kase, std::string_view input) {
   textio::BufferDevices devices{std::string(input)};
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  dialogue::changeData(units, kase);
-  units.flushConsole();
+  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+  dialogue::changeData(io, kase);
+  io.flushConsole();
   return {kase, devices.screen(), devices.unread()};
 }
 
@@ -189,10 +189,10 @@ TEST(DataChangeTest, AnswerThatCannotBeReadEndsTheProgram) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     textio::BufferDevices devices{c.input};
-    textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
+    textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
     CaseRecord kase = sampleCase(FlowUnit::volume);
     try {
-      dialogue::changeData(units, kase);
+      dialogue::changeData(io, kase);
       ADD_FAILURE() << "returned";
     } catch (const textio::ProgramEnd& end) {
       EXPECT_EQ(end.exitStatus, 1);

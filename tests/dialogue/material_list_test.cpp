@@ -21,9 +21,9 @@ using textio::OutputUnit;
 template <typename Write>
 std::string screenOf(Write write) {
   textio::BufferDevices devices("");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  write(units);
-  units.flushConsole();
+  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+  write(io);
+  io.flushConsole();
   return devices.screen();
 }
 
@@ -38,8 +38,8 @@ std::vector<std::string> splitLines(std::string_view stream) {
 }
 
 TEST(MaterialListTest, BoxIsSixteenLinesOf44BytesAfterABlankAndAnEmptyRecord) {
-  const std::string screen = screenOf(
-      [](textio::Units& units) { dialogue::writeMaterialList(units, OutputUnit::screen); });
+  const std::string screen =
+      screenOf([](textio::IoUnits& io) { dialogue::writeMaterialList(io, OutputUnit::screen); });
   const std::vector<std::string> lines = splitLines(screen);
   ASSERT_EQ(lines.size(), 17U);  // the last record is the empty one
   for (std::size_t i = 0; i < 16; ++i) {
@@ -56,8 +56,8 @@ TEST(MaterialListTest, BoxIsSixteenLinesOf44BytesAfterABlankAndAnEmptyRecord) {
 }
 
 TEST(MaterialListTest, EachRowShowsCodeAndDesignationPaddedToSixBytes) {
-  const std::vector<std::string> lines = splitLines(screenOf(
-      [](textio::Units& units) { dialogue::writeMaterialList(units, OutputUnit::screen); }));
+  const std::vector<std::string> lines = splitLines(
+      screenOf([](textio::IoUnits& io) { dialogue::writeMaterialList(io, OutputUnit::screen); }));
   ASSERT_EQ(lines.size(), 17U);
   for (const materials::MaterialEntry& entry : materials::kMaterialCatalogue) {
     const auto code = static_cast<int>(entry.code);

@@ -158,10 +158,10 @@ struct Screen {
 
 Screen reportOn(OutputUnit unit, const CaseRecord& kase) {
   textio::BufferDevices devices("");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  if (unit == OutputUnit::printer) textio::openPrinter(units);
-  dialogue::writeReport(units, unit, kase);
-  units.flushConsole();
+  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+  if (unit == OutputUnit::printer) io.openPrinter();
+  dialogue::writeReport(io, unit, kase);
+  io.flushConsole();
   return {devices.screen(), devices.printJobs()};
 }
 

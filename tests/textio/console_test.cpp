@@ -6,6 +6,7 @@
 
 #include "textio/buffer_devices.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace textio {
 namespace {
@@ -15,52 +16,52 @@ constexpr EditItem kPrompt[] = {lit(" "), lit("Q: "), lineHold};
 struct Session {
   explicit Session(std::string input) : dev(std::move(input)) {}
   BufferDevices dev;
-  Units units{dev.devices(), TerminalEncoding::cp932};
+  IoUnits io{dev.devices(), TerminalEncoding::cp932};
   std::string screen() {
-    units.flushConsole();
+    io.flushConsole();
     return dev.screen();
   }
 };
 
 TEST(ReadAnswer, AnswerBehindPromptThenOneEmptyLineBeforeTheNextPrompt) {
   Session run("12\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   std::int32_t value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::recover));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 12);
-  EXPECT_FALSE(run.units.console().lineOpen);
-  writeListed(run.units, OutputUnit::screen);  // the empty record writes nothing yet
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  EXPECT_FALSE(run.io.consoleLine().lineOpen);
+  writeListed(run.io, OutputUnit::screen);  // the empty record writes nothing yet
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   EXPECT_EQ(run.screen(), "Q: \r\nQ: ");
 }
 
 TEST(ReadAnswer, FailedReadKeepsTheLineOpenAndTheTarget) {
   Session run("a\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   std::int32_t value = 7;
-  EXPECT_FALSE(readAnswer(run.units, value, Recovery::recover));
+  EXPECT_FALSE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 7);
-  EXPECT_TRUE(run.units.console().lineOpen);
-  EXPECT_FALSE(run.units.console().lineHeld);
-  writeListed(run.units, OutputUnit::screen, {"err"});
+  EXPECT_TRUE(run.io.consoleLine().lineOpen);
+  EXPECT_FALSE(run.io.consoleLine().lineHeld);
+  writeListed(run.io, OutputUnit::screen, {"err"});
   EXPECT_EQ(run.screen(), "Q: \r\nerr");  // one empty line between answer and message
 }
 
 TEST(ReadAnswer, ReadAfterAnOpenRecordStartsOnAFreshLine) {
   Session run("1.5\n");
-  writeListed(run.units, OutputUnit::screen, {"box"});
+  writeListed(run.io, OutputUnit::screen, {"box"});
   float value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::recover));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 1.5F);
   EXPECT_EQ(run.screen(), "box\r\n");
 }
 
 TEST(ReadAnswer, UnreadableLineWithoutRecoveryEndsTheProgram) {
   Session run("1.2.3\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   float value = 0;
   try {
-    (void)readAnswer(run.units, value, Recovery::stop);
+    (void)readAnswer(run.io, value, Recovery::stop);
     FAIL();
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, 1);
@@ -72,7 +73,7 @@ TEST(ReadAnswer, EndOfInputEndsTheProgramEvenWhenRecovering) {
   for (const Recovery recovery : {Recovery::recover, Recovery::stop}) {
     Session run("");
     std::int32_t value = 0;
-    EXPECT_THROW((void)readAnswer(run.units, value, recovery), ProgramEnd);
+    EXPECT_THROW((void)readAnswer(run.io, value, recovery), ProgramEnd);
     EXPECT_EQ(run.dev.errors(), "\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n");
   }
 }
@@ -80,31 +81,31 @@ TEST(ReadAnswer, EndOfInputEndsTheProgramEvenWhenRecovering) {
 TEST(ReadAnswer, LineEndingIn1AIsAnOrdinaryFailedRead) {
   Session run("5\x1A\n5\n");
   std::int32_t value = 0;
-  EXPECT_FALSE(readAnswer(run.units, value, Recovery::recover));
-  EXPECT_TRUE(readAnswer(run.units, value, Recovery::recover));
+  EXPECT_FALSE(readAnswer(run.io, value, Recovery::recover));
+  EXPECT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 5);
   Session text("abc\x1A");
   Text20 target{};
-  EXPECT_THROW(readAnswer(text.units, target), ProgramEnd);
+  EXPECT_THROW(readAnswer(text.io, target), ProgramEnd);
   EXPECT_NE(text.dev.errors().find("F6501: READ(CON)"), std::string::npos);
 }
 
 TEST(ReadAnswer, LastLineWithoutLineEndAndCrLfLines) {
   Session run("3\r\nab\r\n7");
   std::int32_t value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::stop));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::stop));
   EXPECT_EQ(value, 3);
   Text20 text{};
-  readAnswer(run.units, text);
+  readAnswer(run.io, text);
   EXPECT_EQ(view(text), "ab                  ");
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::stop));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::stop));
   EXPECT_EQ(value, 7);
 }
 
 TEST(Pause, RunsLinesOfTwoOrMoreBytesAfterTrailingBlanksAreDropped) {
   const std::string longLine = std::string(200, 'x');
   Session run("\nx\nx  \t\nls -l  \n" + longLine + "\n  x  \n   \n");
-  for (int i = 0; i < 7; ++i) pauseConsole(run.units);
+  for (int i = 0; i < 7; ++i) pauseConsole(run.io);
   ASSERT_EQ(run.dev.commands().size(), 3U);
   EXPECT_EQ(run.dev.commands()[0], "ls -l");
   EXPECT_EQ(run.dev.commands()[1], std::string(127, 'x'));  // the rest of the line is consumed
@@ -114,11 +115,11 @@ TEST(Pause, RunsLinesOfTwoOrMoreBytesAfterTrailingBlanksAreDropped) {
 
 TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {
   Session run("\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
-  pauseConsole(run.units, std::string_view(" press"));
-  EXPECT_TRUE(run.units.console().lineOpen);
-  EXPECT_TRUE(run.units.console().lineHeld);
-  pauseConsole(run.units);  // end of input only continues
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  pauseConsole(run.io, std::string_view(" press"));
+  EXPECT_TRUE(run.io.consoleLine().lineOpen);
+  EXPECT_TRUE(run.io.consoleLine().lineHeld);
+  pauseConsole(run.io);  // end of input only continues
   EXPECT_EQ(run.screen(),
             "Q: \r\n press\r\n\r\n"
             "Pause - Please enter a blank line (to continue) or a DOS command.\r\n");
@@ -126,11 +127,11 @@ TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {
 
 TEST(Stop, WritesTheStopLineClosesUnitsAndEndsWithStatusZero) {
   Session run("1\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   std::int32_t value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::stop));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::stop));
   try {
-    stopProgram(run.units);
+    stopProgram(run.io);
     FAIL();
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, 0);
@@ -140,8 +141,8 @@ TEST(Stop, WritesTheStopLineClosesUnitsAndEndsWithStatusZero) {
 
 TEST(ClearScreen, IsOneListedRecordThatHomesTheCursor) {
   Session run("");
-  clearScreen(run.units);
-  writeListed(run.units, OutputUnit::screen, {"first"});
+  clearScreen(run.io);
+  writeListed(run.io, OutputUnit::screen, {"first"});
   EXPECT_EQ(run.screen(), "\x1b[2J\x1b[H\r\nfirst");
 }
 

@@ -1,4 +1,4 @@
-#include "textio/units.hpp"
+#include "textio/io_units.hpp"
 
 #include <cerrno>
 #include <string>
@@ -12,17 +12,17 @@ constexpr std::string_view kNewPage = "\r\n\f\b \r";  // FF, then BS, blank and 
 
 }  // namespace
 
-Units::Units(const Devices& devices, TerminalEncoding encoding)
+IoUnits::IoUnits(const Devices& devices, TerminalEncoding encoding)
     : devices_(devices), codec_(encoding) {
   screenBuffer_.reserve(8192);
   encoded_.reserve(8192);
 }
 
-bool Units::resolvesToPrinter(OutputUnit unit) const {
+bool IoUnits::resolvesToPrinter(OutputUnit unit) const {
   return unit == OutputUnit::printer && printerOpen_;
 }
 
-void Units::writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold) {
+void IoUnits::writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold) {
   const bool toPrinter = resolvesToPrinter(unit);
   LineState& state = toPrinter ? printer_ : console_;
   std::string& out = toPrinter ? printJob_ : screenBuffer_;
@@ -55,7 +55,16 @@ void Units::writeRecord(OutputUnit unit, std::string_view record, bool endsWithL
   if (toPrinter && control == '1') submitPrintJob();
 }
 
-void Units::submitPrintJob() {
+void IoUnits::beginRead() {
+  if (console_.lineOpen && !console_.lineHeld) screenBuffer_.append(kLineEnd);
+  console_.lineHeld = false;
+}
+
+void IoUnits::writeOwedLineEnd() {
+  if (console_.lineOpen) screenBuffer_.append(kLineEnd);
+}
+
+void IoUnits::submitPrintJob() {
   const std::string job = std::move(printJob_);
   printJob_.clear();
   if (auto failure = devices_.spooler.submit(job)) {
@@ -63,7 +72,7 @@ void Units::submitPrintJob() {
   }
 }
 
-void Units::flushConsole() {
+void IoUnits::flushConsole() {
   if (screenBuffer_.empty()) return;
   if (consoleFailed_) {
     screenBuffer_.clear();
@@ -81,7 +90,7 @@ void Units::flushConsole() {
   }
 }
 
-std::optional<Units::Answer> Units::readKeyboardLine() {
+std::optional<IoUnits::Answer> IoUnits::readKeyboardLine() {
   flushConsole();
   std::optional<KeyboardLine> line = devices_.keyboard.readLine();
   if (!line) return std::nullopt;
@@ -91,19 +100,19 @@ std::optional<Units::Answer> Units::readKeyboardLine() {
   return answer;
 }
 
-void Units::runCommand(std::string_view cp932Command) {
+void IoUnits::runCommand(std::string_view cp932Command) {
   flushConsole();
   std::string buffer;
   devices_.shell.run(codec_.toTerminal(cp932Command, buffer));
 }
 
-void Units::openPrinter() {
+void IoUnits::openPrinter() {
   if (printerOpen_) return;
   printerOpen_ = true;
   printer_ = LineState{};
 }
 
-void Units::closeUnits() {
+void IoUnits::closeUnits() {
   if (printerOpen_ && printer_.lineOpen) {
     printJob_.append(kLineEnd);
     printer_.lineOpen = false;
@@ -125,8 +134,8 @@ void Units::closeUnits() {
   flushConsole();
 }
 
-void Units::ioErrorStop(std::string_view statement, std::string_view unitName, ErrorNumber number,
-                        std::string_view cause) {
+void IoUnits::ioErrorStop(std::string_view statement, std::string_view unitName, ErrorNumber number,
+                          std::string_view cause) {
   if (!stopping_) {
     stopping_ = true;
     flushConsole();  // what the user saw before the failure comes before the report

@@ -1,4 +1,4 @@
-#include "textio/units.hpp"
+#include "textio/io_units.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,18 @@
 
 #include "textio/buffer_devices.hpp"
 #include "textio/console.hpp"
+#include "textio/record_writer.hpp"
 
 namespace textio {
 namespace {
 
-class UnitsTest : public ::testing::Test {
+class IoUnitsTest : public ::testing::Test {
  protected:
   BufferDevices dev{""};
-  Units units{dev.devices(), TerminalEncoding::cp932};
+  IoUnits io{dev.devices(), TerminalEncoding::cp932};
 
   std::string screen() {
-    units.flushConsole();
+    io.flushConsole();
     return dev.screen();
   }
 };
@@ -32,7 +33,7 @@ struct CarriageCase {
   const char* expected;
 };
 
-TEST_F(UnitsTest, CarriageControlBytesDependOnTheOpenLine) {
+TEST_F(IoUnitsTest, CarriageControlBytesDependOnTheOpenLine) {
   const CarriageCase cases[] = {
       {"blank, line closed",      ' ', false, "x"           },
       {"blank, line open",        ' ', true,  "\r\nx"       },
@@ -45,79 +46,79 @@ TEST_F(UnitsTest, CarriageControlBytesDependOnTheOpenLine) {
   };
   for (const CarriageCase& c : cases) {
     BufferDevices d{""};
-    Units u(d.devices(), TerminalEncoding::cp932);
-    u.console().lineOpen = c.lineOpen;
+    IoUnits u(d.devices(), TerminalEncoding::cp932);
+    if (c.lineOpen) u.writeRecord(OutputUnit::screen, " ", false);  // opens the line, no bytes
     const std::string record = std::string(1, c.control) + "x";
     u.writeRecord(OutputUnit::screen, record, false);
     u.flushConsole();
     EXPECT_EQ(d.screen(), c.expected) << c.name;
-    EXPECT_TRUE(u.console().lineOpen) << c.name;
+    EXPECT_TRUE(u.consoleLine().lineOpen) << c.name;
   }
 }
 
-TEST_F(UnitsTest, HeldLineTakesTheNextRecordWholeWithItsFirstByte) {
-  writeFormatted(units, OutputUnit::screen, kPrompt);
-  EXPECT_TRUE(units.console().lineHeld);
-  writeFormatted(units, OutputUnit::screen, kZeroRecord);
-  EXPECT_FALSE(units.console().lineHeld);
-  writeListed(units, OutputUnit::screen, {"next"});
+TEST_F(IoUnitsTest, HeldLineTakesTheNextRecordWholeWithItsFirstByte) {
+  writeFormatted(io, OutputUnit::screen, kPrompt);
+  EXPECT_TRUE(io.consoleLine().lineHeld);
+  writeFormatted(io, OutputUnit::screen, kZeroRecord);
+  EXPECT_FALSE(io.consoleLine().lineHeld);
+  writeListed(io, OutputUnit::screen, {"next"});
   EXPECT_EQ(screen(), "TAG: 0head\r\nnext");
 }
 
-TEST_F(UnitsTest, SkipsBecomeBlanksOnlyBeforeLaterBytes) {
-  constexpr EditItem format[] = {lit(" "),    skip(3),  lit("a"), skip(2),
-                                 recordBreak, lit(" "), skip(4)};
-  writeFormatted(units, OutputUnit::screen, format);
-  writeListed(units, OutputUnit::screen, {"z"});
+TEST_F(IoUnitsTest, SkipsBecomeBlanksOnlyBeforeLaterBytes) {
+  static constexpr EditItem format[] = {lit(" "),    skip(3),  lit("a"), skip(2),
+                                        recordBreak, lit(" "), skip(4)};
+  writeFormatted(io, OutputUnit::screen, format);
+  writeListed(io, OutputUnit::screen, {"z"});
   EXPECT_EQ(screen(), "   a\r\n\r\nz");
 }
 
-TEST_F(UnitsTest, FormatEndingWithRecordBreakEndsWithAnEmptyLine) {
-  constexpr EditItem format[] = {lit(" "), lit("box"), recordBreak};
-  writeFormatted(units, OutputUnit::screen, format);
-  writeListed(units, OutputUnit::screen, {"after"});
+TEST_F(IoUnitsTest, FormatEndingWithRecordBreakEndsWithAnEmptyLine) {
+  static constexpr EditItem format[] = {lit(" "), lit("box"), recordBreak};
+  writeFormatted(io, OutputUnit::screen, format);
+  writeListed(io, OutputUnit::screen, {"after"});
   EXPECT_EQ(screen(), "box\r\n\r\nafter");
 }
 
-TEST_F(UnitsTest, RealAndTextFieldsTakeTheValuesInOrder) {
-  constexpr EditItem format[] = {lit(" "), real(8, 5), skip(1), text(5), text(3)};
-  writeFormatted(units, OutputUnit::screen, format,
-                 {0.61234F, std::string_view("ab"), std::string_view("long text")});
+TEST_F(IoUnitsTest, RealAndTextFieldsTakeTheValuesInOrder) {
+  static constexpr EditItem format[] = {lit(" "), real(8, 5), skip(1), text(5), text(3)};
+  writeFormatted(io, OutputUnit::screen, format, 0.61234F, std::string_view("ab"),
+                 std::string_view("long text"));
   EXPECT_EQ(screen(), "  .61234    ablon");
 }
 
-TEST_F(UnitsTest, ListedRecordWrapsAfter79Bytes) {
+TEST_F(IoUnitsTest, ListedRecordWrapsAfter79Bytes) {
   const std::string exact(79, 'a');
   const std::string longer(85, 'b');
-  writeListed(units, OutputUnit::screen, {exact});
-  writeListed(units, OutputUnit::screen, {std::string(40, 'c'), longer});
-  writeListed(units, OutputUnit::screen);
+  writeListed(io, OutputUnit::screen, {exact});
+  writeListed(io, OutputUnit::screen, {std::string(40, 'c'), longer});
+  writeListed(io, OutputUnit::screen);
   EXPECT_EQ(screen(), exact + "\r\n" +  // exact fit ...
                           "\r\n" +      // ... leaves an empty record
                           std::string(40, 'c') + std::string(39, 'b') +  // first 79 bytes
                           "\r\n" + std::string(46, 'b') + "\r\n");
 }
 
-TEST_F(UnitsTest, PrinterReportIsOneJobAndOwedLineEndCarriesIntoTheNext) {
-  writeFormatted(units, OutputUnit::printer, kZeroRecord);  // printer not open: the console
-  openPrinter(units);
-  writeFormatted(units, OutputUnit::printer, kZeroRecord);
-  writeFormatted(units, OutputUnit::printer, kNewPage);
+TEST_F(IoUnitsTest, PrinterReportIsOneJobAndOwedLineEndCarriesIntoTheNext) {
+  writeFormatted(io, OutputUnit::printer, kZeroRecord);  // printer not open: the console
+  io.openPrinter();
+  writeFormatted(io, OutputUnit::printer, kZeroRecord);
+  writeFormatted(io, OutputUnit::printer, kNewPage);
   ASSERT_EQ(dev.printJobs().size(), 1U);
-  openPrinter(units);  // opening again keeps the line state
-  writeFormatted(units, OutputUnit::printer, kZeroRecord);
-  writeFormatted(units, OutputUnit::printer, kNewPage);
-  closeUnits(units);
+  io.openPrinter();  // opening again keeps the line state
+  writeFormatted(io, OutputUnit::printer, kZeroRecord);
+  writeFormatted(io, OutputUnit::printer, kNewPage);
+  io.closeUnits();
   ASSERT_EQ(dev.printJobs().size(), 2U);
   EXPECT_EQ(dev.printJobs()[0], "\r\nhead\r\n\f\b \r");
   EXPECT_EQ(dev.printJobs()[1], "\r\n\r\nhead\r\n\f\b \r");
   EXPECT_EQ(dev.screen(), "\r\nhead\r\n");
 }
 
-TEST_F(UnitsTest, ErrorReportBytesOnStandardError) {
-  writeFormatted(units, OutputUnit::screen, kPrompt);
+TEST_F(IoUnitsTest, ErrorReportBytesOnStandardError) {
+  writeFormatted(io, OutputUnit::screen, kPrompt);
   try {
-    ioErrorStop(units, "READ", "CON", ErrorNumber::integerDigit);
+    io.ioErrorStop("READ", "CON", ErrorNumber::integerDigit);
     FAIL() << "ioErrorStop returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, 1);
@@ -128,23 +129,23 @@ TEST_F(UnitsTest, ErrorReportBytesOnStandardError) {
   EXPECT_EQ(dev.screen(), "TAG: \r\n");  // closeUnits ends the open line
 }
 
-TEST_F(UnitsTest, SpoolerFailureIsAWriteErrorOnThePrinter) {
+TEST_F(IoUnitsTest, SpoolerFailureIsAWriteErrorOnThePrinter) {
   dev.failSpooler("lp exited with status 1");
-  openPrinter(units);
-  EXPECT_THROW(writeFormatted(units, OutputUnit::printer, kNewPage), ProgramEnd);
+  io.openPrinter();
+  EXPECT_THROW(writeFormatted(io, OutputUnit::printer, kNewPage), ProgramEnd);
   EXPECT_EQ(
       dev.errors(),
       "\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: lp exited with status 1\r\n");
 }
 
-TEST_F(UnitsTest, ScreenThatTakesNothingIsAWriteErrorOnTheConsole) {
+TEST_F(IoUnitsTest, ScreenThatTakesNothingIsAWriteErrorOnTheConsole) {
   dev.failScreen(EPIPE);
-  writeListed(units, OutputUnit::screen, {"x"});
-  EXPECT_THROW(units.flushConsole(), ProgramEnd);
+  writeListed(io, OutputUnit::screen, {"x"});
+  EXPECT_THROW(io.flushConsole(), ProgramEnd);
   EXPECT_EQ(dev.errors(), "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n");
 }
 
-TEST_F(UnitsTest, EveryErrorNumberHasItsOwnMessage) {
+TEST_F(IoUnitsTest, EveryErrorNumberHasItsOwnMessage) {
   const ErrorNumber numbers[] = {
       ErrorNumber::integerDigit, ErrorNumber::secondPoint,     ErrorNumber::leftOverBytes,
       ErrorNumber::realOverflow, ErrorNumber::secondRadixMark, ErrorNumber::badRadix,
