@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/input_error.hpp"
+#include "dialogue/ask.hpp"
 #include "dialogue/material_list.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "textio/box_format.hpp"
@@ -82,13 +82,6 @@ constexpr auto kTapBox = textio::boxFormat('0', 1, kTapBoxLines);
 
 constexpr EditItem kFlowUnitQuestion[] = {lit("0"), lit(cp932<u8"流量の単位を選んで下さい。">)};
 
-// Lead: what stands before a prompt, each time the prompt is written.
-using Lead = void (*)(textio::IoUnits&);
-
-void noLead(textio::IoUnits& /*io*/) {}
-void emptyRecord(textio::IoUnits& io) {
-  textio::writeListed(io, OutputUnit::screen);
-}
 void flowUnitQuestion(textio::IoUnits& io) {
   textio::writeFormatted(io, OutputUnit::screen, kFlowUnitQuestion);
 }
@@ -106,33 +99,15 @@ void askText(textio::IoUnits& io, textio::PlainFormat prompt, textio::Text20& ta
   textio::readAnswer(io, target);
 }
 
-// askInteger: the prompt until its answer reads and lies in low..high (both included).
+// Every numeric answer of the condition entry is read with recovery.
 std::int32_t askInteger(textio::IoUnits& io, Lead lead, textio::PlainFormat prompt,
                         std::int32_t low, std::int32_t high) {
-  while (true) {
-    lead(io);
-    textio::writeFormatted(io, OutputUnit::screen, prompt);
-    std::int32_t answer = 0;
-    if (!textio::readAnswer(io, answer, textio::Recovery::recover)) {
-      writeInputError(io);
-    } else if (answer >= low && answer <= high) {
-      return answer;
-    }
-  }
+  return ask<std::int32_t>(io, lead, prompt, textio::Recovery::recover, inRange(low, high));
 }
 
-// askReal: the prompt, each time after an empty record, until its answer reads and is accepted.
+// askReal: the prompt, each time after an empty record.
 float askReal(textio::IoUnits& io, textio::PlainFormat prompt, bool (*accepted)(float)) {
-  while (true) {
-    emptyRecord(io);
-    textio::writeFormatted(io, OutputUnit::screen, prompt);
-    float answer = 0.0F;
-    if (!textio::readAnswer(io, answer, textio::Recovery::recover)) {
-      writeInputError(io);
-    } else if (accepted(answer)) {
-      return answer;
-    }
-  }
+  return ask<float>(io, emptyRecord, prompt, textio::Recovery::recover, accepted);
 }
 
 materials::MaterialCode askMaterial(textio::IoUnits& io, Lead lead, textio::PlainFormat prompt) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialogue/ask.hpp"
 #include "dialogue/material_list.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "textio/box_format.hpp"
@@ -55,32 +56,19 @@ enum class ChangeItem : std::int32_t {
   orificeMaterial = 5,
 };
 
-// Without recovery a failed read does not come back: it ends the program.
-template <typename T>
-T readOrStop(textio::IoUnits& io) {
-  T answer{};
-  static_cast<void>(textio::readAnswer(io, answer, textio::Recovery::stop));
-  return answer;
-}
+// No answer of the data change is read with recovery: a failed read ends the program.
 
 // askInteger: the prompt alone until the answer lies in low..high (both included).
 std::int32_t askInteger(textio::IoUnits& io, textio::PlainFormat prompt, std::int32_t low,
                         std::int32_t high) {
-  while (true) {
-    textio::writeFormatted(io, OutputUnit::screen, prompt);
-    const auto answer = readOrStop<std::int32_t>(io);
-    if (answer >= low && answer <= high) return answer;
-  }
+  return ask<std::int32_t>(io, noLead, prompt, textio::Recovery::stop, inRange(low, high));
 }
 
 // askPositive: an empty record, then the prompt alone until the answer is > 0.
 float askPositive(textio::IoUnits& io, textio::PlainFormat prompt) {
-  textio::writeListed(io, OutputUnit::screen);
-  while (true) {
-    textio::writeFormatted(io, OutputUnit::screen, prompt);
-    const auto answer = readOrStop<float>(io);
-    if (answer > 0.0F) return answer;
-  }
+  emptyRecord(io);
+  return ask<float>(io, noLead, prompt, textio::Recovery::stop,
+                    [](float answer) { return answer > 0.0F; });
 }
 
 // askMaterial: a cleared screen and the material list, then the prompt until 1 to 9.

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "dialogue/ask.hpp"
 #include "dialogue/check_screen.hpp"
 #include "dialogue/condition_entry.hpp"
 #include "dialogue/data_change.hpp"
-#include "dialogue/input_error.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "dialogue/report.hpp"
 #include "sizing/size_orifice.hpp"
@@ -76,17 +76,14 @@ static_assert(kPressAnyKey.size() == 27);
 
 enum class PrintAnswer : std::int32_t { print = 1, screen = 2 };
 
+void printQuestion(IoUnits& io) {
+  writeFormatted(io, OutputUnit::screen, kPrintQuestion);
+}
+
+// The question and its choices again after every answer that is not 1 or 2.
 PrintAnswer askPrintQuestion(IoUnits& io) {
-  while (true) {
-    writeFormatted(io, OutputUnit::screen, kPrintQuestion);
-    writeFormatted(io, OutputUnit::screen, kPrintChoices);
-    std::int32_t answer = 0;
-    if (!readAnswer(io, answer, Recovery::recover)) {
-      writeInputError(io);
-      continue;
-    }
-    if (answer == 1 || answer == 2) return static_cast<PrintAnswer>(answer);
-  }
+  return static_cast<PrintAnswer>(
+      ask<std::int32_t>(io, printQuestion, kPrintChoices, Recovery::recover, inRange(1, 2)));
 }
 
 // A menu answer 1 to 3; an answer outside repeats only the prompt, an unreadable one ends the
@@ -94,12 +91,7 @@ PrintAnswer askPrintQuestion(IoUnits& io) {
 std::int32_t askMenu(IoUnits& io, textio::PlainFormat box, textio::PlainFormat prompt) {
   textio::clearScreen(io);
   writeFormatted(io, OutputUnit::screen, box);
-  while (true) {
-    writeFormatted(io, OutputUnit::screen, prompt);
-    std::int32_t answer = 0;
-    (void)readAnswer(io, answer, Recovery::stop);
-    if (answer >= 1 && answer <= 3) return answer;
-  }
+  return ask<std::int32_t>(io, noLead, prompt, Recovery::stop, inRange(1, 3));
 }
 
 void writeOutput(IoUnits& io, PrintAnswer printAnswer, const CaseRecord& kase) {

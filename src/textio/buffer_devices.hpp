@@ -33,9 +33,9 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
 
  private:
   struct ErrorSink : ByteSink {
-    WriteOutcome write(std::string_view bytes) override {
-      this->bytes.append(bytes);
-      return {bytes.size(), 0};
+    WriteOutcome write(std::string_view text) override {
+      bytes.append(text);
+      return {text.size(), 0};
     }
     std::string bytes;
   };

@@ -98,8 +98,8 @@ Entry enter(const std::vector<std::string>& answers, CaseRecord kase = {}) {
 // The answers with the line of `at` replaced by `lines`.
 std::vector<std::string> answersWith(Answer at, const std::vector<std::string>& lines) {
   std::vector<std::string> answers = kAnswers;
-  answers.erase(answers.begin() + at);
-  answers.insert(answers.begin() + at, lines.begin(), lines.end());
+  const auto position = answers.begin() + static_cast<std::ptrdiff_t>(at);
+  answers.insert(answers.erase(position), lines.begin(), lines.end());
   return answers;
 }
 

@@ -91,7 +91,8 @@ std::string referenceField(float value, int width, int decimals) {
 
   constexpr int kLow = -80;  // position of index 0
   std::array<int, 200> at{};
-  for (int k = 0; k < 16; ++k) at[static_cast<std::size_t>(exponent - k - kLow)] = digits[k] - '0';
+  for (int k = 0; k < 16; ++k)
+    at[static_cast<std::size_t>(exponent - k - kLow)] = digits[static_cast<std::size_t>(k)] - '0';
   int lowest = -decimals;
   if (magnitude != 0 && exponent - lowest + 1 > 7) lowest = exponent - 6;
   const bool up = at[static_cast<std::size_t>(lowest - 1 - kLow)] >= 5;
