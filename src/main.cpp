@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,5 +33,9 @@ int main(int argc, char** argv) {
   textio::LpSpooler spooler;
   textio::ShellRunner shell;
   textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
+  if (const std::optional<std::string> failure = io.startFailure()) {
+    errors.write("orifice: " + *failure + "\n");
+    return 1;
+  }
   return dialogue::runProgram(io);
 }

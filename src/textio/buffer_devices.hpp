@@ -28,7 +28,8 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
 
   /// failSpooler: the next submissions fail with this cause.
   void failSpooler(std::string cause) { spoolerFailure_ = std::move(cause); }
-  /// failScreen: writes to the screen take nothing and fail with this errno.
+  /// failScreen: writes to the screen take nothing and fail with this errno (0: the screen
+  /// simply stops taking).
   void failScreen(int error) { screenError_ = error; }
 
  private:
@@ -56,7 +57,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   }
 
   WriteOutcome write(std::string_view bytes) override {
-    if (screenError_ != 0) return {0, screenError_};
+    if (screenError_) return {0, *screenError_};
     screen_.append(bytes);
     return {bytes.size(), 0};
   }
@@ -76,7 +77,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::vector<std::string> jobs_;
   std::vector<std::string> commands_;
   std::optional<std::string> spoolerFailure_;
-  int screenError_ = 0;
+  std::optional<int> screenError_;
 };
 
 }  // namespace textio

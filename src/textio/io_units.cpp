@@ -1,6 +1,7 @@
 #include "textio/io_units.hpp"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace textio {
@@ -16,6 +17,13 @@ IoUnits::IoUnits(const Devices& devices, TerminalEncoding encoding)
     : devices_(devices), codec_(encoding) {
   screenBuffer_.reserve(8192);
   encoded_.reserve(8192);
+}
+
+std::optional<std::string> IoUnits::startFailure() const {
+  if (const int error = codec_.openError()) {
+    return "cannot convert between UTF-8 and CP932: " + std::string(std::strerror(error));
+  }
+  return std::nullopt;
 }
 
 bool IoUnits::resolvesToPrinter(OutputUnit unit) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ struct ProgramEnd {
 class IoUnits {
  public:
   IoUnits(const Devices& devices, TerminalEncoding encoding);
+
+  /// startFailure: why the units cannot serve a dialogue, as a short lower-case message
+  /// ("cannot convert between UTF-8 and CP932: Invalid argument"), or nullopt. Checked once
+  /// before the first byte is written.
+  std::optional<std::string> startFailure() const;
 
   /// writeRecord: writes one finished record (first byte the carriage control, CP932) with the
   /// carriage-control bytes that the unit's line state calls for.

@@ -9,7 +9,7 @@
 
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace {
@@ -88,11 +88,9 @@ struct Entry {
 };
 
 Entry enter(const std::vector<std::string>& answers, CaseRecord kase = {}) {
-  textio::BufferDevices devices(joinLines(answers));
-  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
-  dialogue::enterConditions(io, kase);
-  io.flushConsole();
-  return {kase, devices.screen(), devices.unread()};
+  test_support::Session session(joinLines(answers));
+  dialogue::enterConditions(session.io, kase);
+  return {kase, session.screen(), session.devices.unread()};
 }
 
 // The answers with the line of `at` replaced by `lines`.
@@ -295,16 +293,15 @@ TEST(ConditionEntryTest, EndOfInputEndsTheProgram) {
     SCOPED_TRACE(answered);
     const std::vector<std::string> answers(
         kAnswers.begin(), kAnswers.begin() + static_cast<std::ptrdiff_t>(answered));
-    textio::BufferDevices devices(joinLines(answers));
-    textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+    test_support::Session session(joinLines(answers));
     CaseRecord kase;
     try {
-      dialogue::enterConditions(io, kase);
+      dialogue::enterConditions(session.io, kase);
       ADD_FAILURE() << "returned";
     } catch (const textio::ProgramEnd& end) {
       EXPECT_EQ(end.exitStatus, 1);
     }
-    EXPECT_NE(devices.errors().find("F6501"), std::string::npos);
+    EXPECT_NE(session.devices.errors().find("F6501"), std::string::npos);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "materials/catalogue.hpp"
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace {
@@ -20,11 +20,9 @@ using textio::OutputUnit;
 // Screen: runs `write` on fresh console units and returns what reached the screen.
 template <typename Write>
 std::string screenOf(Write write) {
-  textio::BufferDevices devices("");
-  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
-  write(io);
-  io.flushConsole();
-  return devices.screen();
+  test_support::Session session;
+  write(session.io);
+  return session.screen();
 }
 
 std::vector<std::string> splitLines(std::string_view stream) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -157,12 +157,10 @@ struct Screen {
 };
 
 Screen reportOn(OutputUnit unit, const CaseRecord& kase) {
-  textio::BufferDevices devices("");
-  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
-  if (unit == OutputUnit::printer) io.openPrinter();
-  dialogue::writeReport(io, unit, kase);
-  io.flushConsole();
-  return {devices.screen(), devices.printJobs()};
+  test_support::Session session;
+  if (unit == OutputUnit::printer) session.io.openPrinter();
+  dialogue::writeReport(session.io, unit, kase);
+  return {session.screen(), session.devices.printJobs()};
 }
 
 TEST(ReportTest, SameRecordsOnScreenAndPrinterForEveryTapTypeAndFlowUnit) {

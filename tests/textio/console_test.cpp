@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
@@ -13,15 +13,7 @@ namespace {
 
 constexpr EditItem kPrompt[] = {lit(" "), lit("Q: "), lineHold};
 
-struct Session {
-  explicit Session(std::string input) : dev(std::move(input)) {}
-  BufferDevices dev;
-  IoUnits io{dev.devices(), TerminalEncoding::cp932};
-  std::string screen() {
-    io.flushConsole();
-    return dev.screen();
-  }
-};
+using test_support::Session;
 
 TEST(ReadAnswer, AnswerBehindPromptThenOneEmptyLineBeforeTheNextPrompt) {
   Session run("12\n");
@@ -66,7 +58,7 @@ TEST(ReadAnswer, UnreadableLineWithoutRecoveryEndsTheProgram) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, 1);
   }
-  EXPECT_EQ(run.dev.errors().substr(0, 35), "\r\nrun-time error F6103: READ(CON)\r\n");
+  EXPECT_EQ(run.devices.errors().substr(0, 35), "\r\nrun-time error F6103: READ(CON)\r\n");
 }
 
 TEST(ReadAnswer, EndOfInputEndsTheProgramEvenWhenRecovering) {
@@ -74,7 +66,7 @@ TEST(ReadAnswer, EndOfInputEndsTheProgramEvenWhenRecovering) {
     Session run("");
     std::int32_t value = 0;
     EXPECT_THROW((void)readAnswer(run.io, value, recovery), ProgramEnd);
-    EXPECT_EQ(run.dev.errors(), "\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n");
+    EXPECT_EQ(run.devices.errors(), "\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n");
   }
 }
 
@@ -87,7 +79,7 @@ TEST(ReadAnswer, LineEndingIn1AIsAnOrdinaryFailedRead) {
   Session text("abc\x1A");
   Text20 target{};
   EXPECT_THROW(readAnswer(text.io, target), ProgramEnd);
-  EXPECT_NE(text.dev.errors().find("F6501: READ(CON)"), std::string::npos);
+  EXPECT_NE(text.devices.errors().find("F6501: READ(CON)"), std::string::npos);
 }
 
 TEST(ReadAnswer, LastLineWithoutLineEndAndCrLfLines) {
@@ -106,11 +98,11 @@ TEST(Pause, RunsLinesOfTwoOrMoreBytesAfterTrailingBlanksAreDropped) {
   const std::string longLine = std::string(200, 'x');
   Session run("\nx\nx  \t\nls -l  \n" + longLine + "\n  x  \n   \n");
   for (int i = 0; i < 7; ++i) pauseConsole(run.io);
-  ASSERT_EQ(run.dev.commands().size(), 3U);
-  EXPECT_EQ(run.dev.commands()[0], "ls -l");
-  EXPECT_EQ(run.dev.commands()[1], std::string(127, 'x'));  // the rest of the line is consumed
-  EXPECT_EQ(run.dev.commands()[2], "  x");                  // leading blanks count
-  EXPECT_EQ(run.dev.unread(), 0U);
+  ASSERT_EQ(run.devices.commands().size(), 3U);
+  EXPECT_EQ(run.devices.commands()[0], "ls -l");
+  EXPECT_EQ(run.devices.commands()[1], std::string(127, 'x'));  // the rest of the line is consumed
+  EXPECT_EQ(run.devices.commands()[2], "  x");                  // leading blanks count
+  EXPECT_EQ(run.devices.unread(), 0U);
 }
 
 TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {
@@ -136,7 +128,7 @@ TEST(Stop, WritesTheStopLineClosesUnitsAndEndsWithStatusZero) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, 0);
   }
-  EXPECT_EQ(run.dev.screen(), "Q: Stop - Program terminated.\r\n");
+  EXPECT_EQ(run.devices.screen(), "Q: Stop - Program terminated.\r\n");
 }
 
 TEST(ClearScreen, IsOneListedRecordThatHomesTheCursor) {

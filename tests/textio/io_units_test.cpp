@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
+#include "support/session.hpp"
 #include "textio/buffer_devices.hpp"
 #include "textio/console.hpp"
 #include "textio/record_writer.hpp"
@@ -13,13 +15,11 @@ namespace {
 
 class IoUnitsTest : public ::testing::Test {
  protected:
-  BufferDevices dev{""};
-  IoUnits io{dev.devices(), TerminalEncoding::cp932};
+  test_support::Session session;
+  BufferDevices& dev = session.devices;
+  IoUnits& io = session.io;
 
-  std::string screen() {
-    io.flushConsole();
-    return dev.screen();
-  }
+  std::string screen() { return session.screen(); }
 };
 
 constexpr EditItem kPrompt[] = {lit(" "), lit("TAG: "), lineHold};
@@ -45,14 +45,12 @@ TEST_F(IoUnitsTest, CarriageControlBytesDependOnTheOpenLine) {
       {"other byte, line closed", 'A', false, "x"           },
   };
   for (const CarriageCase& c : cases) {
-    BufferDevices d{""};
-    IoUnits u(d.devices(), TerminalEncoding::cp932);
-    if (c.lineOpen) u.writeRecord(OutputUnit::screen, " ", false);  // opens the line, no bytes
+    test_support::Session run;
+    if (c.lineOpen) run.io.writeRecord(OutputUnit::screen, " ", false);  // opens it, no bytes
     const std::string record = std::string(1, c.control) + "x";
-    u.writeRecord(OutputUnit::screen, record, false);
-    u.flushConsole();
-    EXPECT_EQ(d.screen(), c.expected) << c.name;
-    EXPECT_TRUE(u.consoleLine().lineOpen) << c.name;
+    run.io.writeRecord(OutputUnit::screen, record, false);
+    EXPECT_EQ(run.screen(), c.expected) << c.name;
+    EXPECT_TRUE(run.io.consoleLine().lineOpen) << c.name;
   }
 }
 
@@ -143,6 +141,37 @@ TEST_F(IoUnitsTest, ScreenThatTakesNothingIsAWriteErrorOnTheConsole) {
   writeListed(io, OutputUnit::screen, {"x"});
   EXPECT_THROW(io.flushConsole(), ProgramEnd);
   EXPECT_EQ(dev.errors(), "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n");
+}
+
+TEST(IoUnitsScreenFailure, RefusedAccessIs6421AnythingElse6422) {
+  struct Case {
+    int error;
+    const char* report;
+  };
+  const Case cases[] = {
+      {EACCES,
+       "\r\nrun-time error F6421: WRITE(CON)\r\n"
+       "- device refused the write for lack of access or for a lock\r\n"          },
+      {EPERM,
+       "\r\nrun-time error F6421: WRITE(CON)\r\n"
+       "- device refused the write for lack of access or for a lock\r\n"          },
+      {ENOSPC, "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n"},
+      {0,      "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    test_support::Session run;
+    run.devices.failScreen(c.error);
+    writeListed(run.io, OutputUnit::screen, {"x"});
+    try {
+      run.io.flushConsole();
+      ADD_FAILURE() << "a screen that takes nothing must end the program";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitStatus, 1);
+    }
+    EXPECT_EQ(run.devices.errors(), c.report);
+    EXPECT_EQ(run.devices.screen(), "");
+  }
 }
 
 TEST_F(IoUnitsTest, EveryErrorNumberHasItsOwnMessage) {

@@ -62,6 +62,28 @@ TEST(TerminalCodec, InvalidBytesBecomeQuestionMarks) {
   EXPECT_EQ(fromTerminal(codec, "\xEF\xBC\x91"), "\x82\x50");  // full-width digit one
 }
 
+TEST(TerminalCodec, AsciiRunsOfEveryLengthAroundAWholeWordKeepTheirNeighbours) {
+  // ASCII is copied eight bytes at a time: a character outside ASCII at every position of texts
+  // from 0 to 24 bytes, in front of a tail, must come out exactly where it stands.
+  TerminalCodec codec(TerminalEncoding::utf8);
+  const std::string kana = "\xB1";  // half-width katakana A: one CP932 byte, three UTF-8 bytes
+  const std::string kanaUtf8 = "\xEF\xBD\xB1";
+  const std::string kanji = "\x88\x9F";  // the first level-1 kanji, two bytes both ways
+  const std::string kanjiUtf8 = "\xE4\xBA\x9C";
+  for (std::size_t length = 0; length <= 24; ++length) {
+    std::string ascii;
+    for (std::size_t i = 0; i < length; ++i) ascii.push_back(static_cast<char>('!' + i));
+    EXPECT_EQ(toTerminal(codec, ascii), ascii) << length;
+    for (std::size_t at = 0; at <= length; ++at) {
+      SCOPED_TRACE(::testing::Message() << "length " << length << " at " << at);
+      const std::string head = ascii.substr(0, at);
+      const std::string tail = ascii.substr(at);
+      EXPECT_EQ(toTerminal(codec, head + kana + tail), head + kanaUtf8 + tail);
+      EXPECT_EQ(toTerminal(codec, head + kanji + tail + kana), head + kanjiUtf8 + tail + kanaUtf8);
+    }
+  }
+}
+
 TEST(TerminalCodec, Cp932TerminalPassesBytesUnchanged) {
   TerminalCodec codec(TerminalEncoding::cp932);
   const std::string bytes = "\x93\xfc\x97\xcd\xff\x80";
