@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "textio/cp932_characters.hpp"
 
@@ -18,6 +20,12 @@ std::string fromTerminal(TerminalCodec& codec, std::string_view bytes) {
   std::string out;
   codec.fromTerminal(bytes, out);
   return out;
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
 }
 
 TEST(TerminalEncoding, ShiftJisFamilyPassesRawBytesEverythingElseIsUtf8) {
@@ -78,8 +86,9 @@ TEST(TerminalCodec, AsciiRunsOfEveryLengthAroundAWholeWordKeepTheirNeighbours) {
       SCOPED_TRACE(::testing::Message() << "length " << length << " at " << at);
       const std::string head = ascii.substr(0, at);
       const std::string tail = ascii.substr(at);
-      EXPECT_EQ(toTerminal(codec, head + kana + tail), head + kanaUtf8 + tail);
-      EXPECT_EQ(toTerminal(codec, head + kanji + tail + kana), head + kanjiUtf8 + tail + kanaUtf8);
+      EXPECT_EQ(toTerminal(codec, joined({head, kana, tail})), joined({head, kanaUtf8, tail}));
+      EXPECT_EQ(toTerminal(codec, joined({head, kanji, tail, kana})),
+                joined({head, kanjiUtf8, tail, kanaUtf8}));
     }
   }
 }
