@@ -183,42 +183,43 @@ void writeRedAvLine(textio::IoUnits& io, OutputUnit unit, float redAv) {
 
 void writeReport(textio::IoUnits& io, OutputUnit unit, const CaseRecord& kase) {
   using textio::view;
-  const bool mass = kase.inputs.flowUnit == sizing::FlowUnit::mass;
+  const sizing::SizingInputs& in = kase.inputs;
+  const sizing::SizingResults& out = kase.results;
+  const bool mass = in.flowUnit == sizing::FlowUnit::mass;
 
   textio::writeFormatted(io, unit, kBanner);
   textio::writeFormatted(io, unit, kIdentification, view(kase.tagNo), view(kase.jobNo));
   textio::writeFormatted(io, unit, kConditionsHeading);
   textio::writeFormatted(io, unit, kFluidNameLine, view(kase.fluidName));
-  writePipeMaterialLine(io, unit, kase.inputs.pipeMaterial);
-  writeTapLine(io, unit, kase.inputs.itap);
-  writeOrificeMaterialLine(io, unit, kase.inputs.orificeMaterial);
+  writePipeMaterialLine(io, unit, in.pipeMaterial);
+  writeTapLine(io, unit, in.itap);
+  writeOrificeMaterialLine(io, unit, in.orificeMaterial);
   if (mass) {
-    textio::writeFormatted(io, unit, kMassFlowLines, kase.inputs.wmax, kase.inputs.wav);
+    textio::writeFormatted(io, unit, kMassFlowLines, in.wmax, in.wav);
   } else {
-    textio::writeFormatted(io, unit, kVolumeFlowLines, kase.inputs.qmax, kase.inputs.qav);
+    textio::writeFormatted(io, unit, kVolumeFlowLines, in.qmax, in.qav);
   }
-  textio::writeFormatted(io, unit, kFluidLines, kase.inputs.t1, kase.inputs.p1, kase.inputs.gamma,
-                         kase.inputs.viscosity, kase.inputs.dp, kase.inputs.pipeD20);
+  textio::writeFormatted(io, unit, kFluidLines, in.t1, in.p1, in.gamma, in.viscosity, in.dp,
+                         in.pipeD20);
 
-  textio::writeFormatted(io, unit, kResultsHead, kase.results.ab2);
-  writeBetaLine(io, unit, kase.results.beta);
-  textio::writeFormatted(io, unit, kCoefficientLines, kase.results.m, kase.results.c,
-                         kase.results.e, kase.results.alpha);
-  writePipeDtLine(io, unit, kase.results.pipeDt);
-  writeBoreDtLine(io, unit, kase.results.boreDt);
-  writeBore20Line(io, unit, kase.results.bore20);
-  if (hasTapPositions(kase.inputs.itap)) {
-    textio::writeFormatted(io, unit, kTapPositionLines, kase.results.xu, kase.results.xd);
+  textio::writeFormatted(io, unit, kResultsHead, out.ab2);
+  writeBetaLine(io, unit, out.beta);
+  textio::writeFormatted(io, unit, kCoefficientLines, out.m, out.c, out.e, out.alpha);
+  writePipeDtLine(io, unit, out.pipeDt);
+  writeBoreDtLine(io, unit, out.boreDt);
+  writeBore20Line(io, unit, out.bore20);
+  if (hasTapPositions(in.itap)) {
+    textio::writeFormatted(io, unit, kTapPositionLines, out.xu, out.xd);
   }
-  textio::writeFormatted(io, unit, kPressureLossLine, kase.results.pl);
-  writeRedMaxLine(io, unit, kase.results.redMax);
-  writeRedAvLine(io, unit, kase.results.redAv);
+  textio::writeFormatted(io, unit, kPressureLossLine, out.pl);
+  writeRedMaxLine(io, unit, out.redMax);
+  writeRedAvLine(io, unit, out.redAv);
   if (mass) {
-    textio::writeFormatted(io, unit, kMassQcalLines, kase.results.qcal);
+    textio::writeFormatted(io, unit, kMassQcalLines, out.qcal);
   } else {
-    textio::writeFormatted(io, unit, kVolumeQcalLines, kase.results.qcal);
+    textio::writeFormatted(io, unit, kVolumeQcalLines, out.qcal);
   }
-  textio::writeFormatted(io, unit, kExpansionLines, kase.results.e1, kase.results.e2);
+  textio::writeFormatted(io, unit, kExpansionLines, out.e1, out.e2);
   textio::writeFormatted(io, unit, kNewPage);
 }
 
