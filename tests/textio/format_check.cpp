@@ -8,9 +8,11 @@ namespace {
 
 using namespace textio;
 
-constexpr EditItem kOneReal[] = {lit(" "), column(7), real(8, 2)};
-constexpr EditItem kColumnToTheLeft[] = {lit(" "), lit("abcdef"), column(3), real(8, 2)};
-constexpr EditItem kColumnAfterAText[] = {lit(" "), text(), column(30), real(8, 2)};
+[[maybe_unused]] constexpr EditItem kOneReal[] = {lit(" "), column(7), real(8, 2)};
+[[maybe_unused]] constexpr EditItem kColumnToTheLeft[] = {lit(" "), lit("abcdef"), column(3),
+                                                          real(8, 2)};
+[[maybe_unused]] constexpr EditItem kColumnAfterAText[] = {lit(" "), text(), column(30),
+                                                           real(8, 2)};
 
 [[maybe_unused]] void write(IoUnits& io) {
   const OutputUnit unit = OutputUnit::screen;
