@@ -7,6 +7,8 @@
 
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
+#include "dialogue/report.hpp"
+#include "print/printing_spooler.hpp"
 #include "textio/posix_devices.hpp"
 #include "textio/units.hpp"
 
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
       textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
   textio::FdLineSource keyboard(0);
-  textio::LpSpooler spooler;
+  textio::LpSpooler lp;
+  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo);
   textio::ShellRunner shell;
   textio::Units units({keyboard, screen, errors, spooler, shell}, encoding);
   return dialogue::runProgram(units);

@@ -38,8 +38,11 @@ constexpr std::string_view kBannerLines[] = {
 constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 18, kBannerLines);
 
 // Records 7 and 8: the identification texts in columns 36 to 55.
+constexpr std::string_view kTagCaption = cp932<u8"ＴＡＧ Ｎｏ：">;
+constexpr int kTagGap = 16;
+constexpr int kTagWidth = 20;
 constexpr EditItem kIdentification[] = {
-    lit("0"), skip(6), lit(cp932<u8"ＴＡＧ Ｎｏ：">), skip(16), text(20), recordBreak,
+    lit("0"), skip(6), lit(kTagCaption), skip(kTagGap), text(kTagWidth), recordBreak,
     lit(" "), skip(6), lit(cp932<u8"製　番：">),      skip(21), text(20),
 };
 
@@ -217,6 +220,20 @@ void writeReport(textio::Units& units, OutputUnit unit, const sizing::SizingCase
   }
   textio::writeFormatted(units, unit, kExpansionLines, {kase.e1, kase.e2});
   textio::writeFormatted(units, unit, kNewPage);
+}
+
+std::string reportTagNo(std::string_view job) {
+  // The caption's own bytes cannot stand inside another character: it begins with a lead byte
+  // and the report writes it only here.
+  const std::size_t caption = job.find(kTagCaption);
+  if (caption == std::string_view::npos) return {};
+  std::string_view field = job.substr(caption + kTagCaption.size());
+  if (field.size() < kTagGap) return {};
+  field = field.substr(kTagGap, kTagWidth);
+  field = field.substr(0, field.find('\r'));
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(field.substr(first, field.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace dialogue
