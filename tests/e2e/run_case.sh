@@ -4,6 +4,8 @@
 # standard output with CASE_DIR/stdout, standard error with CASE_DIR/stderr (empty if absent),
 # the exit status with CASE_DIR/status and the print jobs with CASE_DIR/job-N.prn (none if
 # absent). CASE_DIR/settings may set: LOCALE=utf8|sjis|c, FAKE_LP_MODE, FAKE_LP_EXIT, NO_LP=1.
+# No CUPS scheduler of the machine is asked what its default queue takes: CUPS_SERVER names a
+# socket that does not exist, so the jobs are the raw bytes a line printer gets.
 # --update writes the actual bytes as the expected ones (review them before committing).
 set -uo pipefail
 binary=$(realpath "$1"); case_dir=$(realpath "$2"); update=${3-}
@@ -17,7 +19,7 @@ LOCALE=utf8; FAKE_LP_MODE=; FAKE_LP_EXIT=0; NO_LP=
 # Without lp, PATH holds only the empty bin folder, so that no lp of the machine is found.
 path="$work/bin:/usr/bin:/bin"; [ -n "$NO_LP" ] && path="$work/bin"
 env_args=(-i "PATH=$path" "FAKE_LP_DIR=$work/lp" "FAKE_LP_MODE=$FAKE_LP_MODE"
-          "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work")
+          "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock")
 case $LOCALE in
   utf8) env_args+=(LC_ALL=C.UTF-8) ;;
   c) env_args+=(LC_ALL=C) ;;
