@@ -26,6 +26,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Printing goes through lp; the dialogue and the screen report work without it.
+# Printing goes through lp; the dialogue and the screen report work without it. PDF pages are
+# set in IPAGothic, which printing cannot do without.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 include(CPack)
