@@ -38,15 +38,16 @@ Destination queryDestination() {
   const std::unique_ptr<cups_dest_t, DestinationFree> destination(
       cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
   if (!destination) return answer;
-  const char* model = cupsGetOption("printer-make-and-model", destination->num_options,
-                                    destination->options);
+  const char* model =
+      cupsGetOption("printer-make-and-model", destination->num_options, destination->options);
   answer.format = formatForModel(model ? std::optional<std::string_view>(model) : std::nullopt);
   if (answer.format == JobFormat::raw) return answer;
   const std::unique_ptr<cups_dinfo_t, DestinationInfoFree> info(
       cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination.get()));
   cups_size_t size{};
-  if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.get(), info.get(),
-                                      CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0 &&
+  if (info &&
+      cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.get(), info.get(),
+                              CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0 &&
       size.width > 0 && size.length > 0) {
     answer.paper = {size.width * kPointsPerHundredthMm, size.length * kPointsPerHundredthMm};
   }

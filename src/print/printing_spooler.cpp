@@ -44,7 +44,8 @@ std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
     format = destination.format;
   }
   if (*format == JobFormat::raw) return spooler_.submit(job);
-  const PdfResult pdf = renderJobPdf(job, titleOf_ ? titleOf_(job) : std::string(), destination.paper);
+  const PdfResult pdf =
+      renderJobPdf(job, titleOf_ ? titleOf_(job) : std::string(), destination.paper);
   if (pdf.failure) return pdf.failure;
   return spooler_.submit(pdf.pdf);
 }

@@ -242,10 +242,10 @@ TEST(ReportTest, TagNoIsReadBackFromThePrintedJob) {
     std::string expected;
   };
   const Case cases[] = {
-      {"ascii",            "FT-101",                "FT-101"               },
-      {"full 20 bytes",    "ABCDEFGHIJKLMNOPQRST",  "ABCDEFGHIJKLMNOPQRST" },
-      {"double-byte",      cp932<u8"流量計算　番">, std::string(cp932<u8"流量計算　番">)},
-      {"blank",            "",                      ""                     },
+      {"ascii",         "FT-101",                      "FT-101"                                  },
+      {"full 20 bytes", "ABCDEFGHIJKLMNOPQRST",        "ABCDEFGHIJKLMNOPQRST"                    },
+      {"double-byte",   cp932<u8"流量計算　番">, std::string(cp932<u8"流量計算　番">)},
+      {"blank",         "",                            ""                                        },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -37,7 +37,9 @@ std::vector<std::string> printerJobs(const std::vector<std::string>& records) {
   textio::BufferDevices devices("");
   textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
   units.openPrinter();
-  for (const std::string& record : records) units.writeRecord(textio::OutputUnit::printer, record, false);
+  for (const std::string& record : records) {
+    units.writeRecord(textio::OutputUnit::printer, record, false);
+  }
   units.closeUnits();
   return devices.printJobs();
 }
@@ -48,7 +50,8 @@ std::vector<Placed> placedRuns(const std::vector<std::string>& jobs, PageGrid gr
     const std::vector<Page> pages = layOutJob(jobs[j], grid);
     for (std::size_t p = 0; p < pages.size(); ++p) {
       for (const PlacedRun& run : pages[p].runs) {
-        placed.push_back({static_cast<int>(j), static_cast<int>(p), run.line, run.column, run.cp932});
+        placed.push_back(
+            {static_cast<int>(j), static_cast<int>(p), run.line, run.column, run.cp932});
       }
     }
   }

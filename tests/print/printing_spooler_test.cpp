@@ -25,7 +25,9 @@ class RecordingSpooler : public textio::PrintSpooler {
 
 constexpr std::string_view kJob = "\r\n  TAG-1 report\r\n\r\n\f\b \r";
 
-std::string titleOf(std::string_view /*job*/) { return "TAG-1"; }
+std::string titleOf(std::string_view /*job*/) {
+  return "TAG-1";
+}
 
 bool isPdf(std::string_view bytes) {
   return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string_view::npos;
