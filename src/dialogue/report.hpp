@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "sizing/sizing_case.hpp"
+#include "dialogue/case_record.hpp"
 #include "textio/units.hpp"
 
 namespace dialogue {
@@ -14,7 +14,7 @@ namespace dialogue {
 /// and a closing new-page record. 46 records for tap types 2 and 4, which add the two tap
 /// positions; 44 for the others. `flowUnit` 2 writes the t/h lines, any other value the m3/h
 /// lines. A value too wide for its field is written as asterisks. Changes nothing in `kase`.
-void writeReport(textio::Units& units, textio::OutputUnit unit, const sizing::SizingCase& kase);
+void writeReport(textio::Units& units, textio::OutputUnit unit, const CaseRecord& kase);
 
 /// reportTagNo: the TAG No. (CP932, blanks around it dropped) that the report in a printer job
 /// (the CP932 bytes of its records) names in its identification record; empty when the job
