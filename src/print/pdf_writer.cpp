@@ -82,13 +82,18 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.c_str());
     const std::unique_ptr<cairo_t, ContextFree> cairo(cairo_create(surface.get()));
-    const std::unique_ptr<PangoLayout, GObjectFree> layout(pango_cairo_create_layout(cairo.get()));
+    // A font map of this document's own, not the process-wide default: its caches go with it.
+    const std::unique_ptr<PangoFontMap, GObjectFree> fontMap(pango_cairo_font_map_new());
+    const std::unique_ptr<PangoContext, GObjectFree> context(
+        pango_font_map_create_context(fontMap.get()));
+    pango_cairo_update_context(cairo.get(), context.get());
+    const std::unique_ptr<PangoLayout, GObjectFree> layout(pango_layout_new(context.get()));
     // Hinted metrics would round each advance to whole device units and pull words off the grid.
     const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
         cairo_font_options_create(), cairo_font_options_destroy);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options.get());
+    pango_cairo_context_set_font_options(context.get(), options.get());
     pango_layout_context_changed(layout.get());
     const std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(
         pango_font_description_new());

@@ -20,7 +20,7 @@ mkdir -p "$work/bin"
 fail=0
 
 run() {  # VAR=VALUE...: the case without lp; sets status
-  env -i PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" "$@" \
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" "$@" \
     "$binary" < "$case_dir/input" > "$work/stdout" 2> "$work/stderr"
   status=$?
 }

@@ -47,7 +47,8 @@ printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "DataDir /usr/share/cups"
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$root"' EXIT
 export CUPS_SERVER=$root/cups.sock
-for _ in $(seq 100); do lpstat -r > /dev/null 2>&1 && break; sleep 0.05; done
+# lpstat -r exits 0 either way: only its answer tells that the scheduler listens.
+for _ in $(seq 100); do [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break; sleep 0.05; done
 lpadmin -p pdfq -E -v "capture:$out/pdf" -P "$ppd" 2> /dev/null && lpadmin -p rawq -E -v "capture:$out/raw" &&
   lpadmin -d pdfq || { echo "lpadmin failed"; cat "$root/log/error_log"; exit 1; }
 
@@ -56,7 +57,7 @@ fail=0
 run() {
   local name=$1 queue=$2; shift 2
   rm -f "$out"/pdf/* "$out"/raw/*
-  env -i PATH=/usr/bin:/bin HOME="$root/home" LC_ALL=C.UTF-8 CUPS_SERVER="$CUPS_SERVER" \
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin HOME="$root/home" LC_ALL=C.UTF-8 CUPS_SERVER="$CUPS_SERVER" \
     LPDEST="$queue" "$@" "$binary" < "$case_dir/input" > "$root/screen" 2> "$root/errors"
   local status=$?
   for _ in $(seq 200); do [ -z "$(lpstat -o 2>/dev/null)" ] && break; sleep 0.05; done

@@ -20,6 +20,8 @@ LOCALE=utf8; FAKE_LP_MODE=; FAKE_LP_EXIT=0; NO_LP=
 path="$work/bin:/usr/bin:/bin"; [ -n "$NO_LP" ] && path="$work/bin"
 env_args=(-i "PATH=$path" "FAKE_LP_DIR=$work/lp" "FAKE_LP_MODE=$FAKE_LP_MODE"
           "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock")
+# Sanitizer builds keep their leak suppressions (system libraries' own leaks).
+[ -n "${LSAN_OPTIONS-}" ] && env_args+=("LSAN_OPTIONS=$LSAN_OPTIONS")
 case $LOCALE in
   utf8) env_args+=(LC_ALL=C.UTF-8) ;;
   c) env_args+=(LC_ALL=C) ;;
