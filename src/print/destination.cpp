@@ -1,57 +1,13 @@
 #include "print/destination.hpp"
 
-#include <cups/cups.h>
-
-#include <memory>
+#include "print/print_engine.hpp"
 
 namespace print {
 
-namespace {
-
-struct DestinationFree {
-  void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
-};
-struct DestinationInfoFree {
-  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-
-constexpr double kPointsPerHundredthMm = 72.0 / 2540.0;
-
-}  // namespace
-
-std::optional<JobFormat> parseJobFormat(std::string_view text) {
-  if (text == "raw") return JobFormat::raw;
-  if (text == "pdf") return JobFormat::pdf;
-  return std::nullopt;
-}
-
-JobFormat formatForModel(std::optional<std::string_view> makeAndModel) {
-  if (!makeAndModel || makeAndModel->empty() || *makeAndModel == kRawQueueModel) {
-    return JobFormat::raw;
-  }
-  return JobFormat::pdf;
-}
-
-Destination queryDestination() {
-  Destination answer;
-  // A null name asks for the destination lp would use: LPDEST, PRINTER, lpoptions, server.
-  const std::unique_ptr<cups_dest_t, DestinationFree> destination(
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
-  if (!destination) return answer;
-  const char* model =
-      cupsGetOption("printer-make-and-model", destination->num_options, destination->options);
-  answer.format = formatForModel(model ? std::optional<std::string_view>(model) : std::nullopt);
-  if (answer.format == JobFormat::raw) return answer;
-  const std::unique_ptr<cups_dinfo_t, DestinationInfoFree> info(
-      cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination.get()));
-  cups_size_t size{};
-  if (info &&
-      cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.get(), info.get(),
-                              CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0 &&
-      size.width > 0 && size.length > 0) {
-    answer.paper = {size.width * kPointsPerHundredthMm, size.length * kPointsPerHundredthMm};
-  }
-  return answer;
+DestinationAnswer queryDestination() {
+  const EngineLoad load = loadPrintEngine();
+  if (load.engine == nullptr) return {{}, load.failure};
+  return {load.engine->askScheduler(), std::nullopt};
 }
 
 }  // namespace print

@@ -14,7 +14,11 @@ enum class JobFormat { raw, pdf };
 
 /// parseJobFormat: "raw" or "pdf" (exactly, as ORIFICE_PRINT_FORMAT holds them); nullopt for
 /// anything else.
-std::optional<JobFormat> parseJobFormat(std::string_view text);
+constexpr std::optional<JobFormat> parseJobFormat(std::string_view text) {
+  if (text == "raw") return JobFormat::raw;
+  if (text == "pdf") return JobFormat::pdf;
+  return std::nullopt;
+}
 
 /// kRawQueueModel: the printer-make-and-model that CUPS gives a queue without a driver.
 inline constexpr std::string_view kRawQueueModel = "Local Raw Printer";
@@ -22,7 +26,12 @@ inline constexpr std::string_view kRawQueueModel = "Local Raw Printer";
 /// formatForModel: the job format that a CUPS queue of this printer-make-and-model takes: raw
 /// for "Local Raw Printer" and for a queue without any (no driver, no PPD), PDF for every queue
 /// with a driver, a PPD or a driverless (IPP Everywhere) printer behind it.
-JobFormat formatForModel(std::optional<std::string_view> makeAndModel);
+constexpr JobFormat formatForModel(std::optional<std::string_view> makeAndModel) {
+  if (!makeAndModel || makeAndModel->empty() || *makeAndModel == kRawQueueModel) {
+    return JobFormat::raw;
+  }
+  return JobFormat::pdf;
+}
 
 /// Destination: what the system's default destination takes, and on which paper.
 struct Destination {
@@ -30,12 +39,16 @@ struct Destination {
   PaperSize paper = kA4;
 };
 
-/// queryDestination: asks CUPS (libcups) about the destination that `lp` without -d prints
-/// to: LPDEST, else PRINTER, else the lpoptions default, else the scheduler's default. Its
-/// printer-make-and-model decides the format (formatForModel) and its default media the paper
-/// (A4 when it has none). No CUPS scheduler, no such destination or any failure to ask gives raw
-/// on A4: the bytes that a spooler of another kind or a plain line printer takes. Blocks for
-/// as long as the scheduler takes to answer.
-Destination queryDestination();
+/// DestinationAnswer: the destination, or why it could not be asked at all.
+struct DestinationAnswer {
+  Destination destination;
+  std::optional<std::string> failure;  // the print engine could not be loaded
+};
+
+/// queryDestination: what the destination that `lp` without -d prints to takes (LPDEST, else
+/// PRINTER, else the lpoptions default, else the scheduler's default), asked of CUPS through the
+/// print engine (askScheduler in destination_query.hpp). No scheduler, no such destination or
+/// any failure to ask gives raw on A4; only an engine that cannot be loaded is a failure.
+DestinationAnswer queryDestination();
 
 }  // namespace print

@@ -119,7 +119,7 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
   return result;
 }
 
-PdfResult renderJobPdf(std::span<const std::string_view> cp932Jobs, std::string_view cp932Title,
+PdfResult writeJobsPdf(std::span<const std::string_view> cp932Jobs, std::string_view cp932Title,
                        PaperSize paper) {
   const PageGrid grid = pageGeometryFor(paper).grid;
   std::vector<Page> pages;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "print/job_pdf.hpp"
 #include "print/output_file.hpp"
-#include "print/pdf_writer.hpp"
 
 namespace print {
 
@@ -40,7 +40,9 @@ std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
   // The destination is asked for every job: the user may change the queue at a pause.
   Destination destination;
   if (!format) {
-    destination = askDestination_();
+    DestinationAnswer answer = askDestination_();
+    if (answer.failure) return answer.failure;
+    destination = answer.destination;
     format = destination.format;
   }
   if (*format == JobFormat::raw) return spooler_.submit(job);

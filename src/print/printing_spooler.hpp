@@ -28,12 +28,12 @@ PrintSettings printSettingsFromEnvironment();
 /// `settings.format` or else `askDestination` decides; the PDF's title is `titleOf(job)`.
 /// With `settings.file`, no spooler is asked: the file holds every job of the run so far (one
 /// PDF with a page per report, or the raw jobs one after the other), rewritten after each.
-/// Failures: an unknown format, a missing font, a file that cannot be written and the
-/// spooler's own, each a short lower-case cause.
+/// Failures: an unknown format, a print engine that cannot be loaded, a missing font, a file
+/// that cannot be written and the spooler's own, each a short cause.
 class PrintingSpooler : public textio::PrintSpooler {
  public:
   using TitleOfJob = std::function<std::string(std::string_view job)>;
-  using DestinationQuery = std::function<Destination()>;
+  using DestinationQuery = std::function<DestinationAnswer()>;
 
   PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings, TitleOfJob titleOf,
                   DestinationQuery askDestination = queryDestination);

@@ -5,7 +5,9 @@
 #   reports' text line for line (runs of blanks as one), its fonts embedded;
 # - with ORIFICE_PRINT_FORMAT=raw as well: the file holds exactly the jobs CASE_DIR/job-N.prn;
 # - no IPAGothic font (fontconfig with an empty configuration), an unknown format and a file
-#   that cannot be written: the WRITE(PRN) error report naming the cause, exit status 1.
+#   that cannot be written: the WRITE(PRN) error report naming the cause, exit status 1;
+# - the program copied without its print engine module: raw jobs still print, a PDF fails
+#   with the WRITE(PRN) report that names the module.
 # The screen is CASE_DIR/stdout in every run that succeeds. Needs poppler-utils and IPAGothic
 # for the PDF checks; without them it is skipped (exit 77), except in CI, where it fails.
 set -uo pipefail
@@ -67,4 +69,14 @@ failing "unknown format" "ORIFICE_PRINT_FORMAT is neither raw nor pdf: ps" \
   ORIFICE_PRINT_FILE="$work/x" ORIFICE_PRINT_FORMAT=ps
 failing "unwritable file" "cannot write $work/missing/report.pdf: No such file or directory" \
   ORIFICE_PRINT_FILE="$work/missing/report.pdf"
+
+mkdir -p "$work/alone/bin"
+cp "$binary" "$work/alone/bin/orifice"
+binary=$work/alone/bin/orifice
+run ORIFICE_PRINT_FILE="$work/alone.prn" ORIFICE_PRINT_FORMAT=raw
+succeeded "raw without the module"
+cmp -s "$work/alone.prn" <(cd "$case_dir" && cat $jobs) || { echo "raw without the module: file differs"; fail=1; }
+run ORIFICE_PRINT_FILE="$work/alone.pdf"
+[ "$status" = 1 ] && grep -q "^- device took no data: cannot load the print engine: $work/alone/bin/.*orifice-print.so: cannot open shared object file" "$work/stderr" ||
+  { echo "pdf without the module: status $status, standard error:"; cat "$work/stderr"; fail=1; }
 exit $fail

@@ -62,7 +62,10 @@ TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
     int asked = 0;
     PrintingSpooler spooler(lp, {c.setting, std::nullopt}, titleOf, [&] {
       ++asked;
-      return Destination{c.destination, kA4};
+      return DestinationAnswer{
+          {c.destination, kA4},
+          std::nullopt
+      };
     });
     EXPECT_EQ(spooler.submit(kJob), std::nullopt);
     EXPECT_EQ(spooler.submit(kJob), std::nullopt);
@@ -113,7 +116,7 @@ class PrintFileTest : public ::testing::Test {
 
 TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
   RecordingSpooler lp;
-  PrintingSpooler raw(lp, {"raw", path()}, titleOf, []() -> Destination {
+  PrintingSpooler raw(lp, {"raw", path()}, titleOf, []() -> DestinationAnswer {
     ADD_FAILURE() << "the file form asks no destination";
     return {};
   });
