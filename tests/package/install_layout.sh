@@ -15,7 +15,8 @@ done
   { echo "installed program does not run"; fail=1; }
 answers=$(dirname "$(realpath "$0")")/../e2e/cases/case-a-print/input
 if [ -n "$(fc-list IPAGothic 2>/dev/null)" ]; then
-  env -i PATH=/usr/bin:/bin HOME="$prefix" LC_ALL=C.UTF-8 ORIFICE_PRINT_FILE="$prefix/report.pdf" \
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin HOME="$prefix" LC_ALL=C.UTF-8 \
+    ORIFICE_PRINT_FILE="$prefix/report.pdf" \
     "$prefix/bin/orifice" < "$answers" > /dev/null 2> "$prefix/errors" &&
     [ "$(head -c 5 "$prefix/report.pdf")" = "%PDF-" ] ||
     { echo "installed program cannot print a PDF:"; cat "$prefix/errors"; fail=1; }
