@@ -24,8 +24,9 @@ EngineLoad load() {
   path.erase(path.rfind('/') + 1);
   path += kPrintEngineModule;
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr)
+  if (module == nullptr) {
     return {nullptr, "cannot load the print engine: " + std::string(dlerror())};
+  }
   using Entry = const PrintEngine* (*)();
   // POSIX guarantees that a function's address survives the round trip through void*.
   auto* entry = reinterpret_cast<Entry>(::dlsym(module, kPrintEngineEntry));

@@ -21,7 +21,7 @@ struct PrintEngine {
 };
 
 /// kPrintEngineEntry: the module's one exported function, `const PrintEngine* (void)`.
-inline constexpr const char* kPrintEngineEntry = "orifice_print_engine";
+inline constexpr const char* kPrintEngineEntry = "orificePrintEngine";
 
 /// kPrintEngineModule: where the module stands, relative to the folder of the running program
 /// (bin/ of an installation, src/ or tests/ of a build tree, which mirrors it).

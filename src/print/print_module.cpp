@@ -3,7 +3,7 @@
 #include "print/pdf_writer.hpp"
 #include "print/print_engine.hpp"
 
-extern "C" __attribute__((visibility("default"))) const print::PrintEngine* orifice_print_engine() {
+extern "C" __attribute__((visibility("default"))) const print::PrintEngine* orificePrintEngine() {
   static constexpr print::PrintEngine kEngine{print::writeJobsPdf, print::askScheduler};
   return &kEngine;
 }
