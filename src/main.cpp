@@ -9,6 +9,8 @@
 
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
+#include "dialogue/report.hpp"
+#include "print/printing_spooler.hpp"
 #include "textio/io_units.hpp"
 #include "textio/posix_devices.hpp"
 
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
       textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
   textio::FdLineSource keyboard(0);
-  textio::LpSpooler spooler;
+  textio::LpSpooler lp;
+  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo);
   textio::ShellRunner shell;
   textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
   if (const std::optional<std::string> failure = io.startFailure()) {

@@ -38,10 +38,16 @@ constexpr std::string_view kBannerLines[] = {
 };
 constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 19, kBannerLines);
 
-// The tag and job numbers in columns 36 to 55.
+// The tag and job numbers in columns 36 to 55. reportTagNo reads the tag number back from a
+// print job by the blanks between its caption and its field.
+constexpr std::string_view kTagCaption = cp932<u8"ＴＡＧ Ｎｏ：">;
+constexpr int kCaptionColumn = 7;
+constexpr int kTagColumn = 36;
+constexpr int kTagWidth = 20;
+constexpr std::size_t kTagGap = kTagColumn - kCaptionColumn - kTagCaption.size();
 constexpr EditItem kIdentification[] = {
-    lit("0"), column(7), lit(cp932<u8"ＴＡＧ Ｎｏ：">), column(36), text(20), recordBreak,
-    lit(" "), column(7), lit(cp932<u8"製　番：">),      column(36), text(20),
+    lit("0"), column(kCaptionColumn), lit(kTagCaption),           column(kTagColumn), text(kTagWidth), recordBreak,
+    lit(" "), column(7),              lit(cp932<u8"製　番：">), column(36),         text(20),
 };
 
 // The heading of the conditions and the empty record after it.
@@ -221,6 +227,20 @@ void writeReport(textio::IoUnits& io, OutputUnit unit, const CaseRecord& kase) {
   }
   textio::writeFormatted(io, unit, kExpansionLines, out.e1, out.e2);
   textio::writeFormatted(io, unit, kNewPage);
+}
+
+std::string reportTagNo(std::string_view job) {
+  // The caption's own bytes cannot stand inside another character: it begins with a lead byte
+  // and the report writes it only here.
+  const std::size_t caption = job.find(kTagCaption);
+  if (caption == std::string_view::npos) return {};
+  std::string_view field = job.substr(caption + kTagCaption.size());
+  if (field.size() < kTagGap) return {};
+  field = field.substr(kTagGap, kTagWidth);
+  field = field.substr(0, field.find('\r'));
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(field.substr(first, field.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace dialogue

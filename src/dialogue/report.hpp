@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "dialogue/case_record.hpp"
 #include "textio/io_units.hpp"
 
@@ -12,6 +15,11 @@ namespace dialogue {
 /// positions; 44 for the others. `flowUnit` 2 writes the t/h lines, any other value the m3/h
 /// lines. A value too wide for its field is written as asterisks. Changes nothing in `kase`.
 void writeReport(textio::IoUnits& io, textio::OutputUnit unit, const CaseRecord& kase);
+
+/// reportTagNo: the TAG No. (CP932, blanks around it dropped) that the report in a printer job
+/// (the CP932 bytes of its records) names in its identification record; empty when the job
+/// holds no such record or the TAG No. is blank. A printed report's title.
+std::string reportTagNo(std::string_view job);
 
 // The report lines that the check screen shows as well, each one record in the report's layout:
 // caption from printed column 7, label from column 36, the value, and "(mm)" from column 58

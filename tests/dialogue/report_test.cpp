@@ -233,4 +233,27 @@ TEST(ReportTest, FieldsTooWideAreAsterisksAndTheLineGoesOn) {
   }
 }
 
+TEST(ReportTest, TagNoIsReadBackFromThePrintedJob) {
+  struct Case {
+    const char* name;
+    std::string_view tagNo;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"ascii",         "FT-101",                      "FT-101"                                  },
+      {"full 20 bytes", "ABCDEFGHIJKLMNOPQRST",        "ABCDEFGHIJKLMNOPQRST"                    },
+      {"double-byte",   cp932<u8"流量計算　番">, std::string(cp932<u8"流量計算　番">)},
+      {"blank",         "",                            ""                                        },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaseRecord kase = sampleCase(TapType::corner, FlowUnit::volume);
+    kase.tagNo = text20(c.tagNo);
+    const Screen printed = reportOn(OutputUnit::printer, kase);
+    ASSERT_EQ(printed.printJobs.size(), 1U);
+    EXPECT_EQ(dialogue::reportTagNo(printed.printJobs[0]), c.expected);
+  }
+  EXPECT_EQ(dialogue::reportTagNo("no report here\r\n"), "");
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 # absent). CASE_DIR/settings may set: LOCALE=utf8|sjis|c, FAKE_LP_MODE, FAKE_LP_EXIT, NO_LP=1,
 # and INPUT=OTHER_CASE for a case that answers as another one does: its input is then
 # OTHER_CASE's input (cases/OTHER_CASE/input), and CASE_DIR holds none of its own.
+# No CUPS scheduler of the machine is asked what its default queue takes: CUPS_SERVER names a
+# socket that does not exist, so the jobs are the raw bytes a line printer gets.
 # --update writes the actual bytes as the expected ones (review them before committing).
 set -uo pipefail
 binary=$(realpath "$1"); case_dir=$(realpath "$2"); update=${3-}
@@ -20,7 +22,9 @@ input="$case_dir/input"; [ -n "$INPUT" ] && input="$(dirname "$case_dir")/$INPUT
 # Without lp, PATH holds only the empty bin folder, so that no lp of the machine is found.
 path="$work/bin:/usr/bin:/bin"; [ -n "$NO_LP" ] && path="$work/bin"
 env_args=(-i "PATH=$path" "FAKE_LP_DIR=$work/lp" "FAKE_LP_MODE=$FAKE_LP_MODE"
-          "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work")
+          "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock")
+# Sanitizer builds keep their leak suppressions (system libraries' own leaks).
+[ -n "${LSAN_OPTIONS-}" ] && env_args+=("LSAN_OPTIONS=$LSAN_OPTIONS")
 case $LOCALE in
   utf8) env_args+=(LC_ALL=C.UTF-8) ;;
   c) env_args+=(LC_ALL=C) ;;
