@@ -2,13 +2,17 @@
 
 #include <clocale>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
+#include "dialogue/report.hpp"
+#include "print/printing_spooler.hpp"
+#include "textio/io_units.hpp"
 #include "textio/posix_devices.hpp"
-#include "textio/units.hpp"
 
 int main(int argc, char** argv) {
   // A closed standard output, a spooler that goes away and a file-size limit (RLIMIT_FSIZE) are
@@ -30,8 +34,13 @@ int main(int argc, char** argv) {
       textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
   textio::FdLineSource keyboard(0);
-  textio::LpSpooler spooler;
+  textio::LpSpooler lp;
+  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo);
   textio::ShellRunner shell;
-  textio::Units units({keyboard, screen, errors, spooler, shell}, encoding);
-  return dialogue::runProgram(units);
+  textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
+  if (const std::optional<std::string> failure = io.startFailure()) {
+    errors.write("orifice: " + *failure + "\n");
+    return 1;
+  }
+  return dialogue::runProgram(io);
 }
