@@ -2,9 +2,11 @@
 
 #include <clocale>
 #include <csignal>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_command.hpp"
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
 #include "textio/posix_devices.hpp"
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
   textio::FdSink screen(1);
   textio::FdSink errors(2);
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (!arguments.empty() && arguments.front() == "batch") {
+    textio::LpSpooler spooler;
+    return cli::runBatchCommand(std::span(arguments).subspan(1), {0, screen, errors, spooler});
+  }
   const cli::CommandLine commandLine = cli::parseCommandLine(arguments);
   if (commandLine.action != cli::CommandLineAction::runDialogue) {
     return cli::answerCommandLine(commandLine, screen, errors);
