@@ -2,12 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "sizing/size_orifice.hpp"
-#include "sizing/sizing_case.hpp"
 
 namespace {
 
-sizing::SizingCase waterCase(sizing::TapType itap) {
-  sizing::SizingCase c;
+sizing::SizingInputs waterCase(sizing::TapType itap) {
+  sizing::SizingInputs c;
   c.itap = itap;
   c.flowUnit = sizing::FlowUnit::volume;
   c.qmax = 120.0f;
@@ -23,11 +22,11 @@ sizing::SizingCase waterCase(sizing::TapType itap) {
 }
 
 void sizeOrificeFor(benchmark::State& state, sizing::TapType itap) {
-  sizing::SizingCase c = waterCase(itap);
+  sizing::SizingInputs c = waterCase(itap);
   for (auto _ : state) {
     benchmark::DoNotOptimize(c);
-    sizing::sizeOrifice(c);
-    benchmark::DoNotOptimize(c);
+    sizing::SizingResults results = sizing::sizeOrifice(c);
+    benchmark::DoNotOptimize(results);
   }
 }
 
@@ -46,7 +45,7 @@ void venaContractaTaps(benchmark::State& state) {
 
 // The vena contracta case that needs the bisection: 760 mm, Re 6000, β near 0.8.
 void venaContractaUnsettled(benchmark::State& state) {
-  sizing::SizingCase c = waterCase(sizing::TapType::venaContracta);
+  sizing::SizingInputs c = waterCase(sizing::TapType::venaContracta);
   c.t1 = 20.0f;
   c.gamma = 1000.0f;
   c.viscosity = 1.0f;
@@ -56,8 +55,8 @@ void venaContractaUnsettled(benchmark::State& state) {
   c.dp = 0.009535f;  // mmH2O: the flow term 0.5768, β 0.8
   for (auto _ : state) {
     benchmark::DoNotOptimize(c);
-    sizing::sizeOrifice(c);
-    benchmark::DoNotOptimize(c);
+    sizing::SizingResults results = sizing::sizeOrifice(c);
+    benchmark::DoNotOptimize(results);
   }
 }
 

@@ -34,7 +34,9 @@ std::string failure(std::string_view what, int error) {
 const ReportFormat kPrinterJobReport{".txt", [](std::string_view job) { return std::string(job); }};
 
 std::string reportJob(const RowCase& row, const RowOutcome& outcome) {
-  sizing::SizingCase kase = outcome.sized;
+  dialogue::CaseRecord kase;
+  kase.inputs = outcome.inputs;
+  kase.results = outcome.results;
   kase.tagNo = text20(row.tag);
   kase.jobNo = text20(row.job);
   kase.fluidName = text20(row.fluid);

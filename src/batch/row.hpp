@@ -8,7 +8,9 @@
 
 #include "batch/quantity_units.hpp"
 #include "materials/material_code.hpp"
-#include "sizing/sizing_case.hpp"
+#include "sizing/sizing_inputs.hpp"
+#include "sizing/sizing_results.hpp"
+#include "sizing/tap_type.hpp"
 
 namespace batch {
 
@@ -78,7 +80,10 @@ struct RowOutcome {
   std::array<double, static_cast<std::size_t>(Result::count)> figures{};
   bool singlePrecision = false;
   double solved = kNotApplicable;  // the solved cell, in the row's unit
-  sizing::SizingCase sized;        // bore rows: the case as sizing left it (for the report)
+  // The case in single precision as the dialogue holds it, for the report: for bore rows the
+  // inputs and results of sizing, for rated rows the rated figures rounded.
+  sizing::SizingInputs inputs;
+  sizing::SizingResults results;
 
   double& figure(Result r) { return figures[static_cast<std::size_t>(r)]; }
   double figure(Result r) const { return figures[static_cast<std::size_t>(r)]; }

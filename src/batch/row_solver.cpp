@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "batch/violations.hpp"
+#include "batch/violation_text.hpp"
+#include "checks/applicability.hpp"
 #include "materials/expansion_table.hpp"
 #include "sizing/downstream_tap.hpp"
 #include "sizing/rating.hpp"
@@ -29,14 +30,15 @@ void fail(RowOutcome& outcome, std::size_t line, std::string_view column, std::s
   outcome.solved = kNotApplicable;
 }
 
-void addViolations(RowOutcome& outcome, const ViolationList& violations) {
-  for (const Violation v : violations) {
+void addViolations(RowOutcome& outcome) {
+  const checks::Violations violations = checks::applicability(outcome.inputs, outcome.results);
+  for (const checks::Violation v : violations) {
     if (!outcome.warnings.empty()) {
       outcome.warnings.push_back(';');
       outcome.messages.append("; ");
     }
     outcome.warnings.append(violationCode(v));
-    outcome.messages.append(violationText(v, violations.itap));
+    outcome.messages.append(violationText(v, outcome.inputs.itap));
   }
   if (!outcome.warnings.empty()) outcome.status = Status::warning;
 }
@@ -52,8 +54,8 @@ double massFlowOf(const RowCase& row, const Quantity& flow) {
   return row.flowUnit->mass ? flow.value * 1000.0 : flow.value * row.density.value;
 }
 
-sizing::SizingCase sizingCaseOf(const RowCase& row) {
-  sizing::SizingCase s;
+sizing::SizingInputs sizingInputsOf(const RowCase& row) {
+  sizing::SizingInputs s;
   s.itap = row.itap;
   const Quantity& average = row.flowAvg.given ? row.flowAvg : row.flowMax;
   if (row.flowUnit->mass) {
@@ -79,9 +81,9 @@ sizing::SizingCase sizingCaseOf(const RowCase& row) {
 RowOutcome sizeBore(const RowCase& row, std::size_t line) {
   RowOutcome outcome;
   outcome.singlePrecision = true;
-  sizing::SizingCase& s = outcome.sized;
-  s = sizingCaseOf(row);
-  sizing::sizeOrifice(s);
+  outcome.inputs = sizingInputsOf(row);
+  outcome.results = sizing::sizeOrifice(outcome.inputs);
+  const sizing::SizingResults& s = outcome.results;
   if (!std::isfinite(s.bore20) || !(s.bore20 > 0.0f) || !std::isfinite(s.qcal)) {
     fail(outcome, line, "bore", "no solution");
     return outcome;
@@ -106,7 +108,7 @@ RowOutcome sizeBore(const RowCase& row, std::size_t line) {
   set(Result::e2, s.e2);
   set(Result::qcal, sizing::roundToFloat(s.qcal / row.flowUnit->toBase));
   outcome.solved = s.bore20;
-  addViolations(outcome, sizingViolations(s));
+  addViolations(outcome);
   return outcome;
 }
 
@@ -163,18 +165,19 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
                                             : rated->dp / row.dpUnit->toBase;
 
   // The report of a rated row: the case as the dialogue would hold it, in single precision.
-  sizing::SizingCase& s = outcome.sized;
-  s = sizingCaseOf(row);
+  sizing::SizingInputs& in = outcome.inputs;
+  in = sizingInputsOf(row);
   const float flow = sizing::roundToFloat(
       row.solve == Solve::flow ? outcome.solved * row.flowUnit->toBase : row.flowMax.value);
   if (row.flowUnit->mass) {
-    s.wmax = flow;
-    if (!row.flowAvg.given) s.wav = flow;
+    in.wmax = flow;
+    if (!row.flowAvg.given) in.wav = flow;
   } else {
-    s.qmax = flow;
-    if (!row.flowAvg.given) s.qav = flow;
+    in.qmax = flow;
+    if (!row.flowAvg.given) in.qav = flow;
   }
-  if (row.solve == Solve::dp) s.dp = sizing::roundToFloat(rated->dp);
+  if (row.solve == Solve::dp) in.dp = sizing::roundToFloat(rated->dp);
+  sizing::SizingResults& s = outcome.results;
   s.pipeDt = sizing::roundToFloat(plate.pipeDt);
   s.ab2 = sizing::roundToFloat(flowTerm);
   s.redMax = sizing::roundToFloat(rated->reynolds);
@@ -193,7 +196,7 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
   s.e2 = sizing::roundToFloat(outcome.figure(Result::e2));
   s.qcal = sizing::roundToFloat(row.flowUnit->mass ? rated->massFlow / 1000.0
                                                    : rated->massFlow / plate.gamma);
-  addViolations(outcome, ratingViolations(s));
+  addViolations(outcome);
   return outcome;
 }
 

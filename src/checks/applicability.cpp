@@ -1,34 +1,8 @@
 #include "checks/applicability.hpp"
 
-#include <string_view>
-
-#include "textio/cp932_literal.hpp"
-
 namespace checks {
 
 namespace {
-
-using textio::cp932;
-
-constexpr std::string_view kBoreMessage = cp932<u8"      絞り径(dt)が適用範囲を満足しません">;
-constexpr std::string_view kPipeMessage = cp932<u8"      管内径(Dt)が適用範囲を満足しません">;
-constexpr std::string_view kCornerBetaMessage = cp932<u8"       BETA が適用範囲を満足しません">;
-constexpr std::string_view kBetaMessage = cp932<u8"      BETA が適用範囲を満足しません">;
-constexpr std::string_view kReynoldsMessage =
-    cp932<u8"      Red(ﾚｲﾉﾙｽﾞ･ｽｳ)が適用範囲を外れています。">;
-static_assert(kBoreMessage.size() == 40);
-static_assert(kPipeMessage.size() == 40);
-static_assert(kCornerBetaMessage.size() == 36);
-static_assert(kBetaMessage.size() == 35);
-static_assert(kReynoldsMessage.size() == 46);
-
-constexpr std::string_view kVenaPipeMessage = cp932<u8"      管内径が範囲を外れています。">;
-constexpr std::string_view kVenaBetaMessage = cp932<u8"      Beta が範囲を外れています。">;
-constexpr std::string_view kVenaReynoldsMessage =
-    cp932<u8"      レイノズル数が範囲を外れています。">;
-static_assert(kVenaPipeMessage.size() == 34);
-static_assert(kVenaBetaMessage.size() == 33);
-static_assert(kVenaReynoldsMessage.size() == 40);
 
 // Range: both bounds inside.
 struct Range {
@@ -42,12 +16,11 @@ struct StolzLimits {
   Range pipeMm;
   Range beta;
   float maxReynolds;
-  std::string_view betaMessage;
 };
 
 // clang-format off
-constexpr StolzLimits kCornerLimits     {12.5F, {50.0F, 1000.0F}, {0.23F, 0.8F }, 1.0E8F, kCornerBetaMessage};
-constexpr StolzLimits kDAndFlangeLimits {12.5F, {50.0F, 760.0F }, {0.2F,  0.75F}, 1.0E8F, kBetaMessage};
+constexpr StolzLimits kCornerLimits     {12.5F, {50.0F, 1000.0F}, {0.23F, 0.8F }, 1.0E8F};
+constexpr StolzLimits kDAndFlangeLimits {12.5F, {50.0F, 760.0F }, {0.2F,  0.75F}, 1.0E8F};
 // clang-format on
 
 // The lower Reynolds limit of corner taps, by beta up to and including `maxBeta`; above the
@@ -87,31 +60,37 @@ float cornerMinReynolds(float beta) {
   return kCornerReynoldsAboveSteps;
 }
 
-void report(textio::Units& units, std::string_view message) {
-  textio::writeListed(units, textio::OutputUnit::screen);
-  textio::writeListed(units, textio::OutputUnit::screen, {message});
-}
-
 }  // namespace
 
-void stolzApplicability(textio::Units& units, sizing::TapType itap, float pipeDt, float boreDt,
-                        float beta, float redAv) {
+Violations stolzApplicability(sizing::TapType itap, float pipeDt, float boreDt, float beta,
+                              float redAv) {
   const bool corner = itap == sizing::TapType::corner;
   const StolzLimits& limits = corner ? kCornerLimits : kDAndFlangeLimits;
-  if (!(boreDt >= limits.minBoreMm)) report(units, kBoreMessage);
-  if (outside(pipeDt, limits.pipeMm)) report(units, kPipeMessage);
-  if (outside(beta, limits.beta)) report(units, limits.betaMessage);
+  Violations violations;
+  if (!(boreDt >= limits.minBoreMm)) violations.add(Violation::bore);
+  if (outside(pipeDt, limits.pipeMm)) violations.add(Violation::pipe);
+  if (outside(beta, limits.beta)) violations.add(Violation::beta);
   // Each product is rounded to single precision, in the order written.
   const float minReynolds = corner ? cornerMinReynolds(beta) : pipeDt * beta * beta * 1260.0F;
-  if (outside(redAv, {minReynolds, limits.maxReynolds})) report(units, kReynoldsMessage);
+  if (outside(redAv, {minReynolds, limits.maxReynolds})) violations.add(Violation::reynolds);
+  return violations;
 }
 
-void venaContractaApplicability(textio::Units& units, sizing::TapType /*itap*/, float pipeD20,
-                                float beta, float redAv) {
+Violations venaContractaApplicability(float pipeD20, float beta, float redAv) {
   const VenaContractaLimits& limits = kVenaContractaLimits;
-  if (outside(pipeD20, limits.pipeMm)) report(units, kVenaPipeMessage);
-  if (outside(beta, limits.beta)) report(units, kVenaBetaMessage);
-  if (outside(redAv, limits.reynolds)) report(units, kVenaReynoldsMessage);
+  Violations violations;
+  if (outside(pipeD20, limits.pipeMm)) violations.add(Violation::pipe);
+  if (outside(beta, limits.beta)) violations.add(Violation::beta);
+  if (outside(redAv, limits.reynolds)) violations.add(Violation::reynolds);
+  return violations;
+}
+
+Violations applicability(const sizing::SizingInputs& inputs, const sizing::SizingResults& results) {
+  if (inputs.itap == sizing::TapType::venaContracta) {
+    return venaContractaApplicability(inputs.pipeD20, results.beta, results.redAv);
+  }
+  return stolzApplicability(inputs.itap, results.pipeDt, results.boreDt, results.beta,
+                            results.redAv);
 }
 
 }  // namespace checks

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "checks/applicability.hpp"
+#include "dialogue/check_messages.hpp"
 #include "dialogue/report.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
@@ -28,21 +29,21 @@ constexpr auto kCheckBox = textio::boxFormat<textio::BoxEnd::lastLine>('0', 6, k
 
 }  // namespace
 
-void showCheckScreen(textio::Units& units, const sizing::SizingCase& kase) {
+void showCheckScreen(textio::Units& units, const CaseRecord& kase) {
   textio::clearScreen(units);
   textio::writeFormatted(units, OutputUnit::screen, kCheckBox);
-  if (kase.itap == sizing::TapType::venaContracta) {
-    checks::venaContractaApplicability(units, kase.itap, kase.pipeD20, kase.beta, kase.redAv);
-  } else {
-    checks::stolzApplicability(units, kase.itap, kase.pipeDt, kase.boreDt, kase.beta, kase.redAv);
+  // Each range the case leaves: an empty record and its message line.
+  for (const checks::Violation violation : checks::applicability(kase.inputs, kase.results)) {
+    textio::writeListed(units, OutputUnit::screen);
+    textio::writeListed(units, OutputUnit::screen, {checkMessage(kase.inputs.itap, violation)});
   }
   textio::writeListed(units, OutputUnit::screen);
-  writePipeDtLine(units, OutputUnit::screen, kase.pipeDt);
-  writeBoreDtLine(units, OutputUnit::screen, kase.boreDt);
-  writeBore20Line(units, OutputUnit::screen, kase.bore20);
-  writeBetaLine(units, OutputUnit::screen, kase.beta);
-  writeRedMaxLine(units, OutputUnit::screen, kase.redMax);
-  writeRedAvLine(units, OutputUnit::screen, kase.redAv);
+  writePipeDtLine(units, OutputUnit::screen, kase.results.pipeDt);
+  writeBoreDtLine(units, OutputUnit::screen, kase.results.boreDt);
+  writeBore20Line(units, OutputUnit::screen, kase.results.bore20);
+  writeBetaLine(units, OutputUnit::screen, kase.results.beta);
+  writeRedMaxLine(units, OutputUnit::screen, kase.results.redMax);
+  writeRedAvLine(units, OutputUnit::screen, kase.results.redAv);
   textio::writeListed(units, OutputUnit::screen);
   textio::pauseConsole(units);
 }

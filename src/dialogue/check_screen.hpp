@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/sizing_case.hpp"
+#include "dialogue/case_record.hpp"
 #include "textio/units.hpp"
 
 namespace dialogue {
@@ -11,6 +11,6 @@ namespace dialogue {
 /// check for every other type with `pipeDt` and `boreDt`), whose messages stand under the box,
 /// then an empty record, the report's lines of `pipeDt`, `boreDt`, `bore20`, `beta`, `redMax`
 /// and `redAv`, an empty record, and the standard pause. Changes nothing in `kase`.
-void showCheckScreen(textio::Units& units, const sizing::SizingCase& kase);
+void showCheckScreen(textio::Units& units, const CaseRecord& kase);
 
 }  // namespace dialogue

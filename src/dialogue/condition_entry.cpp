@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "dialogue/input_error.hpp"
+#include "dialogue/material_list.hpp"
 #include "dialogue/prompt_format.hpp"
-#include "materials/material_list.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
@@ -140,38 +140,38 @@ materials::MaterialCode askMaterial(textio::Units& units, Lead lead, textio::For
 
 }  // namespace
 
-void enterConditions(textio::Units& units, sizing::SizingCase& kase) {
+void enterConditions(textio::Units& units, CaseRecord& kase) {
   askText(units, kTagNoPrompt, kase.tagNo);
   askText(units, kJobNoPrompt, kase.jobNo);
   askText(units, kFluidNamePrompt, kase.fluidName);
 
   textio::writeFormatted(units, OutputUnit::screen, kTapBox);
-  kase.itap = static_cast<sizing::TapType>(askInteger(units, noLead, kTapPrompt, 1, 4));
-  kase.flowUnit =
+  kase.inputs.itap = static_cast<sizing::TapType>(askInteger(units, noLead, kTapPrompt, 1, 4));
+  kase.inputs.flowUnit =
       static_cast<sizing::FlowUnit>(askInteger(units, flowUnitQuestion, kFlowUnitPrompt, 1, 2));
 
   // Only the pair of the chosen unit is asked; the other keeps what it held.
-  if (kase.flowUnit == sizing::FlowUnit::mass) {
-    kase.wmax = askReal(units, kWmaxPrompt, isPositive);
-    kase.wav = askReal(units, kWavPrompt, isPositive);
+  if (kase.inputs.flowUnit == sizing::FlowUnit::mass) {
+    kase.inputs.wmax = askReal(units, kWmaxPrompt, isPositive);
+    kase.inputs.wav = askReal(units, kWavPrompt, isPositive);
   } else {
-    kase.qmax = askReal(units, kQmaxPrompt, isPositive);
-    kase.qav = askReal(units, kQavPrompt, isPositive);
+    kase.inputs.qmax = askReal(units, kQmaxPrompt, isPositive);
+    kase.inputs.qav = askReal(units, kQavPrompt, isPositive);
   }
-  kase.gamma = askReal(units, kGammaPrompt, isPositive);
-  kase.t1 = askReal(units, kT1Prompt, anyValue);
-  kase.p1 = askReal(units, kP1Prompt, isPositive);
-  kase.viscosity = askReal(units, kViscosityPrompt, isPositive);
+  kase.inputs.gamma = askReal(units, kGammaPrompt, isPositive);
+  kase.inputs.t1 = askReal(units, kT1Prompt, anyValue);
+  kase.inputs.p1 = askReal(units, kP1Prompt, isPositive);
+  kase.inputs.viscosity = askReal(units, kViscosityPrompt, isPositive);
 
   textio::clearScreen(units);
-  materials::writeMaterialList(units, OutputUnit::screen);
-  kase.pipeMaterial = askMaterial(units, emptyRecord, kPipeMaterialPrompt);
-  kase.pipeD20 = askReal(units, kPipeD20Prompt, isPositive);
+  writeMaterialList(units, OutputUnit::screen);
+  kase.inputs.pipeMaterial = askMaterial(units, emptyRecord, kPipeMaterialPrompt);
+  kase.inputs.pipeD20 = askReal(units, kPipeD20Prompt, isPositive);
 
   textio::clearScreen(units);
-  materials::writeMaterialList(units, OutputUnit::screen);
-  kase.orificeMaterial = askMaterial(units, noLead, kOrificeMaterialPrompt);
-  kase.dp = askReal(units, kDpPrompt, isPositive);
+  writeMaterialList(units, OutputUnit::screen);
+  kase.inputs.orificeMaterial = askMaterial(units, noLead, kOrificeMaterialPrompt);
+  kase.inputs.dp = askReal(units, kDpPrompt, isPositive);
 }
 
 }  // namespace dialogue

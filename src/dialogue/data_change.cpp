@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialogue/material_list.hpp"
 #include "dialogue/prompt_format.hpp"
-#include "materials/material_list.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
@@ -85,36 +85,36 @@ float askPositive(textio::Units& units, textio::Format prompt) {
 // askMaterial: a cleared screen and the material list, then the prompt until 1 to 9.
 materials::MaterialCode askMaterial(textio::Units& units, textio::Format prompt) {
   textio::clearScreen(units);
-  materials::writeMaterialList(units, OutputUnit::screen);
+  writeMaterialList(units, OutputUnit::screen);
   return static_cast<materials::MaterialCode>(askInteger(units, prompt, 1, 9));
 }
 
 }  // namespace
 
-void changeData(textio::Units& units, sizing::SizingCase& kase) {
+void changeData(textio::Units& units, CaseRecord& kase) {
   textio::clearScreen(units);
   textio::writeFormatted(units, OutputUnit::screen, kMenuBox);
   switch (static_cast<ChangeItem>(askInteger(units, kItemPrompt, 1, 5))) {
     case ChangeItem::flows:
-      if (kase.flowUnit == sizing::FlowUnit::mass) {
-        kase.wmax = askPositive(units, kWmaxPrompt);
-        kase.wav = askPositive(units, kWavPrompt);
+      if (kase.inputs.flowUnit == sizing::FlowUnit::mass) {
+        kase.inputs.wmax = askPositive(units, kWmaxPrompt);
+        kase.inputs.wav = askPositive(units, kWavPrompt);
       } else {
-        kase.qmax = askPositive(units, kQmaxPrompt);
-        kase.qav = askPositive(units, kQavPrompt);
+        kase.inputs.qmax = askPositive(units, kQmaxPrompt);
+        kase.inputs.qav = askPositive(units, kQavPrompt);
       }
       break;
     case ChangeItem::dp:
-      kase.dp = askPositive(units, kDpPrompt);
+      kase.inputs.dp = askPositive(units, kDpPrompt);
       break;
     case ChangeItem::pipeD20:
-      kase.pipeD20 = askPositive(units, kPipeD20Prompt);
+      kase.inputs.pipeD20 = askPositive(units, kPipeD20Prompt);
       break;
     case ChangeItem::pipeMaterial:
-      kase.pipeMaterial = askMaterial(units, kPipeMaterialPrompt);
+      kase.inputs.pipeMaterial = askMaterial(units, kPipeMaterialPrompt);
       break;
     case ChangeItem::orificeMaterial:
-      kase.orificeMaterial = askMaterial(units, kOrificeMaterialPrompt);
+      kase.inputs.orificeMaterial = askMaterial(units, kOrificeMaterialPrompt);
       break;
   }
 }

@@ -101,7 +101,7 @@ std::int32_t askMenu(Units& units, textio::Format box, textio::Format prompt) {
   }
 }
 
-void writeOutput(Units& units, PrintAnswer printAnswer, const sizing::SizingCase& kase) {
+void writeOutput(Units& units, PrintAnswer printAnswer, const CaseRecord& kase) {
   OutputUnit outputUnit = OutputUnit::screen;
   if (printAnswer == PrintAnswer::print) {
     outputUnit = OutputUnit::printer;
@@ -115,13 +115,13 @@ void writeOutput(Units& units, PrintAnswer printAnswer, const sizing::SizingCase
 }
 
 // One case from the start screen until the user asks for the next case.
-void runCase(Units& units, sizing::SizingCase& kase) {
+void runCase(Units& units, CaseRecord& kase) {
   textio::clearScreen(units);
   writeFormatted(units, OutputUnit::screen, kBanner);
   const PrintAnswer printAnswer = askPrintQuestion(units);
   enterConditions(units, kase);
   while (true) {
-    sizing::sizeOrifice(kase);
+    kase.results = sizing::sizeOrifice(kase.inputs);
     showCheckScreen(units, kase);
     switch (askMenu(units, kNextStepMenu, kNextStepPrompt)) {
       case 1:
@@ -148,7 +148,7 @@ void runCase(Units& units, sizing::SizingCase& kase) {
 }  // namespace
 
 int runProgram(Units& units) {
-  sizing::SizingCase kase;  // one record for the whole run: a new case overwrites its inputs
+  CaseRecord kase;  // one record for the whole run: a new case overwrites its inputs
   try {
     while (true) runCase(units, kase);
   } catch (const textio::ProgramEnd& end) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "materials/name_lines.hpp"
+#include "dialogue/name_lines.hpp"
 #include "textio/box_format.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -179,43 +179,45 @@ void writeRedAvLine(textio::Units& units, OutputUnit unit, float redAv) {
   textio::writeFormatted(units, unit, kRedAvLine, {redAv});
 }
 
-void writeReport(textio::Units& units, OutputUnit unit, const sizing::SizingCase& kase) {
+void writeReport(textio::Units& units, OutputUnit unit, const CaseRecord& kase) {
   using textio::view;
-  const bool mass = kase.flowUnit == sizing::FlowUnit::mass;
+  const bool mass = kase.inputs.flowUnit == sizing::FlowUnit::mass;
 
   textio::writeFormatted(units, unit, kBanner);
   textio::writeFormatted(units, unit, kIdentification, {view(kase.tagNo), view(kase.jobNo)});
   textio::writeFormatted(units, unit, kConditionsHeading);
   textio::writeFormatted(units, unit, kFluidNameLine, {view(kase.fluidName)});
-  materials::writePipeMaterialLine(units, unit, kase.pipeMaterial);
-  materials::writeTapLine(units, unit, kase.itap);
-  materials::writeOrificeMaterialLine(units, unit, kase.orificeMaterial);
+  writePipeMaterialLine(units, unit, kase.inputs.pipeMaterial);
+  writeTapLine(units, unit, kase.inputs.itap);
+  writeOrificeMaterialLine(units, unit, kase.inputs.orificeMaterial);
   if (mass) {
-    textio::writeFormatted(units, unit, kMassFlowLines, {kase.wmax, kase.wav});
+    textio::writeFormatted(units, unit, kMassFlowLines, {kase.inputs.wmax, kase.inputs.wav});
   } else {
-    textio::writeFormatted(units, unit, kVolumeFlowLines, {kase.qmax, kase.qav});
+    textio::writeFormatted(units, unit, kVolumeFlowLines, {kase.inputs.qmax, kase.inputs.qav});
   }
   textio::writeFormatted(units, unit, kFluidLines,
-                         {kase.t1, kase.p1, kase.gamma, kase.viscosity, kase.dp, kase.pipeD20});
+                         {kase.inputs.t1, kase.inputs.p1, kase.inputs.gamma, kase.inputs.viscosity,
+                          kase.inputs.dp, kase.inputs.pipeD20});
 
-  textio::writeFormatted(units, unit, kResultsHead, {kase.ab2});
-  writeBetaLine(units, unit, kase.beta);
-  textio::writeFormatted(units, unit, kCoefficientLines, {kase.m, kase.c, kase.e, kase.alpha});
-  writePipeDtLine(units, unit, kase.pipeDt);
-  writeBoreDtLine(units, unit, kase.boreDt);
-  writeBore20Line(units, unit, kase.bore20);
-  if (hasTapPositions(kase.itap)) {
-    textio::writeFormatted(units, unit, kTapPositionLines, {kase.xu, kase.xd});
+  textio::writeFormatted(units, unit, kResultsHead, {kase.results.ab2});
+  writeBetaLine(units, unit, kase.results.beta);
+  textio::writeFormatted(units, unit, kCoefficientLines,
+                         {kase.results.m, kase.results.c, kase.results.e, kase.results.alpha});
+  writePipeDtLine(units, unit, kase.results.pipeDt);
+  writeBoreDtLine(units, unit, kase.results.boreDt);
+  writeBore20Line(units, unit, kase.results.bore20);
+  if (hasTapPositions(kase.inputs.itap)) {
+    textio::writeFormatted(units, unit, kTapPositionLines, {kase.results.xu, kase.results.xd});
   }
-  textio::writeFormatted(units, unit, kPressureLossLine, {kase.pl});
-  writeRedMaxLine(units, unit, kase.redMax);
-  writeRedAvLine(units, unit, kase.redAv);
+  textio::writeFormatted(units, unit, kPressureLossLine, {kase.results.pl});
+  writeRedMaxLine(units, unit, kase.results.redMax);
+  writeRedAvLine(units, unit, kase.results.redAv);
   if (mass) {
-    textio::writeFormatted(units, unit, kMassQcalLines, {kase.qcal});
+    textio::writeFormatted(units, unit, kMassQcalLines, {kase.results.qcal});
   } else {
-    textio::writeFormatted(units, unit, kVolumeQcalLines, {kase.qcal});
+    textio::writeFormatted(units, unit, kVolumeQcalLines, {kase.results.qcal});
   }
-  textio::writeFormatted(units, unit, kExpansionLines, {kase.e1, kase.e2});
+  textio::writeFormatted(units, unit, kExpansionLines, {kase.results.e1, kase.results.e2});
   textio::writeFormatted(units, unit, kNewPage);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/sizing_case.hpp"
+#include "dialogue/case_record.hpp"
 #include "textio/units.hpp"
 
 namespace dialogue {
@@ -11,7 +11,7 @@ namespace dialogue {
 /// and a closing new-page record. 46 records for tap types 2 and 4, which add the two tap
 /// positions; 44 for the others. `flowUnit` 2 writes the t/h lines, any other value the m3/h
 /// lines. A value too wide for its field is written as asterisks. Changes nothing in `kase`.
-void writeReport(textio::Units& units, textio::OutputUnit unit, const sizing::SizingCase& kase);
+void writeReport(textio::Units& units, textio::OutputUnit unit, const CaseRecord& kase);
 
 // The report lines that the check screen shows as well, each one record in the report's layout:
 // caption from printed column 7, label from column 36, the value, and "(mm)" from column 58

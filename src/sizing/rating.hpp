@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "materials/material_code.hpp"
-#include "sizing/sizing_case.hpp"
+#include "sizing/tap_type.hpp"
 
 namespace sizing {
 

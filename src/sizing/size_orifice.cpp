@@ -23,8 +23,9 @@ double expansionFactor(double factor, float coefficient, float temperature) {
 
 }  // namespace
 
-void sizeOrifice(SizingCase& sizingCase) {
-  SizingCase& s = sizingCase;
+SizingResults sizeOrifice(const SizingInputs& inputs) {
+  const SizingInputs& s = inputs;
+  SizingResults r;
   const float pipeExpansion = materials::expansionCoefficient(s.pipeMaterial, s.t1).value_or(0.0f);
 
   float massFlowMax;  // kg/h
@@ -37,60 +38,61 @@ void sizeOrifice(SizingCase& sizingCase) {
     massFlowAv = roundToFloat(static_cast<double>(s.gamma) * s.qav);
   }
 
-  s.pipeDt =
+  r.pipeDt =
       roundToFloat(static_cast<double>(s.pipeD20) * expansionFactor(1.0, pipeExpansion, s.t1));
-  const double pipeDt = s.pipeDt;
-  s.ab2 = roundToFloat(massFlowMax / (kOrificeConstant * pipeDt * pipeDt *
+  const double pipeDt = r.pipeDt;
+  r.ab2 = roundToFloat(massFlowMax / (kOrificeConstant * pipeDt * pipeDt *
                                       std::sqrt(static_cast<double>(s.gamma) * s.dp)));
-  s.redMax = reynoldsNumber(massFlowMax, s.pipeDt, s.viscosity);
-  s.redAv = reynoldsNumber(massFlowAv, s.pipeDt, s.viscosity);
+  r.redMax = reynoldsNumber(massFlowMax, r.pipeDt, s.viscosity);
+  r.redAv = reynoldsNumber(massFlowAv, r.pipeDt, s.viscosity);
 
   if (s.itap == TapType::venaContracta) {
-    const VenaContractaResult vena = venaContractaFlowCoefficient(s.redAv, s.pipeDt, s.ab2);
-    s.beta = vena.beta;
-    s.m = vena.m;
-    s.alpha = vena.alpha;
+    const VenaContractaResult vena = venaContractaFlowCoefficient(r.redAv, r.pipeDt, r.ab2);
+    r.beta = vena.beta;
+    r.m = vena.m;
+    r.alpha = vena.alpha;
   } else {
-    const StolzResult stolz = stolzFlowCoefficient(s.itap, s.pipeDt, s.ab2, s.redAv);
-    s.beta = stolz.beta;
-    s.m = stolz.m;
-    s.c = stolz.c;
-    s.e = stolz.e;
-    s.alpha = stolz.alpha;
+    const StolzResult stolz = stolzFlowCoefficient(s.itap, r.pipeDt, r.ab2, r.redAv);
+    r.beta = stolz.beta;
+    r.m = stolz.m;
+    r.c = stolz.c;
+    r.e = stolz.e;
+    r.alpha = stolz.alpha;
   }
 
   const float orificeExpansion =
       materials::expansionCoefficient(s.orificeMaterial, s.t1).value_or(0.0f);
-  s.boreDt = roundToFloat(pipeDt * s.beta);
-  s.bore20 = roundToFloat(s.boreDt / expansionFactor(1.0, orificeExpansion, s.t1));
+  r.boreDt = roundToFloat(pipeDt * r.beta);
+  r.bore20 = roundToFloat(r.boreDt / expansionFactor(1.0, orificeExpansion, s.t1));
 
   // The tap positions are measured from the diameter as entered, not the one at temperature.
   if (s.itap == TapType::venaContracta) {
-    s.xu = s.pipeD20;
-    s.xd = roundToFloat(static_cast<double>(s.pipeD20) * downstreamTapRatio(s.beta));
+    r.xu = s.pipeD20;
+    r.xd = roundToFloat(static_cast<double>(s.pipeD20) * downstreamTapRatio(r.beta));
   } else if (s.itap == TapType::dAndDHalf) {
-    s.xu = s.pipeD20;
-    s.xd = roundToFloat(0.5f * static_cast<double>(s.pipeD20));
+    r.xu = s.pipeD20;
+    r.xd = roundToFloat(0.5f * static_cast<double>(s.pipeD20));
   }
 
-  const double ab2 = s.ab2;
-  s.pl = roundToFloat(s.dp * (1.0 - ab2) / (1.0 + ab2));
-  s.e1 = roundToFloat(expansionFactor(2.0, pipeExpansion, s.t1));
-  s.e2 = roundToFloat(expansionFactor(2.0, orificeExpansion, s.t1));
+  const double ab2 = r.ab2;
+  r.pl = roundToFloat(s.dp * (1.0 - ab2) / (1.0 + ab2));
+  r.e1 = roundToFloat(expansionFactor(2.0, pipeExpansion, s.t1));
+  r.e2 = roundToFloat(expansionFactor(2.0, orificeExpansion, s.t1));
 
   if (s.itap == TapType::venaContracta) {
     // The vena contracta equation gives α directly; C and E are shown for the report only, so α
     // is in general not C·E here.
-    const double m = s.m;
-    s.c = 0.6f;
-    s.e = roundToFloat(1.0 / std::sqrt(1.0 - m * m));
+    const double m = r.m;
+    r.c = 0.6f;
+    r.e = roundToFloat(1.0 / std::sqrt(1.0 - m * m));
   }
 
-  s.qcal = roundToFloat(kOrificeConstant * ab2 * pipeDt * pipeDt *
+  r.qcal = roundToFloat(kOrificeConstant * ab2 * pipeDt * pipeDt *
                         std::sqrt(static_cast<double>(s.dp) / s.gamma));
   if (s.flowUnit == FlowUnit::mass) {
-    s.qcal = roundToFloat(static_cast<double>(s.qcal) * s.gamma / 1000.0f);
+    r.qcal = roundToFloat(static_cast<double>(r.qcal) * s.gamma / 1000.0f);
   }
+  return r;
 }
 
 }  // namespace sizing

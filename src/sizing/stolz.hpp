@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/sizing_case.hpp"
+#include "sizing/tap_type.hpp"
 
 namespace sizing {
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using sizing::SizingCase;
+using dialogue::CaseRecord;
 using sizing::TapType;
 using test_support::Line;
 using test_support::RecordStream;
@@ -29,16 +29,16 @@ const std::string_view kVenaBeta = cp932<u8"      Beta が範囲を外れてい�
 const std::string_view kVenaRed = cp932<u8"      レイノズル数が範囲を外れています。">;
 
 // A corner-tap case inside every range, its values exact in decimal.
-SizingCase insideCase() {
-  SizingCase kase;
-  kase.itap = TapType::corner;
-  kase.pipeD20 = 100.0F;
-  kase.pipeDt = 100.125F;
-  kase.boreDt = 60.5F;
-  kase.bore20 = 60.25F;
-  kase.beta = 0.625F;
-  kase.redMax = 250000.0F;
-  kase.redAv = 200000.0F;
+CaseRecord insideCase() {
+  CaseRecord kase;
+  kase.inputs.itap = TapType::corner;
+  kase.inputs.pipeD20 = 100.0F;
+  kase.results.pipeDt = 100.125F;
+  kase.results.boreDt = 60.5F;
+  kase.results.bore20 = 60.25F;
+  kase.results.beta = 0.625F;
+  kase.results.redMax = 250000.0F;
+  kase.results.redAv = 200000.0F;
   return kase;
 }
 
@@ -73,7 +73,7 @@ struct Shown {
   std::size_t unread = 0;
 };
 
-Shown show(const SizingCase& kase, bool printerOpen = false) {
+Shown show(const CaseRecord& kase, bool printerOpen = false) {
   textio::BufferDevices devices("\n");
   textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
   if (printerOpen) textio::openPrinter(units);
@@ -111,20 +111,20 @@ TEST(CheckScreenTest, MessagesOfTheTapTypesCheckStandBetweenBoxAndResults) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SizingCase kase = insideCase();
-    kase.itap = c.itap;
-    kase.pipeD20 = c.pipeD20;
-    kase.redAv = c.redAv;
+    CaseRecord kase = insideCase();
+    kase.inputs.itap = c.itap;
+    kase.inputs.pipeD20 = c.pipeD20;
+    kase.results.redAv = c.redAv;
     EXPECT_EQ(show(kase).screen, expectedScreen(c.messages, c.redAvField));
   }
 }
 
 TEST(CheckScreenTest, EveryViolationInTheOrderOfTheCheck) {
-  SizingCase stolz = insideCase();
-  stolz.boreDt = 10.0F;
-  stolz.pipeDt = 40.0F;
-  stolz.beta = 0.9F;
-  stolz.redAv = 1000.0F;
+  CaseRecord stolz = insideCase();
+  stolz.results.boreDt = 10.0F;
+  stolz.results.pipeDt = 40.0F;
+  stolz.results.beta = 0.9F;
+  stolz.results.redAv = 1000.0F;
   const std::string stolzScreen = show(stolz).screen;
   std::size_t at = stolzScreen.find(cp932<u8"適用範囲のチェック">);
   for (std::string_view message : {kBore, kPipe, kCornerBeta, kRed}) {
@@ -134,9 +134,9 @@ TEST(CheckScreenTest, EveryViolationInTheOrderOfTheCheck) {
   }
   EXPECT_LT(at, stolzScreen.find(cp932<u8"管内径（使用状態）">));
 
-  SizingCase vena = stolz;
-  vena.itap = TapType::venaContracta;
-  vena.pipeD20 = 800.0F;
+  CaseRecord vena = stolz;
+  vena.inputs.itap = TapType::venaContracta;
+  vena.inputs.pipeD20 = 800.0F;
   const std::string venaScreen = show(vena).screen;
   at = venaScreen.find(cp932<u8"適用範囲のチェック">);
   for (std::string_view message : {kVenaPipe, kVenaBeta, kVenaRed}) {
@@ -148,9 +148,9 @@ TEST(CheckScreenTest, EveryViolationInTheOrderOfTheCheck) {
 }
 
 TEST(CheckScreenTest, DegenerateCaseDrawsItsMessages) {
-  SizingCase kase = insideCase();
-  kase.redAv = std::numeric_limits<float>::quiet_NaN();
-  kase.beta = std::numeric_limits<float>::quiet_NaN();
+  CaseRecord kase = insideCase();
+  kase.results.redAv = std::numeric_limits<float>::quiet_NaN();
+  kase.results.beta = std::numeric_limits<float>::quiet_NaN();
   const std::string screen = show(kase).screen;
   EXPECT_NE(screen.find(kCornerBeta), std::string::npos);
   EXPECT_NE(screen.find(kRed), std::string::npos);

@@ -14,8 +14,8 @@
 
 namespace {
 
+using dialogue::CaseRecord;
 using sizing::FlowUnit;
-using sizing::SizingCase;
 using sizing::TapType;
 using test_support::RecordStream;
 using textio::cp932;
@@ -82,12 +82,12 @@ std::string joinLines(const std::vector<std::string>& answers) {
 }
 
 struct Entry {
-  SizingCase kase;
+  CaseRecord kase;
   std::string screen;
   std::size_t unread = 0;
 };
 
-Entry enter(const std::vector<std::string>& answers, SizingCase kase = {}) {
+Entry enter(const std::vector<std::string>& answers, CaseRecord kase = {}) {
   textio::BufferDevices devices(joinLines(answers));
   textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
   dialogue::enterConditions(units, kase);
@@ -139,43 +139,43 @@ TEST(ConditionEntryTest, VolumeFlowTranscript) {
   s.prompt(kOrificeMaterialPrompt).readLine();
   s.emptyRecord().prompt(kDpPrompt).readLine();
 
-  SizingCase before;
-  before.wmax = -7.0F;  // the other flow pair keeps what it held
-  before.wav = -8.0F;
+  CaseRecord before;
+  before.inputs.wmax = -7.0F;  // the other flow pair keeps what it held
+  before.inputs.wav = -8.0F;
   const Entry entry = enter(kAnswers, before);
   EXPECT_EQ(entry.screen, s.bytes());
   EXPECT_EQ(entry.unread, 0U);
 
-  const SizingCase& k = entry.kase;
+  const CaseRecord& k = entry.kase;
   EXPECT_EQ(k.tagNo, text20("FT-101"));
   EXPECT_EQ(k.jobNo, text20("JOB-7"));
   EXPECT_EQ(k.fluidName, text20("WATER"));
-  EXPECT_EQ(k.itap, TapType::dAndDHalf);
-  EXPECT_EQ(k.flowUnit, FlowUnit::volume);
-  EXPECT_EQ(k.qmax, 100.0F);
-  EXPECT_EQ(k.qav, 80.0F);
-  EXPECT_EQ(k.wmax, -7.0F);
-  EXPECT_EQ(k.wav, -8.0F);
-  EXPECT_EQ(k.gamma, 998.2F);
-  EXPECT_EQ(k.t1, 20.0F);
-  EXPECT_EQ(k.p1, 3.0F);
-  EXPECT_EQ(k.viscosity, 1.0F);
-  EXPECT_EQ(k.pipeMaterial, materials::MaterialCode::sus304);
-  EXPECT_EQ(k.pipeD20, 200.0F);
-  EXPECT_EQ(k.orificeMaterial, materials::MaterialCode::sus316);
-  EXPECT_EQ(k.dp, 5000.0F);
+  EXPECT_EQ(k.inputs.itap, TapType::dAndDHalf);
+  EXPECT_EQ(k.inputs.flowUnit, FlowUnit::volume);
+  EXPECT_EQ(k.inputs.qmax, 100.0F);
+  EXPECT_EQ(k.inputs.qav, 80.0F);
+  EXPECT_EQ(k.inputs.wmax, -7.0F);
+  EXPECT_EQ(k.inputs.wav, -8.0F);
+  EXPECT_EQ(k.inputs.gamma, 998.2F);
+  EXPECT_EQ(k.inputs.t1, 20.0F);
+  EXPECT_EQ(k.inputs.p1, 3.0F);
+  EXPECT_EQ(k.inputs.viscosity, 1.0F);
+  EXPECT_EQ(k.inputs.pipeMaterial, materials::MaterialCode::sus304);
+  EXPECT_EQ(k.inputs.pipeD20, 200.0F);
+  EXPECT_EQ(k.inputs.orificeMaterial, materials::MaterialCode::sus316);
+  EXPECT_EQ(k.inputs.dp, 5000.0F);
 }
 
 TEST(ConditionEntryTest, MassFlowAsksTonnesPerHourOnly) {
-  SizingCase before;
-  before.qmax = -1.0F;
-  before.qav = -2.0F;
+  CaseRecord before;
+  before.inputs.qmax = -1.0F;
+  before.inputs.qav = -2.0F;
   const Entry entry = enter(answersWith(flowUnit, {"2"}), before);
-  EXPECT_EQ(entry.kase.flowUnit, FlowUnit::mass);
-  EXPECT_EQ(entry.kase.wmax, 100.0F);
-  EXPECT_EQ(entry.kase.wav, 80.0F);
-  EXPECT_EQ(entry.kase.qmax, -1.0F);
-  EXPECT_EQ(entry.kase.qav, -2.0F);
+  EXPECT_EQ(entry.kase.inputs.flowUnit, FlowUnit::mass);
+  EXPECT_EQ(entry.kase.inputs.wmax, 100.0F);
+  EXPECT_EQ(entry.kase.inputs.wav, 80.0F);
+  EXPECT_EQ(entry.kase.inputs.qmax, -1.0F);
+  EXPECT_EQ(entry.kase.inputs.qav, -2.0F);
   EXPECT_NE(entry.screen.find(std::string(kWmaxPrompt) + "\r\n" + std::string(kWavPrompt)),
             std::string::npos);
   EXPECT_EQ(count(entry.screen, kQmaxPrompt), 0U);
@@ -221,13 +221,13 @@ TEST(ConditionEntryTest, RefusedAnswersBringThePromptBack) {
     // Every other input is as in an entry without refusals.
     const std::string last = c.lines.back();
     const Entry plain = enter(answersWith(c.at, {last}));
-    EXPECT_EQ(entry.kase.itap, plain.kase.itap);
-    EXPECT_EQ(entry.kase.flowUnit, plain.kase.flowUnit);
-    EXPECT_EQ(entry.kase.qmax, usual.kase.qmax);
-    EXPECT_EQ(entry.kase.pipeMaterial, usual.kase.pipeMaterial);
-    EXPECT_EQ(entry.kase.orificeMaterial, usual.kase.orificeMaterial);
-    EXPECT_EQ(entry.kase.pipeD20, usual.kase.pipeD20);
-    EXPECT_EQ(entry.kase.dp, usual.kase.dp);
+    EXPECT_EQ(entry.kase.inputs.itap, plain.kase.inputs.itap);
+    EXPECT_EQ(entry.kase.inputs.flowUnit, plain.kase.inputs.flowUnit);
+    EXPECT_EQ(entry.kase.inputs.qmax, usual.kase.inputs.qmax);
+    EXPECT_EQ(entry.kase.inputs.pipeMaterial, usual.kase.inputs.pipeMaterial);
+    EXPECT_EQ(entry.kase.inputs.orificeMaterial, usual.kase.inputs.orificeMaterial);
+    EXPECT_EQ(entry.kase.inputs.pipeD20, usual.kase.inputs.pipeD20);
+    EXPECT_EQ(entry.kase.inputs.dp, usual.kase.inputs.dp);
   }
 }
 
@@ -274,7 +274,7 @@ TEST(ConditionEntryTest, TemperatureTakesAnyValue) {
   }) {
     SCOPED_TRACE(line);
     const Entry entry = enter(answersWith(t1, {line}));
-    EXPECT_EQ(entry.kase.t1, value);
+    EXPECT_EQ(entry.kase.inputs.t1, value);
     EXPECT_EQ(count(entry.screen, kT1Prompt), 1U);
     EXPECT_EQ(entry.unread, 0U);
   }
@@ -297,7 +297,7 @@ TEST(ConditionEntryTest, EndOfInputEndsTheProgram) {
         kAnswers.begin(), kAnswers.begin() + static_cast<std::ptrdiff_t>(answered));
     textio::BufferDevices devices(joinLines(answers));
     textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-    SizingCase kase;
+    CaseRecord kase;
     try {
       dialogue::enterConditions(units, kase);
       ADD_FAILURE() << "returned";

@@ -14,9 +14,9 @@
 
 namespace {
 
+using dialogue::CaseRecord;
 using materials::MaterialCode;
 using sizing::FlowUnit;
-using sizing::SizingCase;
 using test_support::RecordStream;
 using textio::cp932;
 
@@ -44,43 +44,46 @@ const std::string_view kPipeD20Prompt = cp932<u8"管内径 D(mm): ">;
 const std::string_view kPipeMaterialPrompt = cp932<u8"配管の材質を選択: ">;
 const std::string_view kOrificeMaterialPrompt = cp932<u8"オリフィスの材質を選択:">;
 
-SizingCase sampleCase(FlowUnit flowUnit) {
-  SizingCase kase;
+CaseRecord sampleCase(FlowUnit flowUnit) {
+  CaseRecord kase;
   kase.tagNo.fill('T');
   kase.jobNo.fill('J');
   kase.fluidName.fill('F');
-  kase.itap = sizing::TapType::flange;
-  kase.flowUnit = flowUnit;
-  kase.qmax = 100.0F;
-  kase.qav = 80.0F;
-  kase.wmax = 10.0F;
-  kase.wav = 8.0F;
-  kase.gamma = 998.0F;
-  kase.t1 = 20.0F;
-  kase.p1 = 3.0F;
-  kase.viscosity = 1.0F;
-  kase.pipeMaterial = MaterialCode::ss41p;
-  kase.pipeD20 = 200.0F;
-  kase.orificeMaterial = MaterialCode::sus304;
-  kase.dp = 5000.0F;
-  kase.beta = 0.5F;
+  kase.inputs.itap = sizing::TapType::flange;
+  kase.inputs.flowUnit = flowUnit;
+  kase.inputs.qmax = 100.0F;
+  kase.inputs.qav = 80.0F;
+  kase.inputs.wmax = 10.0F;
+  kase.inputs.wav = 8.0F;
+  kase.inputs.gamma = 998.0F;
+  kase.inputs.t1 = 20.0F;
+  kase.inputs.p1 = 3.0F;
+  kase.inputs.viscosity = 1.0F;
+  kase.inputs.pipeMaterial = MaterialCode::ss41p;
+  kase.inputs.pipeD20 = 200.0F;
+  kase.inputs.orificeMaterial = MaterialCode::sus304;
+  kase.inputs.dp = 5000.0F;
+  kase.results.beta = 0.5F;
   return kase;
 }
 
-auto allFields(const SizingCase& k) {
-  return std::tie(k.tagNo, k.jobNo, k.fluidName, k.itap, k.flowUnit, k.qmax, k.qav, k.wmax, k.wav,
-                  k.gamma, k.t1, k.p1, k.viscosity, k.pipeMaterial, k.pipeD20, k.orificeMaterial,
-                  k.dp, k.pipeDt, k.ab2, k.redMax, k.redAv, k.beta, k.m, k.c, k.e, k.alpha,
-                  k.boreDt, k.bore20, k.xu, k.xd, k.pl, k.e1, k.e2, k.qcal);
+auto allFields(const CaseRecord& k) {
+  return std::tie(k.tagNo, k.jobNo, k.fluidName, k.inputs.itap, k.inputs.flowUnit, k.inputs.qmax,
+                  k.inputs.qav, k.inputs.wmax, k.inputs.wav, k.inputs.gamma, k.inputs.t1,
+                  k.inputs.p1, k.inputs.viscosity, k.inputs.pipeMaterial, k.inputs.pipeD20,
+                  k.inputs.orificeMaterial, k.inputs.dp, k.results.pipeDt, k.results.ab2,
+                  k.results.redMax, k.results.redAv, k.results.beta, k.results.m, k.results.c,
+                  k.results.e, k.results.alpha, k.results.boreDt, k.results.bore20, k.results.xu,
+                  k.results.xd, k.results.pl, k.results.e1, k.results.e2, k.results.qcal);
 }
 
 struct Change {
-  SizingCase kase;
+  CaseRecord kase;
   std::string screen;
   std::size_t unread = 0;
 };
 
-Change change(SizingCase kase, std::string_view input) {
+Change change(CaseRecord kase, std::string_view input) {
   textio::BufferDevices devices{std::string(input)};
   textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
   dialogue::changeData(units, kase);
@@ -114,51 +117,51 @@ TEST(DataChangeTest, EachItemChangesItsGroupOnly) {
     const char* name;
     FlowUnit flowUnit;
     std::string input;
-    void (*expectedChange)(SizingCase&);
+    void (*expectedChange)(CaseRecord&);
     void (*expectedScreen)(RecordStream&);
     int refusedItems;
   };
   // clang-format off
   const Case cases[] = {
       {"flows in m3/h", FlowUnit::volume, "1\n150\n120\n",
-       [](SizingCase& k) { k.qmax = 150.0F; k.qav = 120.0F; },
+       [](CaseRecord& k) { k.inputs.qmax = 150.0F; k.inputs.qav = 120.0F; },
        [](RecordStream& s) { askValue(s, kQmaxPrompt, 1); askValue(s, kQavePrompt, 1); }, 0},
       {"flows in t/h", FlowUnit::mass, "1\n15\n12\n",
-       [](SizingCase& k) { k.wmax = 15.0F; k.wav = 12.0F; },
+       [](CaseRecord& k) { k.inputs.wmax = 15.0F; k.inputs.wav = 12.0F; },
        [](RecordStream& s) { askValue(s, kWmaxPrompt, 1); askValue(s, kWavPrompt, 1); }, 0},
       {"refused flows in t/h", FlowUnit::mass, "1\n0\n-1\n15\n\n12\n",
-       [](SizingCase& k) { k.wmax = 15.0F; k.wav = 12.0F; },
+       [](CaseRecord& k) { k.inputs.wmax = 15.0F; k.inputs.wav = 12.0F; },
        [](RecordStream& s) { askValue(s, kWmaxPrompt, 3); askValue(s, kWavPrompt, 2); }, 0},
       {"differential pressure", FlowUnit::volume, "2\n4000\n",
-       [](SizingCase& k) { k.dp = 4000.0F; },
+       [](CaseRecord& k) { k.inputs.dp = 4000.0F; },
        [](RecordStream& s) { askValue(s, kDpPrompt, 1); }, 0},
       {"refused items, refused dp", FlowUnit::mass, "0\n6\n-1\n2\n0\n-5\n4000\n",
-       [](SizingCase& k) { k.dp = 4000.0F; },
+       [](CaseRecord& k) { k.inputs.dp = 4000.0F; },
        [](RecordStream& s) { askValue(s, kDpPrompt, 3); }, 3},
       {"pipe diameter", FlowUnit::volume, "3\n250.5\n",
-       [](SizingCase& k) { k.pipeD20 = 250.5F; },
+       [](CaseRecord& k) { k.inputs.pipeD20 = 250.5F; },
        [](RecordStream& s) { askValue(s, kPipeD20Prompt, 1); }, 0},
       {"refused pipe diameter", FlowUnit::volume, "3\n0\n-250\n250\n",
-       [](SizingCase& k) { k.pipeD20 = 250.0F; },
+       [](CaseRecord& k) { k.inputs.pipeD20 = 250.0F; },
        [](RecordStream& s) { askValue(s, kPipeD20Prompt, 3); }, 0},
       {"pipe material", FlowUnit::mass, "4\n9\n",
-       [](SizingCase& k) { k.pipeMaterial = MaterialCode::titan; },
+       [](CaseRecord& k) { k.inputs.pipeMaterial = MaterialCode::titan; },
        [](RecordStream& s) { askMaterial(s, kPipeMaterialPrompt, 1); }, 0},
       {"refused pipe material", FlowUnit::volume, "4\n10\n0\n3\n",
-       [](SizingCase& k) { k.pipeMaterial = MaterialCode::fc20; },
+       [](CaseRecord& k) { k.inputs.pipeMaterial = MaterialCode::fc20; },
        [](RecordStream& s) { askMaterial(s, kPipeMaterialPrompt, 3); }, 0},
       {"orifice material", FlowUnit::volume, "5\n1\n",
-       [](SizingCase& k) { k.orificeMaterial = MaterialCode::ss41p; },
+       [](CaseRecord& k) { k.inputs.orificeMaterial = MaterialCode::ss41p; },
        [](RecordStream& s) { askMaterial(s, kOrificeMaterialPrompt, 1); }, 0},
       {"refused orifice material", FlowUnit::mass, "5\n\n10\n9\n",
-       [](SizingCase& k) { k.orificeMaterial = MaterialCode::titan; },
+       [](CaseRecord& k) { k.inputs.orificeMaterial = MaterialCode::titan; },
        [](RecordStream& s) { askMaterial(s, kOrificeMaterialPrompt, 3); }, 0},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SizingCase before = sampleCase(c.flowUnit);
-    SizingCase expected = before;
+    const CaseRecord before = sampleCase(c.flowUnit);
+    CaseRecord expected = before;
     c.expectedChange(expected);
     RecordStream screen = menu(c.refusedItems);
     c.expectedScreen(screen);
@@ -187,7 +190,7 @@ TEST(DataChangeTest, AnswerThatCannotBeReadEndsTheProgram) {
     SCOPED_TRACE(c.name);
     textio::BufferDevices devices{c.input};
     textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-    SizingCase kase = sampleCase(FlowUnit::volume);
+    CaseRecord kase = sampleCase(FlowUnit::volume);
     try {
       dialogue::changeData(units, kase);
       ADD_FAILURE() << "returned";

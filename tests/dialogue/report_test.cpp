@@ -13,8 +13,8 @@
 
 namespace {
 
+using dialogue::CaseRecord;
 using sizing::FlowUnit;
-using sizing::SizingCase;
 using sizing::TapType;
 using test_support::Line;
 using textio::cp932;
@@ -28,42 +28,42 @@ textio::Text20 text20(std::string_view text) {
 }
 
 // A case whose every value has an exact decimal form, each value different.
-SizingCase sampleCase(TapType itap, FlowUnit flowUnit) {
-  SizingCase kase;
+CaseRecord sampleCase(TapType itap, FlowUnit flowUnit) {
+  CaseRecord kase;
   kase.tagNo = text20("FT-101");
   kase.jobNo = text20("JOB-12345678901234XY");  // 20 bytes
   kase.fluidName = text20(cp932<u8"水">);
-  kase.itap = itap;
-  kase.flowUnit = flowUnit;
-  kase.qmax = 100.0F;
-  kase.qav = 80.0F;
-  kase.wmax = 12.5F;
-  kase.wav = 10.25F;
-  kase.gamma = 998.25F;
-  kase.t1 = 20.0F;
-  kase.p1 = 3.0F;
-  kase.viscosity = 1.0F;
-  kase.pipeMaterial = materials::MaterialCode::sus304;
-  kase.pipeD20 = 200.0F;
-  kase.orificeMaterial = materials::MaterialCode::sus316;
-  kase.dp = 5000.0F;
-  kase.pipeDt = 200.125F;
-  kase.ab2 = 0.1875F;
-  kase.redMax = 123456.0F;
-  kase.redAv = 98765.0F;
-  kase.beta = 0.5F;
-  kase.m = 0.375F;
-  kase.c = 0.625F;
-  kase.e = 1.0625F;
-  kase.alpha = 0.6875F;
-  kase.boreDt = 100.5F;
-  kase.bore20 = 100.25F;
-  kase.xu = 200.0F;
-  kase.xd = 50.0F;
-  kase.pl = 2500.0F;
-  kase.e1 = 1.5F;
-  kase.e2 = 0.75F;
-  kase.qcal = 99.5F;
+  kase.inputs.itap = itap;
+  kase.inputs.flowUnit = flowUnit;
+  kase.inputs.qmax = 100.0F;
+  kase.inputs.qav = 80.0F;
+  kase.inputs.wmax = 12.5F;
+  kase.inputs.wav = 10.25F;
+  kase.inputs.gamma = 998.25F;
+  kase.inputs.t1 = 20.0F;
+  kase.inputs.p1 = 3.0F;
+  kase.inputs.viscosity = 1.0F;
+  kase.inputs.pipeMaterial = materials::MaterialCode::sus304;
+  kase.inputs.pipeD20 = 200.0F;
+  kase.inputs.orificeMaterial = materials::MaterialCode::sus316;
+  kase.inputs.dp = 5000.0F;
+  kase.results.pipeDt = 200.125F;
+  kase.results.ab2 = 0.1875F;
+  kase.results.redMax = 123456.0F;
+  kase.results.redAv = 98765.0F;
+  kase.results.beta = 0.5F;
+  kase.results.m = 0.375F;
+  kase.results.c = 0.625F;
+  kase.results.e = 1.0625F;
+  kase.results.alpha = 0.6875F;
+  kase.results.boreDt = 100.5F;
+  kase.results.bore20 = 100.25F;
+  kase.results.xu = 200.0F;
+  kase.results.xd = 50.0F;
+  kase.results.pl = 2500.0F;
+  kase.results.e1 = 1.5F;
+  kase.results.e2 = 0.75F;
+  kase.results.qcal = 99.5F;
   return kase;
 }
 
@@ -156,7 +156,7 @@ struct Screen {
   std::vector<std::string> printJobs;
 };
 
-Screen reportOn(OutputUnit unit, const SizingCase& kase) {
+Screen reportOn(OutputUnit unit, const CaseRecord& kase) {
   textio::BufferDevices devices("");
   textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
   if (unit == OutputUnit::printer) textio::openPrinter(units);
@@ -182,7 +182,7 @@ TEST(ReportTest, SameRecordsOnScreenAndPrinterForEveryTapTypeAndFlowUnit) {
     const std::vector<Line> records = expectedRecords(c.itap, c.flowUnit);
     ASSERT_EQ(records.size(), c.records);
     const std::string expected = streamOf(records);
-    const SizingCase kase = sampleCase(c.itap, c.flowUnit);
+    const CaseRecord kase = sampleCase(c.itap, c.flowUnit);
 
     const Screen onScreen = reportOn(OutputUnit::screen, kase);
     EXPECT_EQ(onScreen.screen, expected);
@@ -199,32 +199,32 @@ TEST(ReportTest, SameRecordsOnScreenAndPrinterForEveryTapTypeAndFlowUnit) {
 TEST(ReportTest, FieldsTooWideAreAsterisksAndTheLineGoesOn) {
   struct Case {
     const char* name;
-    void (*change)(SizingCase&);
+    void (*change)(CaseRecord&);
     Line line;
   };
   // clang-format off
   const Case cases[] = {
-      {"qmax of 10 bytes", [](SizingCase& k) { k.qmax = 1234567.0F; },
+      {"qmax of 10 bytes", [](CaseRecord& k) { k.inputs.qmax = 1234567.0F; },
        Line(' ').at(7, cp932<u8"最大流量">).at(36, "QMAX   ").at(43, "*********").at(58, "(m3/h)")},
-      {"temperature of 8 bytes", [](SizingCase& k) { k.t1 = -1000.0F; },
+      {"temperature of 8 bytes", [](CaseRecord& k) { k.inputs.t1 = -1000.0F; },
        Line(' ').at(7, cp932<u8"流体の温度">).at(36, "T1").at(45, "*******").at(58, "(DEG-C)")},
-      {"temperature of 7 bytes fits", [](SizingCase& k) { k.t1 = -100.0F; },
+      {"temperature of 7 bytes fits", [](CaseRecord& k) { k.inputs.t1 = -100.0F; },
        Line(' ').at(7, cp932<u8"流体の温度">).at(36, "T1").at(45, "-100.00").at(58, "(DEG-C)")},
-      {"viscosity of 9 bytes", [](SizingCase& k) { k.viscosity = 1000.0F; },
+      {"viscosity of 9 bytes", [](CaseRecord& k) { k.inputs.viscosity = 1000.0F; },
        Line(' ').at(7, cp932<u8"流体の粘度">).at(36, "IITA").at(47, "*******").at(58, "(cP)")},
-      {"Reynolds number of 10 digits", [](SizingCase& k) { k.redMax = 1.0E9F; },
+      {"Reynolds number of 10 digits", [](CaseRecord& k) { k.results.redMax = 1.0E9F; },
        Line(' ').at(7, cp932<u8"レイノルズ数（最大流量時）">).at(36, "RED").at(40, "***********")},
-      {"Reynolds number of 9 digits fills the field", [](SizingCase& k) { k.redAv = 123456789.0F; },
+      {"Reynolds number of 9 digits fills the field", [](CaseRecord& k) { k.results.redAv = 123456789.0F; },
        Line(' ').at(19, cp932<u8"（平均流量時）">).at(36, "RED").at(40, "123456800.0")},
-      {"pressure loss of 10 bytes", [](SizingCase& k) { k.pl = 123456.0F; },
+      {"pressure loss of 10 bytes", [](CaseRecord& k) { k.results.pl = 123456.0F; },
        Line(' ').at(7, cp932<u8"圧力損失">).at(36, "PL").at(44, "*********").at(58, "(mmH2O)")},
-      {"E2 of 10 bytes", [](SizingCase& k) { k.e2 = 100.0F; },
+      {"E2 of 10 bytes", [](CaseRecord& k) { k.results.e2 = 100.0F; },
        Line(' ').at(19, cp932<u8"（オリフィス）">).at(36, "E2").at(47, "*********")},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SizingCase kase = sampleCase(TapType::corner, FlowUnit::volume);
+    CaseRecord kase = sampleCase(TapType::corner, FlowUnit::volume);
     c.change(kase);
     const std::string screen = reportOn(OutputUnit::screen, kase).screen;
     EXPECT_NE(screen.find("\r\n" + c.line.bytes().substr(1) + "\r\n"), std::string::npos);

@@ -3,79 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
+#include <iterator>
 #include <string_view>
-#include <vector>
-
-#include "materials/material_list.hpp"
-#include "materials/name_lines.hpp"
-#include "support/material_box.hpp"
-#include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace {
 
 using materials::MaterialCode;
-using test_support::Line;
-using textio::cp932;
-using textio::OutputUnit;
 
-// Screen: runs `write` on fresh console units and returns what reached the screen.
-template <typename Write>
-std::string screenOf(Write write) {
-  textio::BufferDevices devices("");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  write(units);
-  units.flushConsole();
-  return devices.screen();
-}
-
-// A single record written on a fresh unit shows as its bytes after the carriage control.
-std::string printed(const Line& line) {
-  return line.bytes().substr(1);
-}
-
-constexpr std::string_view kPipeLabel = cp932<u8"配 管 の 材 質：">;
-constexpr std::string_view kOrificeLabel = cp932<u8"オリフィス材質：">;
-
-struct NameCase {
+struct CatalogueCase {
   std::int32_t code;
   std::string_view reportName;
-  int printedColumns;
 };
 
-constexpr NameCase kNameCases[] = {
-    {1, "SS41P(SS41 SGP STPG etc.)",                 60},
-    {2, "SCPH2(SCPH2 SCPH21 MCB etc.)",              63},
-    {3, "FC20(FC20 FCBM SC49 etc.)",                 60},
-    {4, "SUS410(SUS410 SUS430 SUS630 SUS440A etc.)", 76},
-    {5, "SUS310(SUS310S NAR-A NAR-B etc.)",          67},
-    {6, "SUS304(SUS304 SUS309 etc.)",                61},
-    {7, "SUS316(SUS316 SUS317 SUS347 etc.)",         68},
-    {8, "HC(H-C etc.)",                              47},
-    {9, "TITAN(Titan etc.)",                         52},
+constexpr CatalogueCase kCatalogueCases[] = {
+    {1, "SS41P(SS41 SGP STPG etc.)"                },
+    {2, "SCPH2(SCPH2 SCPH21 MCB etc.)"             },
+    {3, "FC20(FC20 FCBM SC49 etc.)"                },
+    {4, "SUS410(SUS410 SUS430 SUS630 SUS440A etc.)"},
+    {5, "SUS310(SUS310S NAR-A NAR-B etc.)"         },
+    {6, "SUS304(SUS304 SUS309 etc.)"               },
+    {7, "SUS316(SUS316 SUS317 SUS347 etc.)"        },
+    {8, "HC(H-C etc.)"                             },
+    {9, "TITAN(Titan etc.)"                        },
 };
 
-TEST(NameLinesTest, MaterialLinesPutTheReportNameInColumn36) {
-  for (const NameCase& c : kNameCases) {
-    SCOPED_TRACE(c.code);
-    const auto code = static_cast<MaterialCode>(c.code);
-    const std::string pipe = screenOf([&](textio::Units& units) {
-      materials::writePipeMaterialLine(units, OutputUnit::screen, code);
-    });
-    const std::string orifice = screenOf([&](textio::Units& units) {
-      materials::writeOrificeMaterialLine(units, OutputUnit::screen, code);
-    });
-    EXPECT_EQ(pipe, printed(Line(' ').at(7, kPipeLabel).at(36, c.reportName)));
-    EXPECT_EQ(orifice, printed(Line(' ').at(7, kOrificeLabel).at(36, c.reportName)));
-    EXPECT_EQ(pipe.size(), static_cast<std::size_t>(c.printedColumns));
-  }
-}
-
-TEST(NameLinesTest, CatalogueHoldsTheNineMaterialsInCodeOrder) {
-  ASSERT_EQ(materials::kMaterialCatalogue.size(), std::size(kNameCases));
-  for (const NameCase& c : kNameCases) {
+TEST(CatalogueTest, HoldsTheNineMaterialsInCodeOrder) {
+  ASSERT_EQ(materials::kMaterialCatalogue.size(), std::size(kCatalogueCases));
+  for (const CatalogueCase& c : kCatalogueCases) {
     const materials::MaterialEntry* entry =
         materials::findMaterial(static_cast<MaterialCode>(c.code));
     ASSERT_NE(entry, nullptr) << c.code;
@@ -84,88 +38,10 @@ TEST(NameLinesTest, CatalogueHoldsTheNineMaterialsInCodeOrder) {
   }
 }
 
-TEST(NameLinesTest, MaterialCodeOutsideTheCatalogueWritesNoRecord) {
+TEST(CatalogueTest, CodeOutsideTheCatalogueFindsNoEntry) {
   for (const std::int32_t code : {0, 10, -1, 0x10001}) {
     SCOPED_TRACE(code);
     EXPECT_EQ(materials::findMaterial(static_cast<MaterialCode>(code)), nullptr);
-    EXPECT_EQ(screenOf([&](textio::Units& units) {
-                materials::writePipeMaterialLine(units, OutputUnit::screen,
-                                                 static_cast<MaterialCode>(code));
-                materials::writeOrificeMaterialLine(units, OutputUnit::screen,
-                                                    static_cast<MaterialCode>(code));
-              }),
-              "");
-  }
-}
-
-TEST(NameLinesTest, TapLineNamesEveryTypeOtherThanOneToThreeAsVenaContracta) {
-  struct TapCase {
-    std::int32_t itap;
-    std::string_view name;
-  };
-  const TapCase cases[] = {
-      {1,  cp932<u8"コ－ナ－タップ">   },
-      {2,  cp932<u8"Ｄ・Ｄ／２タップ">},
-      {3,  cp932<u8"フランジタップ">   },
-      {4,  cp932<u8"縮　流タップ">      },
-      {5,  cp932<u8"縮　流タップ">      },
-      {0,  cp932<u8"縮　流タップ">      },
-      {-3, cp932<u8"縮　流タップ">      },
-  };
-  for (const TapCase& c : cases) {
-    SCOPED_TRACE(c.itap);
-    EXPECT_EQ(screenOf([&](textio::Units& units) {
-                materials::writeTapLine(units, OutputUnit::screen,
-                                        static_cast<sizing::TapType>(c.itap));
-              }),
-              printed(Line(' ').at(7, cp932<u8"オリフィスタップ：">).at(36, c.name)));
-  }
-}
-
-std::vector<std::string> splitLines(std::string_view stream) {
-  std::vector<std::string> lines;
-  while (true) {
-    const std::size_t end = stream.find("\r\n");
-    lines.emplace_back(stream.substr(0, end));
-    if (end == std::string_view::npos) return lines;
-    stream.remove_prefix(end + 2);
-  }
-}
-
-TEST(MaterialListTest, BoxIsSixteenLinesOf44BytesAfterABlankAndAnEmptyRecord) {
-  const std::string screen = screenOf(
-      [](textio::Units& units) { materials::writeMaterialList(units, OutputUnit::screen); });
-  const std::vector<std::string> lines = splitLines(screen);
-  ASSERT_EQ(lines.size(), 17U);  // the last record is the empty one
-  for (std::size_t i = 0; i < 16; ++i) {
-    SCOPED_TRACE(i + 1);
-    ASSERT_EQ(lines[i].size(), 45U);
-    EXPECT_EQ(lines[i].front(), ' ');
-    EXPECT_EQ(lines[i][1], '*');
-    EXPECT_EQ(lines[i].back(), '*');
-  }
-  EXPECT_EQ(lines[16], "");
-  test_support::RecordStream expected;
-  test_support::materialList(expected);
-  EXPECT_EQ(screen, expected.bytes());
-}
-
-TEST(MaterialListTest, EachRowShowsCodeAndDesignationPaddedToSixBytes) {
-  const std::vector<std::string> lines = splitLines(screenOf(
-      [](textio::Units& units) { materials::writeMaterialList(units, OutputUnit::screen); }));
-  ASSERT_EQ(lines.size(), 17U);
-  for (const materials::MaterialEntry& entry : materials::kMaterialCatalogue) {
-    const auto code = static_cast<int>(entry.code);
-    SCOPED_TRACE(code);
-    const std::string& row = lines[static_cast<std::size_t>(5 + code - 1)];
-    std::string designation(entry.designation);
-    designation.resize(6, ' ');
-    // Printed columns: 2 the box edge, 5 the code, 6 and 7 the two middle dots.
-    EXPECT_EQ(row.substr(0, 4), " *  ");
-    EXPECT_EQ(row[4], static_cast<char>('0' + code));
-    EXPECT_EQ(row.substr(5, 2), cp932<u8"･･">);
-    EXPECT_EQ(row.substr(7, 6), designation);
-    EXPECT_EQ(row[13], '(');
   }
 }
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "sizing/size_orifice.hpp"
-#include "sizing/sizing_case.hpp"
+#include "sizing/sizing_inputs.hpp"
+#include "sizing/sizing_results.hpp"
 
 namespace sizing {
 namespace {
@@ -33,26 +34,31 @@ const std::vector<RoundTrip> kRoundTrips = {
     {"vena contracta, low Re", TapType::venaContracta, 30.0f,   900.0f, 60.0f,  30.0f, 200.0f, 800.0f },
 };
 
+SizingInputs inputsOf(const RoundTrip& t) {
+  SizingInputs in;
+  in.itap = t.itap;
+  in.flowUnit = FlowUnit::volume;
+  in.qmax = t.qmax;
+  in.qav = t.qmax;
+  in.gamma = t.gamma;
+  in.t1 = t.t1;
+  in.viscosity = t.viscosity;
+  in.pipeMaterial = MaterialCode::ss41p;
+  in.pipeD20 = t.pipeD20;
+  in.orificeMaterial = MaterialCode::sus304;
+  in.dp = t.dp;
+  return in;
+}
+
 TEST(Rating, BoreThenFlowThenDpRoundTrip) {
   for (const RoundTrip& t : kRoundTrips) {
-    SizingCase s;
-    s.itap = t.itap;
-    s.flowUnit = FlowUnit::volume;
-    s.qmax = t.qmax;
-    s.qav = t.qmax;
-    s.gamma = t.gamma;
-    s.t1 = t.t1;
-    s.viscosity = t.viscosity;
-    s.pipeMaterial = MaterialCode::ss41p;
-    s.pipeD20 = t.pipeD20;
-    s.orificeMaterial = MaterialCode::sus304;
-    s.dp = t.dp;
-    sizeOrifice(s);
+    const SizingInputs in = inputsOf(t);
+    const SizingResults s = sizeOrifice(in);
 
     RatingPlate plate;
     plate.itap = t.itap;
-    plate.pipeDt = expandedDiameter(t.pipeD20, s.pipeMaterial, t.t1);
-    plate.boreDt = expandedDiameter(s.bore20, s.orificeMaterial, t.t1);
+    plate.pipeDt = expandedDiameter(t.pipeD20, in.pipeMaterial, t.t1);
+    plate.boreDt = expandedDiameter(s.bore20, in.orificeMaterial, t.t1);
     plate.gamma = t.gamma;
     plate.viscosity = t.viscosity;
 
@@ -84,18 +90,7 @@ TEST(Rating, CoefficientsAgreeWithSizing) {
   // precision: the rating and sizing equations are the same ones.
   for (const RoundTrip& t : kRoundTrips) {
     if (t.itap == TapType::venaContracta) continue;
-    SizingCase s;
-    s.itap = t.itap;
-    s.flowUnit = FlowUnit::volume;
-    s.qmax = s.qav = t.qmax;
-    s.gamma = t.gamma;
-    s.t1 = t.t1;
-    s.viscosity = t.viscosity;
-    s.pipeMaterial = MaterialCode::ss41p;
-    s.pipeD20 = t.pipeD20;
-    s.orificeMaterial = MaterialCode::sus304;
-    s.dp = t.dp;
-    sizeOrifice(s);
+    const SizingResults s = sizeOrifice(inputsOf(t));
     RatingPlate plate{t.itap, s.pipeDt, static_cast<double>(s.pipeDt) * s.beta, t.gamma,
                       t.viscosity};
     const FlowCoefficient k = flowCoefficientAt(plate, s.redAv);

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "sizing/printed.hpp"
-#include "sizing/sizing_case.hpp"
 
 namespace sizing {
 namespace {
@@ -15,108 +14,75 @@ namespace {
 using materials::MaterialCode;
 using testing::printed;
 
-// xu and xd hold this before a run, so that a tap type that does not compute them shows it.
-constexpr float kUntouched = -12345.0f;
-
-struct CaseInputs {
-  TapType itap;
-  FlowUnit flowUnit;
-  float qmax, qav, wmax, wav, gamma, t1, viscosity;
-  MaterialCode pipeMaterial;
-  float pipeD20;
-  MaterialCode orificeMaterial;
-  float dp;
-};
-
-SizingCase makeCase(const CaseInputs& in) {
-  SizingCase c;
-  c.itap = in.itap;
-  c.flowUnit = in.flowUnit;
-  c.qmax = in.qmax;
-  c.qav = in.qav;
-  c.wmax = in.wmax;
-  c.wav = in.wav;
-  c.gamma = in.gamma;
-  c.t1 = in.t1;
-  c.viscosity = in.viscosity;
-  c.pipeMaterial = in.pipeMaterial;
-  c.pipeD20 = in.pipeD20;
-  c.orificeMaterial = in.orificeMaterial;
-  c.dp = in.dp;
-  c.xu = kUntouched;
-  c.xd = kUntouched;
-  return c;
-}
-
 // A 150 mm carbon-steel pipe with a stainless plate, water at 80 DEG-C, flange taps.
-constexpr CaseInputs kCaseA = {.itap = TapType::flange,
-                               .flowUnit = FlowUnit::volume,
-                               .qmax = 120.0f,
-                               .qav = 80.0f,
-                               .wmax = 0.0f,
-                               .wav = 0.0f,
-                               .gamma = 990.0f,
-                               .t1 = 80.0f,
-                               .viscosity = 0.8f,
-                               .pipeMaterial = MaterialCode::ss41p,
-                               .pipeD20 = 150.0f,
-                               .orificeMaterial = MaterialCode::sus304,
-                               .dp = 2500.0f};
+constexpr SizingInputs kCaseA = {.itap = TapType::flange,
+                                 .flowUnit = FlowUnit::volume,
+                                 .qmax = 120.0f,
+                                 .qav = 80.0f,
+                                 .wmax = 0.0f,
+                                 .wav = 0.0f,
+                                 .gamma = 990.0f,
+                                 .t1 = 80.0f,
+                                 .viscosity = 0.8f,
+                                 .pipeMaterial = MaterialCode::ss41p,
+                                 .pipeD20 = 150.0f,
+                                 .orificeMaterial = MaterialCode::sus304,
+                                 .dp = 2500.0f};
 
 // Case A with vena contracta taps.
-constexpr CaseInputs kCaseB = [] {
-  CaseInputs in = kCaseA;
+constexpr SizingInputs kCaseB = [] {
+  SizingInputs in = kCaseA;
   in.itap = TapType::venaContracta;
   return in;
 }();
 
 // A 100 mm stainless pipe and plate, a mass flow in t/h at 20 DEG-C, D and D/2 taps.
-constexpr CaseInputs kCaseC = {.itap = TapType::dAndDHalf,
-                               .flowUnit = FlowUnit::mass,
-                               .qmax = 0.0f,
-                               .qav = 0.0f,
-                               .wmax = 50.0f,
-                               .wav = 30.0f,
-                               .gamma = 998.0f,
-                               .t1 = 20.0f,
-                               .viscosity = 1.0f,
-                               .pipeMaterial = MaterialCode::sus304,
-                               .pipeD20 = 100.0f,
-                               .orificeMaterial = MaterialCode::sus304,
-                               .dp = 5000.0f};
+constexpr SizingInputs kCaseC = {.itap = TapType::dAndDHalf,
+                                 .flowUnit = FlowUnit::mass,
+                                 .qmax = 0.0f,
+                                 .qav = 0.0f,
+                                 .wmax = 50.0f,
+                                 .wav = 30.0f,
+                                 .gamma = 998.0f,
+                                 .t1 = 20.0f,
+                                 .viscosity = 1.0f,
+                                 .pipeMaterial = MaterialCode::sus304,
+                                 .pipeD20 = 100.0f,
+                                 .orificeMaterial = MaterialCode::sus304,
+                                 .dp = 5000.0f};
 
 // A result field with the decimals the report prints it with.
 struct ResultField {
   const char* name;
-  float SizingCase::*field;
+  float SizingResults::*field;
   int decimals;
 };
 
 constexpr ResultField kFields[] = {
-    {"pipeDt", &SizingCase::pipeDt, 3},
-    {"ab2",    &SizingCase::ab2,    5},
-    {"redMax", &SizingCase::redMax, 1},
-    {"redAv",  &SizingCase::redAv,  1},
-    {"beta",   &SizingCase::beta,   5},
-    {"m",      &SizingCase::m,      5},
-    {"c",      &SizingCase::c,      5},
-    {"e",      &SizingCase::e,      5},
-    {"alpha",  &SizingCase::alpha,  5},
-    {"boreDt", &SizingCase::boreDt, 3},
-    {"bore20", &SizingCase::bore20, 3},
-    {"xu",     &SizingCase::xu,     3},
-    {"xd",     &SizingCase::xd,     3},
-    {"pl",     &SizingCase::pl,     3},
-    {"qcal",   &SizingCase::qcal,   3},
-    {"e1",     &SizingCase::e1,     6},
-    {"e2",     &SizingCase::e2,     6},
+    {"pipeDt", &SizingResults::pipeDt, 3},
+    {"ab2",    &SizingResults::ab2,    5},
+    {"redMax", &SizingResults::redMax, 1},
+    {"redAv",  &SizingResults::redAv,  1},
+    {"beta",   &SizingResults::beta,   5},
+    {"m",      &SizingResults::m,      5},
+    {"c",      &SizingResults::c,      5},
+    {"e",      &SizingResults::e,      5},
+    {"alpha",  &SizingResults::alpha,  5},
+    {"boreDt", &SizingResults::boreDt, 3},
+    {"bore20", &SizingResults::bore20, 3},
+    {"xu",     &SizingResults::xu,     3},
+    {"xd",     &SizingResults::xd,     3},
+    {"pl",     &SizingResults::pl,     3},
+    {"qcal",   &SizingResults::qcal,   3},
+    {"e1",     &SizingResults::e1,     6},
+    {"e2",     &SizingResults::e2,     6},
 };
 constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
 
 struct WorkedCase {
   const char* name;
-  CaseInputs inputs;
-  // In the order of kFields; nullptr: not computed, the field keeps what it held.
+  SizingInputs inputs;
+  // In the order of kFields; nullptr: not computed for the tap type, which gives 0.
   const char* figures[kFieldCount];
 };
 
@@ -139,13 +105,12 @@ const WorkedCase kWorkedCases[] = {
 
 TEST(SizeOrifice, ReproducesTheWorkedCases) {
   for (const WorkedCase& w : kWorkedCases) {
-    SizingCase c = makeCase(w.inputs);
-    sizeOrifice(c);
+    const SizingResults c = sizeOrifice(w.inputs);
     for (int i = 0; i < kFieldCount; ++i) {
       SCOPED_TRACE(::testing::Message() << w.name << ": " << kFields[i].name);
       const float value = c.*kFields[i].field;
       if (w.figures[i] == nullptr) {
-        EXPECT_EQ(value, kUntouched);
+        EXPECT_EQ(value, 0.0f);
       } else {
         EXPECT_EQ(printed(value, kFields[i].decimals), w.figures[i]);
       }
@@ -160,13 +125,12 @@ TEST(SizeOrifice, RecalculatedFlowReproducesTheMaximumFlow) {
       for (const FlowUnit unit : {FlowUnit::volume, FlowUnit::mass}) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(itap) << " flow " << flow << " unit "
                                           << static_cast<int>(unit));
-        CaseInputs in = kCaseA;
+        SizingInputs in = kCaseA;
         in.itap = itap;
         in.flowUnit = unit;
         in.qmax = in.wmax = flow;
         in.qav = in.wav = 0.6f * flow;
-        SizingCase c = makeCase(in);
-        sizeOrifice(c);
+        const SizingResults c = sizeOrifice(in);
         EXPECT_NEAR(c.qcal, flow, 4.0f * flow * std::numeric_limits<float>::epsilon());
         EXPECT_EQ(printed(c.qcal, 3), printed(flow, 3));
       }
@@ -177,11 +141,10 @@ TEST(SizeOrifice, RecalculatedFlowReproducesTheMaximumFlow) {
 TEST(SizeOrifice, AtTwentyDegreesNothingExpands) {
   for (int code = 1; code <= 9; ++code) {
     SCOPED_TRACE(code);
-    CaseInputs in = kCaseC;
+    SizingInputs in = kCaseC;
     in.pipeMaterial = in.orificeMaterial = static_cast<MaterialCode>(code);
-    SizingCase c = makeCase(in);
-    sizeOrifice(c);
-    EXPECT_EQ(c.pipeDt, c.pipeD20);
+    const SizingResults c = sizeOrifice(in);
+    EXPECT_EQ(c.pipeDt, in.pipeD20);
     EXPECT_EQ(c.bore20, c.boreDt);
     EXPECT_EQ(c.e1, 1.0f);
     EXPECT_EQ(c.e2, 1.0f);
@@ -189,11 +152,10 @@ TEST(SizeOrifice, AtTwentyDegreesNothingExpands) {
 }
 
 TEST(SizeOrifice, UnknownMaterialIsTakenAsNoExpansion) {
-  CaseInputs in = kCaseA;
+  SizingInputs in = kCaseA;
   in.pipeMaterial = static_cast<MaterialCode>(0);
   in.orificeMaterial = static_cast<MaterialCode>(10);
-  SizingCase c = makeCase(in);
-  sizeOrifice(c);
+  const SizingResults c = sizeOrifice(in);
   EXPECT_EQ(c.pipeDt, 150.0f);
   EXPECT_EQ(c.bore20, c.boreDt);
   EXPECT_EQ(c.e1, 1.0f);
@@ -205,21 +167,19 @@ TEST(SizeOrifice, DegenerateCasesComeBackWithIeeeResults) {
     SCOPED_TRACE(static_cast<int>(itap));
     // An average flow so small that the Reynolds number is below 10: redAv is 0, and the
     // equations divide by it.
-    CaseInputs tiny = kCaseA;
+    SizingInputs tiny = kCaseA;
     tiny.itap = itap;
     tiny.qav = 1e-6f;
-    SizingCase c = makeCase(tiny);
-    sizeOrifice(c);
+    const SizingResults c = sizeOrifice(tiny);
     EXPECT_EQ(c.redAv, 0.0f);
     EXPECT_FALSE(std::isfinite(c.alpha));
     EXPECT_EQ(printed(c.qcal, 3), "120.000");
 
     // A temperature so low that the pipe diameter at temperature is negative.
-    CaseInputs cold = kCaseA;
+    SizingInputs cold = kCaseA;
     cold.itap = itap;
     cold.t1 = -100000.0f;
-    SizingCase d = makeCase(cold);
-    sizeOrifice(d);
+    const SizingResults d = sizeOrifice(cold);
     EXPECT_LT(d.pipeDt, 0.0f);
   }
 }

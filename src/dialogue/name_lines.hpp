@@ -1,10 +1,10 @@
 #pragma once
 
 #include "materials/material_code.hpp"
-#include "sizing/sizing_case.hpp"
+#include "sizing/tap_type.hpp"
 #include "textio/units.hpp"
 
-namespace materials {
+namespace dialogue {
 
 // The report's three name lines. Each is one record: carriage control " ", six blanks, a label,
 // blanks up to printed column 35, then the name from column 36, where the values of the
@@ -12,7 +12,8 @@ namespace materials {
 
 /// writePipeMaterialLine: "配 管 の 材 質：" and the catalogue's report name of `code`. A code
 /// outside 1 to 9 writes no record.
-void writePipeMaterialLine(textio::Units& units, textio::OutputUnit unit, MaterialCode code);
+void writePipeMaterialLine(textio::Units& units, textio::OutputUnit unit,
+                           materials::MaterialCode code);
 
 /// writeTapLine: "オリフィスタップ：" and the name of the tap arrangement: corner taps for 1,
 /// D and D/2 taps for 2, flange taps for 3, vena contracta taps for every other value.
@@ -20,6 +21,7 @@ void writeTapLine(textio::Units& units, textio::OutputUnit unit, sizing::TapType
 
 /// writeOrificeMaterialLine: "オリフィス材質：" and the report name of `code`. A code outside
 /// 1 to 9 writes no record.
-void writeOrificeMaterialLine(textio::Units& units, textio::OutputUnit unit, MaterialCode code);
+void writeOrificeMaterialLine(textio::Units& units, textio::OutputUnit unit,
+                              materials::MaterialCode code);
 
-}  // namespace materials
+}  // namespace dialogue

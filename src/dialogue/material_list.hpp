@@ -2,11 +2,11 @@
 
 #include "textio/units.hpp"
 
-namespace materials {
+namespace dialogue {
 
 /// writeMaterialList: writes the material list box to `unit` (the dialogue passes the screen):
 /// 16 records of carriage control " ", one blank and a 44-byte line, so that the box stands in
 /// printed columns 2 to 45, followed by one empty record; 17 records in all.
 void writeMaterialList(textio::Units& units, textio::OutputUnit unit);
 
-}  // namespace materials
+}  // namespace dialogue

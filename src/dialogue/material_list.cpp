@@ -1,4 +1,4 @@
-#include "materials/material_list.hpp"
+#include "dialogue/material_list.hpp"
 
 #include <iterator>
 #include <string_view>
@@ -6,7 +6,7 @@
 #include "textio/box_format.hpp"
 #include "textio/cp932_literal.hpp"
 
-namespace materials {
+namespace dialogue {
 
 namespace {
 
@@ -43,4 +43,4 @@ void writeMaterialList(textio::Units& units, textio::OutputUnit unit) {
   textio::writeFormatted(units, unit, kListFormat);
 }
 
-}  // namespace materials
+}  // namespace dialogue

@@ -1,11 +1,11 @@
-#include "materials/name_lines.hpp"
+#include "dialogue/name_lines.hpp"
 
 #include <string_view>
 
 #include "materials/catalogue.hpp"
 #include "textio/cp932_literal.hpp"
 
-namespace materials {
+namespace dialogue {
 
 namespace {
 
@@ -39,8 +39,8 @@ void writeNameLine(textio::Units& units, textio::OutputUnit unit, std::string_vi
 }
 
 void writeMaterialLine(textio::Units& units, textio::OutputUnit unit, std::string_view label,
-                       MaterialCode code) {
-  if (const MaterialEntry* entry = findMaterial(code)) {
+                       materials::MaterialCode code) {
+  if (const materials::MaterialEntry* entry = materials::findMaterial(code)) {
     writeNameLine(units, unit, label, entry->reportName);
   }
 }
@@ -60,7 +60,8 @@ std::string_view tapName(sizing::TapType itap) {
 
 }  // namespace
 
-void writePipeMaterialLine(textio::Units& units, textio::OutputUnit unit, MaterialCode code) {
+void writePipeMaterialLine(textio::Units& units, textio::OutputUnit unit,
+                           materials::MaterialCode code) {
   writeMaterialLine(units, unit, kPipeMaterialLabel, code);
 }
 
@@ -68,8 +69,9 @@ void writeTapLine(textio::Units& units, textio::OutputUnit unit, sizing::TapType
   writeNameLine(units, unit, kTapLabel, tapName(itap));
 }
 
-void writeOrificeMaterialLine(textio::Units& units, textio::OutputUnit unit, MaterialCode code) {
+void writeOrificeMaterialLine(textio::Units& units, textio::OutputUnit unit,
+                              materials::MaterialCode code) {
   writeMaterialLine(units, unit, kOrificeMaterialLabel, code);
 }
 
-}  // namespace materials
+}  // namespace dialogue

@@ -1,0 +1,51 @@
+#include "dialogue/check_messages.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "textio/cp932_literal.hpp"
+
+namespace {
+
+using checks::Violation;
+using sizing::TapType;
+using textio::cp932;
+
+TEST(CheckMessagesTest, EachCheckWritesItsOwnTexts) {
+  const std::string_view bore = cp932<u8"      絞り径(dt)が適用範囲を満足しません">;
+  const std::string_view pipe = cp932<u8"      管内径(Dt)が適用範囲を満足しません">;
+  const std::string_view cornerBeta = cp932<u8"       BETA が適用範囲を満足しません">;
+  const std::string_view beta = cp932<u8"      BETA が適用範囲を満足しません">;
+  const std::string_view red = cp932<u8"      Red(ﾚｲﾉﾙｽﾞ･ｽｳ)が適用範囲を外れています。">;
+  const std::string_view venaPipe = cp932<u8"      管内径が範囲を外れています。">;
+  const std::string_view venaBeta = cp932<u8"      Beta が範囲を外れています。">;
+  const std::string_view venaRed = cp932<u8"      レイノズル数が範囲を外れています。">;
+  struct Case {
+    TapType itap;
+    Violation violation;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {TapType::corner,         Violation::bore,     bore      },
+      {TapType::corner,         Violation::pipe,     pipe      },
+      {TapType::corner,         Violation::beta,     cornerBeta},
+      {TapType::corner,         Violation::reynolds, red       },
+      {TapType::dAndDHalf,      Violation::bore,     bore      },
+      {TapType::dAndDHalf,      Violation::beta,     beta      },
+      {TapType::flange,         Violation::pipe,     pipe      },
+      {TapType::flange,         Violation::beta,     beta      },
+      {TapType::flange,         Violation::reynolds, red       },
+      {static_cast<TapType>(0), Violation::beta,     beta      },
+      {TapType::venaContracta,  Violation::pipe,     venaPipe  },
+      {TapType::venaContracta,  Violation::beta,     venaBeta  },
+      {TapType::venaContracta,  Violation::reynolds, venaRed   },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << static_cast<int>(c.itap) << " " << static_cast<int>(c.violation));
+    EXPECT_EQ(dialogue::checkMessage(c.itap, c.violation), c.message);
+  }
+}
+
+}  // namespace
