@@ -5,7 +5,6 @@
 
 #include "batch/violation_text.hpp"
 #include "checks/applicability.hpp"
-#include "materials/expansion_table.hpp"
 #include "sizing/downstream_tap.hpp"
 #include "sizing/rating.hpp"
 #include "sizing/round_to_float.hpp"
@@ -137,9 +136,7 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
   const double reAvg = sizing::pipeReynolds(averageFlow, plate.pipeDt, plate.viscosity);
   const double flowTerm = k.alpha * k.m;
   const auto areaFactor = [&](materials::MaterialCode code) {
-    const double coefficient =
-        materials::expansionCoefficient(code, static_cast<float>(t)).value_or(0.0f);
-    return 1.0 + 2.0 * coefficient * (t - 20.0);
+    return 1.0 + 2.0 * sizing::expansionCoefficient(code, t) * (t - 20.0);
   };
   const auto set = [&](Result r, double value) { outcome.figure(r) = value; };
   set(Result::pipeDt, plate.pipeDt);

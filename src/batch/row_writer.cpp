@@ -173,7 +173,7 @@ class JsonWriter : public RowWriter {
           number(outcome.figure(column.figure), outcome.singlePrecision);
     }
     for (std::size_t k = 0; k < map.extra.size(); ++k) {
-      object[map.extraNames[k]] = std::string(cellAt(row.record, static_cast<int>(map.extra[k])));
+      object[map.extraNames[k]] = textOrNull(cellAt(row.record, static_cast<int>(map.extra[k])));
     }
     // Bytes that are not UTF-8 cannot reach here (the reader refuses them), but the replacement
     // keeps a writer that never throws.

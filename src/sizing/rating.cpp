@@ -1,5 +1,7 @@
 #include "sizing/rating.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -58,10 +60,20 @@ RatingResult operatingPoint(const RatingPlate& plate, double massFlow, double dp
 
 }  // namespace
 
-double expandedDiameter(double d20, materials::MaterialCode code, double temperature) {
-  const double k =
+double expansionCoefficient(materials::MaterialCode code, double temperature) {
+  const float k =
       materials::expansionCoefficient(code, static_cast<float>(temperature)).value_or(0.0f);
-  return d20 * (1.0 + k * (temperature - 20.0));
+  // The catalogue's coefficients are decimal figures stored in single precision; the double
+  // nearest the figure, not the float widened, keeps the rated diameters free of float noise.
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), k);
+  double figure = 0;
+  std::from_chars(text.data(), written.ptr, figure);
+  return figure;
+}
+
+double expandedDiameter(double d20, materials::MaterialCode code, double temperature) {
+  return d20 * (1.0 + expansionCoefficient(code, temperature) * (temperature - 20.0));
 }
 
 double pipeReynolds(double massFlowKgPerH, double pipeDtMm, double viscosityCp) {
@@ -74,7 +86,7 @@ FlowCoefficient flowCoefficientAt(const RatingPlate& plate, double reynolds) {
   k.m = k.beta * k.beta;
   k.e = 1.0 / std::sqrt(1.0 - k.m * k.m);
   if (plate.itap == TapType::venaContracta) {
-    k.c = 0.6f;
+    k.c = 0.6;  // shown only, as sizing shows it
     k.alpha = venaContractaAlpha(k.m, plate.pipeDt, 1.0e6 / reynolds);
   } else {
     k.c = stolzDischargeCoefficient(plate.itap, plate.pipeDt, k.beta, reynolds);

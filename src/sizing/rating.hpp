@@ -33,9 +33,13 @@ struct RatingResult {
   FlowCoefficient coefficient;
 };
 
+/// expansionCoefficient: the catalogue's mean linear expansion coefficient (1/DEG-C) of `code`
+/// between 20 DEG-C and `temperature`, as the double nearest its decimal figure; 0 for a code
+/// outside 1 to 9.
+double expansionCoefficient(materials::MaterialCode code, double temperature);
+
 /// expandedDiameter: `d20` (mm at 20 DEG-C) at `temperature` (DEG-C) for material `code`, in
-/// double: d20·(1 + k·(T − 20)) with the catalogue's mean coefficient k (0 for a code outside
-/// 1 to 9).
+/// double: d20·(1 + k·(T − 20)) with k from expansionCoefficient.
 double expandedDiameter(double d20, materials::MaterialCode code, double temperature);
 
 /// pipeReynolds: 354·W/(Dt·μ) for the mass flow W (kg/h), Dt (mm) and μ (cP), in double and
