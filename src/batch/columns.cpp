@@ -103,6 +103,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::int32_t findChoice(ChoiceTable choices, std::string_view name) {
   name = trimBlanks(name);
+  // Most cells are written exactly as the table writes them; compare that first.
+  for (const Choice& c : choices) {
+    if (c.name == name) return c.code;
+  }
   for (const Choice& c : choices) {
     if (equalsIgnoringCase(c.name, name)) return c.code;
   }

@@ -14,7 +14,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(2 * kBlockSize) {}
 
-bool CsvReader::fill(std::size_t at) {
+bool CsvReader::refill(std::size_t at) {
   while (begin_ + at >= end_) {
     if (atEnd_) return false;
     if (begin_ > 0) {
@@ -63,6 +63,7 @@ void CsvReader::detectSeparator() {
 bool CsvReader::parseRecord(CsvRecord& record) {
   spans_.clear();
   unescaped_.clear();
+  nonAscii_ = false;
   record.fault = {};
   record.faultCell = 0;
   // Skip empty lines.
@@ -104,6 +105,7 @@ bool CsvReader::parseRecord(CsvRecord& record) {
           break;
         }
         if (c == '\n') ++line_;
+        nonAscii_ = nonAscii_ || static_cast<unsigned char>(c) >= 0x80;
         ++i;
       }
       if (doubled) {
@@ -149,10 +151,15 @@ bool CsvReader::parseRecord(CsvRecord& record) {
       break;
     }
     // An unquoted cell runs to the separator or the line end (a CR before LF is dropped).
-    while (fill(i)) {
-      const char c = buffer_[begin_ + i];
-      if (c == separator_ || c == '\n') break;
-      ++i;
+    for (;;) {
+      const char* const base = buffer_.data() + begin_;
+      const char* p = base + i;
+      const char* const end = buffer_.data() + end_;
+      unsigned char high = 0;
+      while (p < end && *p != separator_ && *p != '\n') high |= static_cast<unsigned char>(*p++);
+      nonAscii_ = nonAscii_ || high >= 0x80;
+      i = static_cast<std::size_t>(p - base);
+      if (p < end || !refill(i)) break;
     }
     const bool more = fill(i);
     const char stop = more ? buffer_[begin_ + i] : '\n';
@@ -167,24 +174,18 @@ bool CsvReader::parseRecord(CsvRecord& record) {
     }
   }
   // Views are made once the record is complete: the block may move while it is read.
-  record.cells.clear();
-  for (const CellSpan& span : spans_) {
+  record.cells.resize(spans_.size());
+  for (std::size_t k = 0; k < spans_.size(); ++k) {
+    const CellSpan& span = spans_[k];
     const char* base = span.unescaped ? unescaped_.data() : buffer_.data() + begin_;
-    record.cells.emplace_back(base + span.offset, span.length);
+    record.cells[k] = std::string_view(base + span.offset, span.length);
   }
   begin_ += i;
   return true;
 }
 
 void CsvReader::decode(CsvRecord& record) {
-  bool nonAscii = false;
-  for (const std::string_view cell : record.cells) {
-    if (hasNonAscii(cell)) {
-      nonAscii = true;
-      break;
-    }
-  }
-  if (!nonAscii) return;
+  if (!nonAscii_) return;
   if (encoding_ == TextEncoding::undecided) {
     const bool utf8 = std::all_of(record.cells.begin(), record.cells.end(),
                                   [](std::string_view cell) { return isValidUtf8(cell); });

@@ -54,7 +54,8 @@ class CsvReader {
 
   // Makes sure at least one byte past `at` is buffered or the input is at its end; may move the
   // buffered bytes (offsets relative to begin_ stay valid). Returns false at the end of input.
-  bool fill(std::size_t at);
+  bool fill(std::size_t at) { return begin_ + at < end_ || refill(at); }
+  bool refill(std::size_t at);
   bool parseRecord(CsvRecord& record);
   void detectSeparator();
   void decode(CsvRecord& record);
@@ -69,6 +70,7 @@ class CsvReader {
   char separator_ = ',';
   TextEncoding encoding_ = TextEncoding::undecided;
   std::size_t line_ = 1;
+  bool nonAscii_ = false;  // the record being read has a byte above 0x7F
   std::vector<CellSpan> spans_;
   std::string unescaped_;
   std::string decoded_;

@@ -1,6 +1,10 @@
 #include "batch/row_parser.hpp"
 
+#include <array>
+#include <bit>
+#include <type_traits>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "sizing/round_to_float.hpp"
@@ -50,12 +54,59 @@ bool needed(const InputColumn& column, Solve solve) {
   return false;
 }
 
+// Clinger's fast path: a decimal of at most 15 digits without exponent is an integer below
+// 2^53 divided by a power of ten up to 10^22, both exact in double, so the one division rounds
+// correctly, as std::from_chars would. Anything else is left to std::from_chars.
+bool parseShortDecimal(std::string_view text, double& value) {
+  static constexpr std::array<double, 23> kPowers{
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (++count > 15) return false;
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const double magnitude = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 template <typename T>
 bool parseNumber(std::string_view text, T& value) {
+  if constexpr (std::is_same_v<T, double>) {
+    if (parseShortDecimal(text, value)) return true;
+  }
   if (text.empty()) return false;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   return result.ec == std::errc{} && result.ptr == text.data() + text.size() &&
          std::isfinite(value);
+}
+
+// Rounding the decimal to double and then to float gives the float nearest the decimal except
+// when the double falls exactly halfway between two floats (the first rounding made the tie);
+// only then is the text read again straight to float. Also true outside the float range.
+bool mayRoundTwice(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  constexpr std::uint64_t kDroppedBits = (std::uint64_t{1} << 29) - 1;  // 52 - 23 fraction bits
+  constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+  const bool tie = (bits & kDroppedBits) == kHalfway;
+  const double magnitude = std::fabs(value);
+  return tie || magnitude > 3.4e38 || (magnitude < 1.2e-38 && magnitude != 0.0);
 }
 
 }  // namespace
@@ -183,12 +234,15 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     quantity.given = true;
     if (unit->toBase == 1.0 && unit->offset == 0.0) {
       // As the dialogue reads an answer: the decimal text straight to single precision.
-      float single = 0;
-      if (!parseNumber(cell, single)) {
-        return fault(record, column.name, quoted("out of range:", cell));
-      }
       quantity.value = value;
-      quantity.single = single;
+      quantity.single = static_cast<float>(value);
+      if (mayRoundTwice(value)) {
+        float single = 0;
+        if (!parseNumber(cell, single)) {
+          return fault(record, column.name, quoted("out of range:", cell));
+        }
+        quantity.single = single;
+      }
     } else {
       quantity.value = value * unit->toBase + unit->offset;
       quantity.single = sizing::roundToFloat(quantity.value);
