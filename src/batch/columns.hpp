@@ -18,51 +18,58 @@ struct Choice {
 
 using ChoiceTable = std::span<const Choice>;
 
-inline constexpr std::array<Choice, 3> kSolveChoices{{
-    {"bore", static_cast<std::int32_t>(Solve::bore)},
-    {"flow", static_cast<std::int32_t>(Solve::flow)},
-    {"dp",   static_cast<std::int32_t>(Solve::dp)  },
-}};
+inline constexpr std::array<Choice, 3> kSolveChoices{
+    {
+     {"bore", static_cast<std::int32_t>(Solve::bore)},
+     {"flow", static_cast<std::int32_t>(Solve::flow)},
+     {"dp", static_cast<std::int32_t>(Solve::dp)},
+     }
+};
 
-/// kTapChoices: the names, the dialogue's codes 1 to 4 and the dialogue's own tap names (also
-/// with the prolonged sound mark that a keyboard types in place of the full-width hyphen).
-inline constexpr std::array<Choice, 13> kTapChoices{{
-    {"corner",                         1},
-    {"d-and-d/2",                      2},
-    {"flange",                         3},
-    {"vena-contracta",                 4},
-    {"1",                              1},
-    {"2",                              2},
-    {"3",                              3},
-    {"4",                              4},
-    {"\u30b3\uff0d\u30ca\uff0d\u30bf\u30c3\u30d7", 1},  // コ－ナ－タップ
-    {"\u30b3\u30fc\u30ca\u30fc\u30bf\u30c3\u30d7", 1},  // コーナータップ
-    {"\uff24\u30fb\uff24\uff0f\uff12\u30bf\u30c3\u30d7", 2},  // Ｄ・Ｄ／２タップ
-    {"\u30d5\u30e9\u30f3\u30b8\u30bf\u30c3\u30d7", 3},  // フランジタップ
-    {"\u7e2e\u3000\u6d41\u30bf\u30c3\u30d7", 4},  // 縮　流タップ
-}};
+/// kTapChoices: the names, the dialogue's codes 1 to 4 and the dialogue's own tap names (UTF-8),
+/// the corner taps also with the prolonged sound mark that a keyboard types in place of the
+/// full-width hyphen.
+inline constexpr std::array<Choice, 13> kTapChoices{
+    {
+     {"corner", 1},
+     {"d-and-d/2", 2},
+     {"flange", 3},
+     {"vena-contracta", 4},
+     {"1", 1},
+     {"2", 2},
+     {"3", 3},
+     {"4", 4},
+     {"コ－ナ－タップ", 1},
+     {"コーナータップ", 1},
+     {"Ｄ・Ｄ／２タップ", 2},
+     {"フランジタップ", 3},
+     {"縮　流タップ", 4},
+     }
+};
 
 /// kMaterialChoices: catalogue codes 1 to 9 and designations.
-inline constexpr std::array<Choice, 18> kMaterialChoices{{
-    {"1",      1},
-    {"2",      2},
-    {"3",      3},
-    {"4",      4},
-    {"5",      5},
-    {"6",      6},
-    {"7",      7},
-    {"8",      8},
-    {"9",      9},
-    {"SS41P",  1},
-    {"SCPH2",  2},
-    {"FC20",   3},
-    {"SUS410", 4},
-    {"SUS310", 5},
-    {"SUS304", 6},
-    {"SUS316", 7},
-    {"HC",     8},
-    {"TITAN",  9},
-}};
+inline constexpr std::array<Choice, 18> kMaterialChoices{
+    {
+     {"1", 1},
+     {"2", 2},
+     {"3", 3},
+     {"4", 4},
+     {"5", 5},
+     {"6", 6},
+     {"7", 7},
+     {"8", 8},
+     {"9", 9},
+     {"SS41P", 1},
+     {"SCPH2", 2},
+     {"FC20", 3},
+     {"SUS410", 4},
+     {"SUS310", 5},
+     {"SUS304", 6},
+     {"SUS316", 7},
+     {"HC", 8},
+     {"TITAN", 9},
+     }
+};
 
 /// CellKind: how a column's cells are read.
 enum class CellKind : std::uint8_t {
@@ -87,15 +94,15 @@ struct InputColumn {
   std::string_view name;
   CellKind kind;
   Need need;
-  std::string_view RowCase::*text = nullptr;        // text
-  ChoiceTable choices{};                            // choice
+  std::string_view RowCase::*text = nullptr;          // text
+  ChoiceTable choices{};                              // choice
   void (*setCode)(RowCase&, std::int32_t) = nullptr;  // choice: stores the code
-  Quantity RowCase::*quantity = nullptr;            // quantity
-  UnitTable units = kNoUnits;                       // quantity and unit
-  const QuantityUnit* RowCase::*unit = nullptr;     // unit
-  std::int8_t unitColumn = -1;                      // quantity: index of its unit column
-  Solve solvedBy = Solve::bore;                     // unlessSolved
-  bool allowsNonPositive = false;                   // quantity: temperatures
+  Quantity RowCase::*quantity = nullptr;              // quantity
+  UnitTable units = kNoUnits;                         // quantity and unit
+  const QuantityUnit* RowCase::*unit = nullptr;       // unit
+  std::int8_t unitColumn = -1;                        // quantity: index of its unit column
+  Solve solvedBy = Solve::bore;                       // unlessSolved
+  bool allowsNonPositive = false;                     // quantity: temperatures
 };
 
 /// kInputColumns: the known columns in output order (see the README's table).
@@ -103,8 +110,26 @@ extern const std::array<InputColumn, 20> kInputColumns;
 
 /// InputIndex: positions in kInputColumns, for the parser and the writers.
 enum class InputIndex : std::uint8_t {
-  tag, job, fluid, solve, taps, flowMax, flowAvg, flowUnit, density, temperature, pressure,
-  pressureUnit, viscosity, viscosityUnit, pipeMaterial, plateMaterial, pipeId, dp, dpUnit, bore,
+  tag,
+  job,
+  fluid,
+  solve,
+  taps,
+  flowMax,
+  flowAvg,
+  flowUnit,
+  density,
+  temperature,
+  pressure,
+  pressureUnit,
+  viscosity,
+  viscosityUnit,
+  pipeMaterial,
+  plateMaterial,
+  pipeId,
+  dp,
+  dpUnit,
+  bore,
 };
 
 /// ResultColumn: one column of results, after the known input columns.
@@ -117,23 +142,25 @@ struct ResultColumn {
 inline constexpr std::array<std::string_view, 3> kStatusColumns{"status", "warnings", "messages"};
 
 /// kResultColumns: the figures, after the status columns.
-inline constexpr std::array<ResultColumn, 15> kResultColumns{{
-    {"pipe_dt",       Result::pipeDt      },
-    {"bore_dt",       Result::boreDt      },
-    {"beta",          Result::beta        },
-    {"m",             Result::m           },
-    {"c",             Result::c           },
-    {"e",             Result::e           },
-    {"alpha",         Result::alpha       },
-    {"re_max",        Result::reMax       },
-    {"re_avg",        Result::reAvg       },
-    {"xu",            Result::xu          },
-    {"xd",            Result::xd          },
-    {"pressure_loss", Result::pressureLoss},
-    {"e1",            Result::e1          },
-    {"e2",            Result::e2          },
-    {"qcal",          Result::qcal        },
-}};
+inline constexpr std::array<ResultColumn, 15> kResultColumns{
+    {
+     {"pipe_dt", Result::pipeDt},
+     {"bore_dt", Result::boreDt},
+     {"beta", Result::beta},
+     {"m", Result::m},
+     {"c", Result::c},
+     {"e", Result::e},
+     {"alpha", Result::alpha},
+     {"re_max", Result::reMax},
+     {"re_avg", Result::reAvg},
+     {"xu", Result::xu},
+     {"xd", Result::xd},
+     {"pressure_loss", Result::pressureLoss},
+     {"e1", Result::e1},
+     {"e2", Result::e2},
+     {"qcal", Result::qcal},
+     }
+};
 
 /// findChoice: the code of `name` in `choices` (ASCII case-insensitive, blanks around it
 /// ignored), or -1.

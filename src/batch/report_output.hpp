@@ -31,8 +31,7 @@ extern const ReportFormat kPrinterJobReport;
 /// < > | and the blank becomes "_"; the tag is cut to 64 bytes on a UTF-8 character boundary.
 /// An empty tag gives "NNNNNN". The name starts with a digit, has no path separator and no
 /// control byte, so no tag can change the folder written to.
-std::string reportFileName(std::size_t rowNumber, std::string_view tag,
-                           std::string_view extension);
+std::string reportFileName(std::size_t rowNumber, std::string_view tag, std::string_view extension);
 
 /// ReportFolder: the folder of --report, opened once; files are created in it relative to that
 /// handle, never following a symbolic link at the file name.

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <bit>
-#include <type_traits>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "sizing/round_to_float.hpp"
 
@@ -58,9 +58,9 @@ bool needed(const InputColumn& column, Solve solve) {
 // 2^53 divided by a power of ten up to 10^22, both exact in double, so the one division rounds
 // correctly, as std::from_chars would. Anything else is left to std::from_chars.
 bool parseShortDecimal(std::string_view text, double& value) {
-  static constexpr std::array<double, 23> kPowers{
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr std::array<double, 23> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) ++i;
@@ -81,7 +81,8 @@ bool parseShortDecimal(std::string_view text, double& value) {
     }
   }
   if (count == 0) return false;
-  const double magnitude = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  const double magnitude =
+      static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
   value = negative ? -magnitude : magnitude;
   return true;
 }

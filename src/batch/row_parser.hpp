@@ -15,8 +15,8 @@ namespace batch {
 /// ColumnMap: where the header found each column.
 struct ColumnMap {
   std::array<int, kInputColumns.size()> position{};  // cell index of each known column, or -1
-  std::vector<std::size_t> extra;                     // cell indexes of the other columns
-  std::vector<std::string> extraNames;                // their names as the header gives them
+  std::vector<std::size_t> extra;                    // cell indexes of the other columns
+  std::vector<std::string> extraNames;               // their names as the header gives them
   std::size_t headerCells = 0;
   bool hasSolveColumn() const { return position[static_cast<std::size_t>(InputIndex::solve)] >= 0; }
 };

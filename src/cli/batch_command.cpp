@@ -38,12 +38,14 @@ std::string lowerFirst(std::string text) {
 
 }  // namespace
 
-int runBatchCommand(std::span<const std::string_view> arguments, const batch::BatchDevices& devices) {
+int runBatchCommand(std::span<const std::string_view> arguments,
+                    const batch::BatchDevices& devices) {
   batch::BatchOptions options;
   CLI::App app{std::string(kDescription), "orifice batch"};
   app.footer(std::string(kFooter));
   app.add_option("FILE", options.input, "the index (default: standard input)");
-  app.add_option("-o,--output", options.output, "write the output to FILE (default: standard output)")
+  app.add_option("-o,--output", options.output,
+                 "write the output to FILE (default: standard output)")
       ->option_text("FILE");
   std::string format = "csv";
   app.add_option("--format", format, "csv, or json for JSON Lines (default: csv)")

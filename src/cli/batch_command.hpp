@@ -13,6 +13,7 @@ namespace cli {
 /// standard output and gives 0; a usage error writes "orifice: batch: WHY" and "Try 'orifice
 /// batch --help' for more information." to standard error and gives 2. Otherwise the exit
 /// status of runBatch.
-int runBatchCommand(std::span<const std::string_view> arguments, const batch::BatchDevices& devices);
+int runBatchCommand(std::span<const std::string_view> arguments,
+                    const batch::BatchDevices& devices);
 
 }  // namespace cli

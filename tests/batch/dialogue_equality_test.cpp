@@ -29,10 +29,26 @@ struct CaseTexts {
 };
 
 std::string dialogueJob(const CaseTexts& c) {
-  const std::vector<std::string> answers{
-      "1", c.tag, c.job, c.fluid, c.taps, c.flowUnit, c.flowMax, c.flowAvg, c.density,
-      c.temperature, c.pressure, c.viscosity, c.pipeMaterial, c.pipeId, c.plateMaterial, c.dp,
-      "", "1", "", "3"};
+  const std::vector<std::string> answers{"1",
+                                         c.tag,
+                                         c.job,
+                                         c.fluid,
+                                         c.taps,
+                                         c.flowUnit,
+                                         c.flowMax,
+                                         c.flowAvg,
+                                         c.density,
+                                         c.temperature,
+                                         c.pressure,
+                                         c.viscosity,
+                                         c.pipeMaterial,
+                                         c.pipeId,
+                                         c.plateMaterial,
+                                         c.dp,
+                                         "",
+                                         "1",
+                                         "",
+                                         "3"};
   std::string input;
   for (const std::string& answer : answers) input += answer + "\n";
   textio::BufferDevices devices(input);
@@ -50,8 +66,8 @@ BatchRow batchJob(const CaseTexts& c) {
   const std::string index =
       "tag,job,fluid,taps,flow_max,flow_avg,flow_unit,density,temperature,pressure,viscosity,"
       "pipe_material,pipe_id,plate_material,dp\n" +
-      c.tag + "," + c.job + "," + c.fluid + "," + c.taps + "," + c.flowMax + "," + c.flowAvg +
-      "," + (c.flowUnit == "2" ? "t/h" : "m3/h") + "," + c.density + "," + c.temperature + "," +
+      c.tag + "," + c.job + "," + c.fluid + "," + c.taps + "," + c.flowMax + "," + c.flowAvg + "," +
+      (c.flowUnit == "2" ? "t/h" : "m3/h") + "," + c.density + "," + c.temperature + "," +
       c.pressure + "," + c.viscosity + "," + c.pipeMaterial + "," + c.pipeId + "," +
       c.plateMaterial + "," + c.dp + "\n";
   StringSource source(index);
@@ -71,14 +87,14 @@ BatchRow batchJob(const CaseTexts& c) {
 
 TEST(DialogueEquality, TheExamples) {
   const std::vector<CaseTexts> examples{
-      {"FT-101", "J-2026-001", "WATER", "3", "1", "120", "80", "990", "80", "5", "0.8", "1",
-       "150", "6", "2500"},
-      {"FT-202", "J-2026-002", "HOT WATER", "4", "1", "60", "45", "975", "75", "6", "0.38", "1",
-       "100", "6", "5000"},
-      {"FT-203", "J-2026-003", "BOILER FEED WATER", "2", "2", "85", "60", "920", "150", "40",
-       "0.18", "2", "125", "7", "10000"},
-      {"SMALL", "J1", "OIL", "1", "1", "0.76", "0.5", "1000", "20", "1", "10", "1", "40", "6",
-       "2500"},
+      {"FT-101", "J-2026-001", "WATER",             "3", "1", "120",  "80",  "990",  "80",  "5",  "0.8",  "1", "150",
+       "6",                                                                                                                "2500" },
+      {"FT-202", "J-2026-002", "HOT WATER",         "4", "1", "60",   "45",  "975",  "75",  "6",  "0.38", "1",
+       "100",                                                                                                         "6", "5000" },
+      {"FT-203", "J-2026-003", "BOILER FEED WATER", "2", "2", "85",   "60",  "920",  "150", "40",
+       "0.18",                                                                                            "2", "125", "7", "10000"},
+      {"SMALL",  "J1",         "OIL",               "1", "1", "0.76", "0.5", "1000", "20",  "1",  "10",   "1", "40",  "6",
+       "2500"                                                                                                                     },
   };
   for (const CaseTexts& c : examples) {
     const BatchRow batch = batchJob(c);
