@@ -28,7 +28,7 @@ InputColumn quantity(std::string_view name, Need need, Quantity RowCase::*field,
   InputColumn c{name, CellKind::quantity, need};
   c.quantity = field;
   c.units = units;
-  c.unitColumn = units.size() > 1 ? index(unitColumn) : -1;
+  c.unitColumn = units.size() > 1 ? index(unitColumn) : std::int8_t{-1};
   return c;
 }
 

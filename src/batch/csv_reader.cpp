@@ -22,8 +22,9 @@ bool CsvReader::refill(std::size_t at) {
       end_ -= begin_;
       begin_ = 0;
     }
-    if (buffer_.size() - end_ < kBlockSize)
+    if (buffer_.size() - end_ < kBlockSize) {
       buffer_.resize(std::max(buffer_.size() * 2, end_ + kBlockSize));
+    }
     const ReadOutcome outcome = source_.read({buffer_.data() + end_, buffer_.size() - end_});
     if (outcome.error != 0) {
       readError_ = outcome.error;

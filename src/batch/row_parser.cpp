@@ -230,7 +230,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     if (!parseNumber(cell, value)) return fault(record, column.name, quoted("not a number", cell));
     const QuantityUnit* unit = column.units.data();
     if (column.unitColumn >= 0) {
-      unit = row.*kInputColumns[static_cast<std::size_t>(column.unitColumn)].unit;
+      unit = row.*kInputColumns[static_cast<std::uint8_t>(column.unitColumn)].unit;
     }
     quantity.given = true;
     if (unit->toBase == 1.0 && unit->offset == 0.0) {

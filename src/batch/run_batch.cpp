@@ -114,8 +114,9 @@ int Run::run() {
   OwnedFd input(options_.input == "-" ? devices_.standardInput
                                       : ::open(options_.input.c_str(), O_RDONLY | O_CLOEXEC),
                 options_.input != "-");
-  if (input.get() < 0)
+  if (input.get() < 0) {
     return say(inputName_, std::string("cannot open: ") + std::strerror(errno), 2);
+  }
   FdSource source(input.get());
   CsvReader reader(source);
   CsvRecord record;
