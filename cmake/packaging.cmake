@@ -1,10 +1,32 @@
-# Installation and the Debian package: the program, its manual page, the README and the example
-# answer files with the reports they give.
+# Installation and the Debian package: the program, its manual page, the README, the copyright
+# file (DEP-5), the changelog and the example answer files with the reports they give.
 include(GNUInstallDirs)
 
+# Debian policy asks for the manual page and the changelog compressed with gzip -9, and -n
+# keeps the time stamp out so that the package is the same from build to build.
+set(orifice_gzipped)
+foreach(doc man/orifice.1 packaging/changelog)
+  get_filename_component(name ${doc} NAME)
+  set(gzipped ${CMAKE_CURRENT_BINARY_DIR}/gzipped/${name}.gz)
+  add_custom_command(
+    OUTPUT ${gzipped}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${doc} gzipped/${name}
+    COMMAND gzip -9nf gzipped/${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${doc}
+    COMMENT "Compressing ${doc}"
+    VERBATIM)
+  list(APPEND orifice_gzipped ${gzipped})
+endforeach()
+add_custom_target(orifice_gzipped_docs ALL DEPENDS ${orifice_gzipped})
+
 install(TARGETS orifice RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/man/orifice.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gzipped/orifice.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/packaging/copyright
+              ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(ORIFICE_PACKAGE_MAINTAINER "orifice maintainers <maintainers@orifice.invalid>"
@@ -26,6 +48,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps names the packages of the linked libraries; a package that the program needs
+# at run time without linking it goes into CPACK_DEBIAN_PACKAGE_DEPENDS here.
+
 # Printing goes through lp; the dialogue and the screen report work without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 include(CPack)

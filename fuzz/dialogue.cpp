@@ -4,7 +4,8 @@
 //
 // Every run must end (the input runs out), with status 0 after the stop line or status 1 after
 // exactly one fatal report; it must stop reading at the end of its input, and a run that ended
-// before its input ran out must not change when more input follows.
+// before its input ran out must not change when more input follows. A command is always a whole
+// line of the input as typed, trailing blanks dropped, of at most 127 CP932 bytes.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -101,6 +102,31 @@ int reportNumber(std::string_view errors) {
   return number;
 }
 
+// Whether `command` stands in `input` as a whole line, with nothing after it but blanks and tabs
+// (and a CR before the LF); the first line may start with a UTF-8 byte-order mark.
+bool isTypedLine(std::string_view input, std::string_view command) {
+  for (std::size_t at = input.find(command); at != std::string_view::npos;
+       at = input.find(command, at + 1)) {
+    const bool starts =
+        at == 0 || input[at - 1] == '\n' || (at == 3 && input.substr(0, 3) == "\xEF\xBB\xBF");
+    std::size_t end = at + command.size();
+    while (end < input.size() && (input[end] == ' ' || input[end] == '\t')) ++end;
+    const std::string_view rest = input.substr(end);
+    const bool ends = rest.empty() || rest[0] == '\n' || rest.substr(0, 2) == "\r\n";
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
+// Standard error after a run without a fatal report: nothing but refused pause lines.
+bool onlyRefusedPauseLines(std::string_view errors) {
+  constexpr std::string_view kRefused =
+      "Pause - nothing run: the line is longer than the 127 bytes (counted in Shift-JIS) that a "
+      "pause line holds.\r\n";
+  while (errors.substr(0, kRefused.size()) == kRefused) errors.remove_prefix(kRefused.size());
+  return errors.empty();
+}
+
 // The last line read, as BufferDevices splits it, when `consumed` bytes of `input` were read.
 std::string_view lastLineRead(std::string_view input, std::size_t consumed) {
   std::string_view read = input.substr(0, consumed);
@@ -117,16 +143,19 @@ void checkRun(const Run& run, std::string_view input, textio::TerminalEncoding e
   if (encoding == textio::TerminalEncoding::utf8) {
     require(fuzz::isUtf8(run.screen), "UTF-8 console: the screen shows bytes that are not UTF-8");
   }
+  std::optional<textio::TerminalCodec> codec;
+  if (!run.commands.empty()) codec.emplace(encoding);
   for (const std::string& command : run.commands) {
-    require(command.size() >= 2, "pause: a command of less than 2 bytes was run");
+    std::string cp932;
+    codec->fromTerminal(command, cp932);
+    require(cp932.size() >= 2, "pause: a command of less than 2 bytes was run");
+    require(cp932.size() <= 127, "pause: a command longer than the pause line was run");
     require(command.back() != ' ' && command.back() != '\t', "pause: trailing blanks were run");
-    if (encoding == textio::TerminalEncoding::cp932) {
-      require(command.size() <= 127, "pause: a command longer than the pause line was run");
-    }
+    require(isTypedLine(input, command), "pause: a command is not a line as typed");
   }
   if (run.status == 0) {
     require(run.endsOfInput == 0, "status 0 after the end of input");
-    require(run.errors.empty(), "status 0 with bytes on standard error");
+    require(onlyRefusedPauseLines(run.errors), "status 0 with bytes on standard error");
     constexpr std::string_view kStop = "Stop - Program terminated.\r\n";
     require(run.screen.size() >= kStop.size() &&
                 run.screen.compare(run.screen.size() - kStop.size(), kStop.size(), kStop) == 0,

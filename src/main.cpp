@@ -13,8 +13,10 @@
 #include "textio/units.hpp"
 
 int main(int argc, char** argv) {
-  // A closed standard output or a spooler that goes away is reported as a write error.
+  // A closed standard output, a spooler that goes away and a file-size limit (RLIMIT_FSIZE) are
+  // reported as write errors.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 
   textio::FdSink screen(1);
   textio::FdSink errors(2);

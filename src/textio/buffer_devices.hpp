@@ -28,8 +28,12 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
 
   /// failSpooler: the next submissions fail with this cause.
   void failSpooler(std::string cause) { spoolerFailure_ = std::move(cause); }
-  /// failScreen: writes to the screen take nothing and fail with this errno.
-  void failScreen(int error) { screenError_ = error; }
+  /// failScreen: the screen takes `room` more bytes; then writes take nothing and fail with
+  /// this errno (a write across the end takes what fits).
+  void failScreen(int error, std::size_t room = 0) {
+    screenError_ = error;
+    screenRoom_ = room;
+  }
 
  private:
   struct ErrorSink : ByteSink {
@@ -56,7 +60,13 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   }
 
   WriteOutcome write(std::string_view bytes) override {
-    if (screenError_ != 0) return {0, screenError_};
+    if (screenError_ != 0 && bytes.size() > screenRoom_) {
+      screen_.append(bytes.substr(0, screenRoom_));
+      const WriteOutcome outcome{screenRoom_, screenError_};
+      screenRoom_ = 0;
+      return outcome;
+    }
+    if (screenError_ != 0) screenRoom_ -= bytes.size();
     screen_.append(bytes);
     return {bytes.size(), 0};
   }
@@ -77,6 +87,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::vector<std::string> commands_;
   std::optional<std::string> spoolerFailure_;
   int screenError_ = 0;
+  std::size_t screenRoom_ = 0;
 };
 
 }  // namespace textio

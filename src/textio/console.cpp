@@ -11,6 +11,12 @@ constexpr std::string_view kPauseLine =
     "Pause - Please enter a blank line (to continue) or a DOS command.";
 constexpr std::string_view kStopLine = "Stop - Program terminated.";
 constexpr std::size_t kPauseLineRoom = 127;  // a pause line holds 128 bytes with its line end
+constexpr std::string_view kPauseLineTooLong =
+    "Pause - nothing run: the line is longer than the 127 bytes (counted in Shift-JIS) that a "
+    "pause line holds.";
+// A line cut to its kept bytes must still count as longer than a pause line: four UTF-8 bytes
+// make at least one CP932 byte.
+static_assert(KeyboardLine::kKeptLineBytes / 4 > kPauseLineRoom);
 
 // The common part of every read: the late line end, the line itself, the end of input.
 std::optional<Units::Answer> startRead(Units& units) {
@@ -73,14 +79,22 @@ void pauseConsole(Units& units, std::optional<std::string_view> text) {
   if (units.console().lineOpen) units.writeConsoleBytes(kLineEnd);
   units.writeConsoleBytes(text ? *text : kPauseLine);
   units.writeConsoleBytes(kLineEnd);
-  const std::optional<Units::Answer> answer = units.readKeyboardLine();
-  if (!answer) return;  // the pause never fails: the end of input only continues
-  std::string_view command = answer->cp932;
-  command = command.substr(0, kPauseLineRoom);
+  const std::optional<Units::PauseLine> line = units.readPauseLine();
+  if (!line) return;  // the pause never fails: the end of input only continues
+  // A line cut to what a pause line holds would run another command than the one typed.
+  if (line->cp932Length > kPauseLineRoom) {
+    units.writeErrorLine(kPauseLineTooLong);
+    return;
+  }
+  // The command goes to the shell as typed; only its length is counted in CP932 bytes, and
+  // blanks and tabs take one byte in every encoding.
+  std::string_view command = line->typed;
+  std::size_t length = line->cp932Length;
   while (!command.empty() && (command.back() == ' ' || command.back() == '\t')) {
     command.remove_suffix(1);
+    --length;
   }
-  if (command.size() >= 2) units.runCommand(command);
+  if (length >= 2) units.runCommand(command);
 }
 
 void stopProgram(Units& units) {

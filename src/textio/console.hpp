@@ -24,7 +24,10 @@ enum class Recovery : std::uint8_t { recover, stop };
 void readAnswer(Units& units, Text20& target);
 
 /// pauseConsole: shows `text` (or the standard pause line), reads one line and runs it through
-/// the shell when it holds two or more bytes after trailing blanks are dropped. Never fails.
+/// the shell, its bytes as typed, when it holds two or more bytes after trailing blanks are
+/// dropped. A pause line holds 127 bytes (with its line end 128), counted in CP932 whatever the
+/// terminal's encoding; a longer line runs nothing and writes one line saying so to standard
+/// error. Never fails.
 void pauseConsole(Units& units, std::optional<std::string_view> text = std::nullopt);
 
 /// stopProgram: the stop line "Stop - Program terminated.", closeUnits, then ProgramEnd{0}.

@@ -72,8 +72,9 @@ void Units::flushConsole() {
   const std::string_view bytes = codec_.toTerminal(screenBuffer_, encoded_);
   const WriteOutcome outcome = devices_.screen.write(bytes);
   screenBuffer_.clear();
-  // Only a device that takes nothing at all is an error; a write cut short is not reported.
-  if (outcome.taken == 0) {
+  // The device has taken what it could of the write and refused the rest: a screen or a file
+  // that ends in the middle of a line is a failed write, as one that takes nothing.
+  if (outcome.taken < bytes.size()) {
     consoleFailed_ = true;
     if (stopping_) return;
     const bool refused = outcome.error == EACCES || outcome.error == EPERM;
@@ -81,9 +82,24 @@ void Units::flushConsole() {
   }
 }
 
-std::optional<Units::Answer> Units::readKeyboardLine() {
+std::optional<KeyboardLine> Units::nextKeyboardLine() {
   flushConsole();
   std::optional<KeyboardLine> line = devices_.keyboard.readLine();
+  // Windows editors start a UTF-8 file with a byte-order mark; it is no part of the first
+  // answer. On a CP932 console the same bytes are characters.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line && !inputStarted_ && codec_.encoding() == TerminalEncoding::utf8 &&
+      std::string_view(line->head).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line->head.erase(0, kByteOrderMark.size());
+    line->length -= kByteOrderMark.size();
+    if (line->length == 0) line->lastByte = '\0';
+  }
+  inputStarted_ = true;
+  return line;
+}
+
+std::optional<Units::Answer> Units::readKeyboardLine() {
+  std::optional<KeyboardLine> line = nextKeyboardLine();
   if (!line) return std::nullopt;
   Answer answer;
   codec_.fromTerminal(line->head, answer.cp932);
@@ -91,10 +107,27 @@ std::optional<Units::Answer> Units::readKeyboardLine() {
   return answer;
 }
 
-void Units::runCommand(std::string_view cp932Command) {
+std::optional<Units::PauseLine> Units::readPauseLine() {
+  std::optional<KeyboardLine> line = nextKeyboardLine();
+  if (!line) return std::nullopt;
+  PauseLine pause;
+  std::string cp932;
+  codec_.fromTerminal(line->head, cp932);
+  pause.cp932Length = cp932.size();
+  pause.typed = std::move(line->head);
+  return pause;
+}
+
+void Units::runCommand(std::string_view typedCommand) {
   flushConsole();
-  std::string buffer;
-  devices_.shell.run(codec_.toTerminal(cp932Command, buffer));
+  devices_.shell.run(typedCommand);
+}
+
+void Units::writeErrorLine(std::string_view text) {
+  flushConsole();  // what the user saw before comes before the line
+  std::string line(text);
+  line += kLineEnd;
+  (void)devices_.errors.write(line);
 }
 
 void Units::openPrinter() {

@@ -41,21 +41,37 @@ class Units {
   /// reads, pauses and the stop).
   void writeConsoleBytes(std::string_view bytes) { screenBuffer_.append(bytes); }
 
-  /// flushConsole: converts and writes the buffered console output; a device that takes
-  /// nothing ends the program (WRITE, CON, 6422 or 6421).
+  /// flushConsole: converts and writes the buffered console output; a device that does not
+  /// take all of it ends the program (WRITE, CON, 6422 or 6421).
   void flushConsole();
 
   /// readKeyboardLine: flushes the console, then reads one line converted to CP932 (at most
   /// `KeyboardLine::kKeptLineBytes` bytes of it kept); nullopt at end of input. `endsWithSub`
-  /// tells whether the line's last byte was 1A.
+  /// tells whether the line's last byte was 1A. On a UTF-8 console a byte-order mark (EF BB BF)
+  /// at the very start of the input is dropped.
   struct Answer {
     std::string cp932;
     bool endsWithSub = false;
   };
   std::optional<Answer> readKeyboardLine();
 
-  /// runCommand: flushes the console and runs a command line (CP932) through the shell.
-  void runCommand(std::string_view cp932Command);
+  /// readPauseLine: like readKeyboardLine, for a pause: the line's bytes as typed, in the
+  /// terminal's encoding, and its length in CP932 bytes (a character that CP932 lacks counts
+  /// as one). Of a line longer than `KeyboardLine::kKeptLineBytes` typed bytes only those are
+  /// kept and counted; they make at least kKeptLineBytes / 4 CP932 bytes.
+  struct PauseLine {
+    std::string typed;
+    std::size_t cp932Length = 0;
+  };
+  std::optional<PauseLine> readPauseLine();
+
+  /// runCommand: flushes the console and runs a command line through the shell, its bytes as
+  /// typed (the terminal's encoding), unconverted.
+  void runCommand(std::string_view typedCommand);
+
+  /// writeErrorLine: flushes the console, then writes `text` (ASCII) and CR LF to standard
+  /// error; a failure to write it changes nothing.
+  void writeErrorLine(std::string_view text);
 
   LineState& console() { return console_; }
 
@@ -76,6 +92,7 @@ class Units {
  private:
   bool resolvesToPrinter(OutputUnit unit) const;
   void submitPrintJob();
+  std::optional<KeyboardLine> nextKeyboardLine();
 
   Devices devices_;
   TerminalCodec codec_;
@@ -84,6 +101,8 @@ class Units {
   bool printerOpen_ = false;
   bool consoleFailed_ = false;
   bool stopping_ = false;
+  // Whether a line has been read: a byte-order mark is then no longer at the start.
+  bool inputStarted_ = false;
   std::string screenBuffer_;  // CP932 bytes not yet written to the screen
   std::string printJob_;      // CP932 bytes of the print job being written
   std::string encoded_;       // the screen buffer in the terminal's encoding

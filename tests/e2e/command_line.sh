@@ -10,7 +10,9 @@ fail=0
 # expect NAME STATUS STDOUT_FILE STDERR_TEXT -- ARGS...
 expect() {
   local name=$1 status=$2 out=$3 err=$4; shift 5
-  printf '2\n' | "$binary" "$@" > "$work/out" 2> "$work/err"
+  # A here-string, not a pipe: under pipefail a pipe would report printf's SIGPIPE when the
+  # program exits without reading.
+  "$binary" "$@" <<< 2 > "$work/out" 2> "$work/err"
   local rc=$?
   [ "$rc" = "$status" ] || { echo "$name: exit status $rc, expected $status"; fail=1; }
   cmp -s "$out" "$work/out" || { echo "$name: standard output differs"; diff "$out" "$work/out" | head; fail=1; }

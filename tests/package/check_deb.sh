@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: check_deb.sh PACKAGE.deb EXAMPLES_DIR
-# Unpacks the Debian package into a temporary root (dpkg -x), checks that it holds the program
-# and its manual page, and runs the installed program once through every example case, which
+# Unpacks the Debian package into a temporary root (dpkg -x), checks that it holds the program,
+# its gzipped manual page, the copyright file and a changelog whose latest entry is the
+# package's version, and runs the installed program once through every example case, which
 # must give the example's report.
 set -uo pipefail
 deb=$(realpath "$1"); examples=$(realpath "$2")
@@ -10,11 +11,16 @@ root=$(mktemp -d); trap 'rm -rf "$root"' EXIT
 dpkg-deb --info "$deb" > /dev/null || { echo "not a Debian package: $deb"; exit 1; }
 dpkg -x "$deb" "$root" || { echo "dpkg -x failed"; exit 1; }
 fail=0
-for f in usr/bin/orifice usr/share/man/man1/orifice.1; do
+for f in usr/bin/orifice usr/share/man/man1/orifice.1.gz usr/share/doc/orifice/copyright \
+         usr/share/doc/orifice/changelog.gz; do
   [ -f "$root/$f" ] || { echo "package lacks /$f"; fail=1; }
 done
 "$root/usr/bin/orifice" --version | grep -q '^orifice ' || { echo "--version fails"; fail=1; }
-LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/orifice.1" 2> /dev/null | grep -q '^NAME' ||
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$root/usr/share/doc/orifice/changelog.gz" > "$root/changelog" &&
+  [ "$(dpkg-parsechangelog -l "$root/changelog" -S Version)" = "$version" ] ||
+  { echo "the changelog's latest entry is not version $version"; fail=1; }
+LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/orifice.1.gz" 2> /dev/null | grep -q '^NAME' ||
   { echo "man cannot show the installed page"; fail=1; }
 bash "$here/../docs/examples.sh" "$root/usr/bin/orifice" "$root/usr/share/doc/orifice/examples" ||
   fail=1

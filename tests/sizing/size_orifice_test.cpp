@@ -103,7 +103,7 @@ const WorkedCase kWorkedCases[] = {
 };
 // clang-format on
 
-TEST(SizeOrifice, ReproducesTheWorkedCases) {
+TEST(SizeOrifice, GivesEveryResultToTheDecimalsOfTheReport) {
   for (const WorkedCase& w : kWorkedCases) {
     const SizingResults c = sizeOrifice(w.inputs);
     for (int i = 0; i < kFieldCount; ++i) {

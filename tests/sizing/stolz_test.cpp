@@ -38,7 +38,7 @@ constexpr StolzExample kExamples[] = {
 };
 // clang-format on
 
-TEST(StolzFlowCoefficient, ReproducesTheTabulatedFigures) {
+TEST(StolzFlowCoefficient, GivesBetaMCEAndAlphaToFiveDecimals) {
   for (const StolzExample& x : kExamples) {
     SCOPED_TRACE(x.name);
     const StolzResult r = stolzFlowCoefficient(x.itap, x.pipeDt, x.ab2, x.reynolds);
@@ -61,7 +61,8 @@ TEST(StolzFlowCoefficient, FlangeTapsAreContinuousAt58point62) {
     const float above = std::nextafter(limit, 100.0f);
     const StolzResult at = stolzFlowCoefficient(TapType::flange, limit, ab2, 100000.0f);
     const StolzResult next = stolzFlowCoefficient(TapType::flange, above, ab2, 100000.0f);
-    EXPECT_NEAR(at.c, next.c, 1e-5f);  // the old form jumped by about 0.002
+    // 0.039·(25.4/Dt) below the bound would make C jump here by about 0.002.
+    EXPECT_NEAR(at.c, next.c, 1e-5f);
     EXPECT_NEAR(at.beta, next.beta, 1e-5f);
   }
 }

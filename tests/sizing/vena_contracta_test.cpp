@@ -63,7 +63,7 @@ void expectFlowTermReproduced(const VenaContractaResult& r, float ab2) {
               2.0 * ab2 * std::numeric_limits<float>::epsilon());
 }
 
-TEST(VenaContractaFlowCoefficient, ReproducesTheTabulatedFigures) {
+TEST(VenaContractaFlowCoefficient, SettledPassesGiveBetaMAndAlphaToFiveDecimals) {
   for (const VenaExample& x : kSettled) {
     SCOPED_TRACE(x.name);
     const VenaContractaResult r = venaContractaFlowCoefficient(x.reynolds, x.pipeDt, x.ab2);

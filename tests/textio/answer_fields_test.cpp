@@ -85,7 +85,7 @@ const IntegerCase kIntegerCases[] = {
 };
 // clang-format on
 
-TEST(ReadIntegerField, ReadsTheTableOfCases) {
+TEST(ReadIntegerField, GivesTheValueOrErrorNumberOfEachLine) {
   for (const IntegerCase& c : kIntegerCases) {
     const FieldRead<std::int32_t> read = readIntegerField(c.line, c.width);
     EXPECT_EQ(read.error, c.error) << c.name;
@@ -179,7 +179,7 @@ const RealCase kRealCases[] = {
 };
 // clang-format on
 
-TEST(ReadRealField, ReadsTheTableOfCases) {
+TEST(ReadRealField, GivesTheValueOrErrorNumberOfEachLine) {
   for (const RealCase& c : kRealCases) {
     const FieldRead<float> read = readRealField(c.line, c.width);
     EXPECT_EQ(read.error, c.error) << c.name;
@@ -213,7 +213,7 @@ const TextCase kTextCases[] = {
 };
 // clang-format on
 
-TEST(TakeTextField, TakesTheTableOfCases) {
+TEST(TakeTextField, KeepsTwentyBytesPaddedWithBlanks) {
   for (const TextCase& c : kTextCases) {
     EXPECT_EQ(view(takeTextField(c.line)), c.text) << c.name;
   }

@@ -102,14 +102,69 @@ TEST(ReadAnswer, LastLineWithoutLineEndAndCrLfLines) {
 }
 
 TEST(Pause, RunsLinesOfTwoOrMoreBytesAfterTrailingBlanksAreDropped) {
-  const std::string longLine = std::string(200, 'x');
-  Session run("\nx\nx  \t\nls -l  \n" + longLine + "\n  x  \n   \n");
-  for (int i = 0; i < 7; ++i) pauseConsole(run.units);
-  ASSERT_EQ(run.dev.commands().size(), 3U);
+  Session run("\nx\nx  \t\nls -l  \n  x  \n   \n");
+  for (int i = 0; i < 6; ++i) pauseConsole(run.units);
+  ASSERT_EQ(run.dev.commands().size(), 2U);
   EXPECT_EQ(run.dev.commands()[0], "ls -l");
-  EXPECT_EQ(run.dev.commands()[1], std::string(127, 'x'));  // the rest of the line is consumed
-  EXPECT_EQ(run.dev.commands()[2], "  x");                  // leading blanks count
+  EXPECT_EQ(run.dev.commands()[1], "  x");  // leading blanks count
   EXPECT_EQ(run.dev.unread(), 0U);
+  EXPECT_EQ(run.dev.errors(), "");
+}
+
+// A pause line holds 127 bytes counted in CP932, trailing blanks included, on either console
+// ("x" and 63 あ are 127 CP932 bytes and 190 UTF-8 bytes; é is read as the one byte "?"); the
+// command reaches the shell as typed. The last column is what runs ("" for nothing).
+TEST(Pause, CountsTheLineInCp932AndRunsTheBytesAsTyped) {
+  const std::string wide = [] {
+    std::string text;
+    for (int i = 0; i < 63; ++i) text += "\xE3\x81\x82";  // あ: 3 UTF-8 bytes, 2 in CP932
+    return text;
+  }();
+  struct Case {
+    const char* name;
+    TerminalEncoding encoding;
+    std::string line;
+    std::string runs;
+  };
+  const std::string accents = "ls caf\xC3\xA9 \xC2\xA5 \xE2\x80\xBE";  // café ¥ ‾
+  const std::string x127(127, 'x');
+  const std::string x128(128, 'x');
+  const std::string blanks125(125, ' ');
+  const std::string huge(100000, 'x');
+  const Case cases[] = {
+      {"utf8 as typed",       TerminalEncoding::utf8,  accents,           accents      },
+      {"cp932 as typed",      TerminalEncoding::cp932, "ls \x95\x5C",     "ls \x95\x5C"},
+      {"127 ascii",           TerminalEncoding::cp932, x127,              x127         },
+      {"128 ascii",           TerminalEncoding::cp932, x128,              ""           },
+      {"127 with blanks",     TerminalEncoding::utf8,  "ls" + blanks125,  "ls"         },
+      {"128 with blanks",     TerminalEncoding::utf8,  "ls " + blanks125, ""           },
+      {"127 in cp932",        TerminalEncoding::utf8,  "x" + wide,        "x" + wide   },
+      {"128 in cp932",        TerminalEncoding::utf8,  "xx" + wide,       ""           },
+      {"one byte in cp932",   TerminalEncoding::utf8,  "\xC3\xA9",        ""           },
+      {"longer than is kept", TerminalEncoding::utf8,  huge,              ""           },
+  };
+  for (const Case& c : cases) {
+    BufferDevices dev(c.line + "\n");
+    Units units(dev.devices(), c.encoding);
+    pauseConsole(units);
+    EXPECT_EQ(dev.commands().size(), c.runs.empty() ? 0U : 1U) << c.name;
+    if (!c.runs.empty() && !dev.commands().empty()) {
+      EXPECT_EQ(dev.commands()[0], c.runs) << c.name;
+    }
+    const bool tooLong = c.line.size() >= 128 && c.runs.empty();
+    EXPECT_EQ(dev.errors().empty(), !tooLong) << c.name;
+  }
+}
+
+TEST(Pause, ALineTooLongRunsNothingAndSaysSoAfterTheScreen) {
+  Session run(std::string(200, 'x') + "\n");
+  pauseConsole(run.units);
+  EXPECT_TRUE(run.dev.commands().empty());
+  EXPECT_EQ(run.dev.errors(),
+            "Pause - nothing run: the line is longer than the 127 bytes (counted in Shift-JIS) "
+            "that a pause line holds.\r\n");
+  EXPECT_EQ(run.dev.screen(),  // written before the line on standard error
+            "Pause - Please enter a blank line (to continue) or a DOS command.\r\n");
 }
 
 TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {

@@ -127,6 +127,29 @@ TEST_F(Spooler, NamesTheCauseOfEveryFailure) {
   EXPECT_EQ(spooler.submit("job"), "cannot start lp: No such file or directory");
 }
 
+// An lp that exits with status 0 has not printed what it left unread, whether the job fits in
+// the pipe or not (a job larger than the pipe must not hang the program either).
+TEST_F(Spooler, AnLpThatExitsWithoutReadingTheWholeJobFails) {
+  struct Case {
+    const char* mode;
+    std::size_t jobBytes;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"ignore", 2265,   "lp exited without reading 2265 of the 2265 bytes of the print job"    },
+      {"head",   2265,   "lp exited without reading 2165 of the 2265 bytes of the print job"    },
+      {"ignore", 300000, "lp exited without reading 300000 of the 300000 bytes of the print job"},
+      {"head",   300000, "lp exited without reading 299900 of the 300000 bytes of the print job"},
+  };
+  LpSpooler spooler;
+  for (const Case& c : cases) {
+    setenv("FAKE_LP_MODE", c.mode, 1);
+    EXPECT_EQ(spooler.submit(std::string(c.jobBytes, 'x')), c.cause) << c.mode << c.jobBytes;
+  }
+  unsetenv("FAKE_LP_MODE");
+  EXPECT_EQ(spooler.submit(std::string(300000, 'x')), std::nullopt);  // one that reads it all
+}
+
 TEST_F(Spooler, ShellRunsTheCommandAndWaits) {
   ShellRunner shell;
   shell.run("printf '%s' \"$FAKE_LP_DIR\" > \"$FAKE_LP_DIR/out\"");

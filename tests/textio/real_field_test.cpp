@@ -68,7 +68,7 @@ constexpr RealFieldCase kRealFieldCases[] = {
 };
 // clang-format on
 
-TEST(AppendRealField, WritesTheTableOfCases) {
+TEST(AppendRealField, WritesEachValueInItsWidthAndDecimals) {
   for (const RealFieldCase& c : kRealFieldCases) {
     std::string out = "<";
     appendRealField(out, c.value, c.width, c.decimals);

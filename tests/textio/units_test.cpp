@@ -144,6 +144,45 @@ TEST_F(UnitsTest, ScreenThatTakesNothingIsAWriteErrorOnTheConsole) {
   EXPECT_EQ(dev.errors(), "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n");
 }
 
+TEST_F(UnitsTest, ScreenThatTakesPartOfAWriteIsAWriteErrorOnTheConsole) {
+  dev.failScreen(EFBIG, 3);
+  writeListed(units, OutputUnit::screen, {"abcdef"});
+  EXPECT_THROW(units.flushConsole(), ProgramEnd);
+  EXPECT_EQ(dev.screen(), "abc");
+  EXPECT_EQ(dev.errors(), "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n");
+}
+
+// Windows editors start a UTF-8 answer file with EF BB BF. On a UTF-8 console it is dropped
+// from the first line only; on a CP932 console those bytes are characters.
+TEST(KeyboardLines, AByteOrderMarkIsDroppedOnlyAtTheStartOfUtf8Input) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  struct Case {
+    const char* name;
+    TerminalEncoding encoding;
+    std::string input;
+    std::string first;
+    bool firstEndsWithSub;
+  };
+  const std::string mark(kMark);
+  const Case cases[] = {
+      {"before an answer",  TerminalEncoding::utf8,  mark + "12\r\n", "12",        false},
+      {"alone on the line", TerminalEncoding::utf8,  mark + "\n",     "",          false},
+      {"before a 1A",       TerminalEncoding::utf8,  mark + "\x1A\n", "\x1A",      true },
+      {"cp932 console",     TerminalEncoding::cp932, mark + "12\n",   mark + "12", false},
+  };
+  for (const Case& c : cases) {
+    BufferDevices dev(c.input + mark + "3\n");
+    Units units(dev.devices(), c.encoding);
+    const auto first = units.readKeyboardLine();
+    ASSERT_TRUE(first.has_value()) << c.name;
+    EXPECT_EQ(first->cp932, c.first) << c.name;
+    EXPECT_EQ(first->endsWithSub, c.firstEndsWithSub) << c.name;
+    const auto second = units.readKeyboardLine();  // not at the start of the input
+    ASSERT_TRUE(second.has_value()) << c.name;
+    EXPECT_NE(second->cp932, "3") << c.name;
+  }
+}
+
 TEST_F(UnitsTest, EveryErrorNumberHasItsOwnMessage) {
   const ErrorNumber numbers[] = {
       ErrorNumber::integerDigit, ErrorNumber::secondPoint,     ErrorNumber::leftOverBytes,

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# usage: install_line.sh README .ci/run
+# Every package of the README's install line is in the package list that CI installs, so that
+# CI builds and tests on what the install line gives a fresh machine.
+set -uo pipefail
+readme=$1; ci=$2
+line=$(grep -E '^    sudo apt-get install ' "$readme")
+[ "$(printf '%s\n' "$line" | wc -l)" = 1 ] && [ -n "$line" ] ||
+  { echo "the README has no single 'sudo apt-get install' line"; exit 1; }
+listed=$(sed -n '/^packages=(/,/^)/p' "$ci" | sed -e 's/#.*//' -e 's/packages=(//' -e 's/)//')
+fail=0
+for p in ${line#*install }; do
+  printf '%s\n' $listed | grep -qxF -- "$p" || { echo "$p is on the install line, not in $ci"; fail=1; }
+done
+exit $fail
