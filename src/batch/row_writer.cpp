@@ -40,53 +40,53 @@ class CsvWriter : public RowWriter {
 
   void writeHeader(const ColumnMap& map, std::string& out) override {
     if (encoding_ == OutputEncoding::utf8Bom) out.append(kBom);
-    line_.clear();
+    std::string& line = lineFor(out);
     bool first = true;
     const auto add = [&](std::string_view name) {
-      if (!first) line_.push_back(separator_);
+      if (!first) line.push_back(separator_);
       first = false;
-      appendCell(name);
+      appendCell(line, name);
     };
     for (const InputColumn& column : kInputColumns) add(column.name);
     for (const std::string_view name : kStatusColumns) add(name);
     for (const ResultColumn& column : kResultColumns) add(column.name);
     for (const std::string& name : map.extraNames) add(name);
-    finishLine(out);
+    finishLine(line, out);
   }
 
   void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) override {
-    line_.clear();
+    std::string& line = lineFor(out);
     const RowOutcome& outcome = row.outcome;
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
-      if (k > 0) line_.push_back(separator_);
+      if (k > 0) line.push_back(separator_);
       if (k == solved && !std::isnan(outcome.solved)) {
-        appendShortest(line_, outcome.solved, outcome.singlePrecision);
+        appendShortest(line, outcome.solved, outcome.singlePrecision);
       } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
-        line_.append(solveName(row.solve));
+        line.append(solveName(row.solve));
       } else {
-        appendCell(cellAt(row.record, map.position[k]));
+        appendCell(line, cellAt(row.record, map.position[k]));
       }
     }
-    line_.push_back(separator_);
-    line_.append(statusName(outcome.status));
-    line_.push_back(separator_);
-    appendCell(outcome.warnings);
-    line_.push_back(separator_);
-    appendCell(outcome.messages);
+    line.push_back(separator_);
+    line.append(statusName(outcome.status));
+    line.push_back(separator_);
+    appendCell(line, outcome.warnings);
+    line.push_back(separator_);
+    appendCell(line, outcome.messages);
     for (const ResultColumn& column : kResultColumns) {
-      line_.push_back(separator_);
-      appendShortest(line_, outcome.figure(column.figure), outcome.singlePrecision);
+      line.push_back(separator_);
+      appendShortest(line, outcome.figure(column.figure), outcome.singlePrecision);
     }
     for (const std::size_t cell : map.extra) {
-      line_.push_back(separator_);
-      appendCell(cellAt(row.record, static_cast<int>(cell)));
+      line.push_back(separator_);
+      appendCell(line, cellAt(row.record, static_cast<int>(cell)));
     }
-    finishLine(out);
+    finishLine(line, out);
   }
 
  private:
-  void appendCell(std::string_view cell) {
+  void appendCell(std::string& line, std::string_view cell) {
     bool quote = false;
     for (const char c : cell) {
       if (c == separator_ || c == '"' || c == '\n' || c == '\r') {
@@ -95,24 +95,27 @@ class CsvWriter : public RowWriter {
       }
     }
     if (!quote) {
-      line_.append(cell);
+      line.append(cell);
       return;
     }
-    line_.push_back('"');
+    line.push_back('"');
     for (const char c : cell) {
-      if (c == '"') line_.push_back('"');
-      line_.push_back(c);
+      if (c == '"') line.push_back('"');
+      line.push_back(c);
     }
-    line_.push_back('"');
+    line.push_back('"');
   }
 
-  void finishLine(std::string& out) {
-    line_.append(lineEnd_);
-    if (encoding_ == OutputEncoding::cp932) {
-      codec_.fromTerminal(line_, out);
-    } else {
-      out.append(line_);
-    }
+  // CSV is built straight into the output, except for CP932, which is converted line by line.
+  std::string& lineFor(std::string& out) {
+    if (encoding_ != OutputEncoding::cp932) return out;
+    line_.clear();
+    return line_;
+  }
+
+  void finishLine(std::string& line, std::string& out) {
+    line.append(lineEnd_);
+    if (encoding_ == OutputEncoding::cp932) codec_.fromTerminal(line_, out);
   }
 
   OutputEncoding encoding_;
