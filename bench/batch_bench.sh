@@ -3,9 +3,9 @@
 # End-to-end benchmark of `orifice batch` (CSV in, CSV out, one process on one core): generates
 # an index of ROWS rows (default 10000 and 1000000; all four tap types, both flow units, every
 # material, a spread of sizes and fluids), solves it three times (bore, then flow and dp from
-# the bores the bore run wrote) and prints wall time, rows per second and peak memory (maximum
-# resident set size from /usr/bin/time). Beside it, in the same run, the first N rows (default
-# 20000) of the bore index with a tap type that fluids has (corner, D and D/2, flange) are
+# the bores the bore run wrote) and prints rows per second by wall and by CPU time and peak
+# memory (maximum resident set size from /usr/bin/time). Beside it, in the same run, the first
+# N rows (default 20000) of the bore index with a tap type that fluids has (corner, D and D/2, flange) are
 # sized with the Python fluids library's differential_pressure_meter_solver (ISO 5167 orifice
 # equations, the nearest tool a user would pick instead), and the ratio of rows per second is
 # printed. fluids is installed from Debian (python3-fluids) when missing; nothing else needs it.
@@ -46,14 +46,19 @@ generate() {  # N FILE: an index of N bore rows
 # run NAME ROWS INPUT OUTPUT ARGS...: one timed run; prints a line of the table.
 run() {
   local name=$1 rows=$2 input=$3 output=$4; shift 4
-  /usr/bin/time -f '%e %M' -o "$work/time" "${pin[@]}" "$binary" batch "$@" -o "$output" "$input" ||
-    [ $? = 1 ]  # rows with errors are counted but do not stop the benchmark
-  read -r seconds rss < "$work/time"
-  awk -v n="$name" -v r="$rows" -v s="$seconds" -v m="$rss" \
-    'BEGIN { printf "%-6s %9d %9.2f %12.0f %12d\n", n, r, s, (s > 0 ? r / s : 0), m }'
+  /usr/bin/time -f '%e %U %S %M' -o "$work/time" "${pin[@]}" "$binary" batch "$@" -o "$output" \
+    "$input" || [ $? = 1 ]  # rows with errors are counted but do not stop the benchmark
+  read -r seconds user system rss < "$work/time"
+  awk -v n="$name" -v r="$rows" -v s="$seconds" -v u="$user" -v y="$system" -v m="$rss" 'BEGIN {
+    c = u + y
+    printf "%-6s %9d %9.2f %12.0f %9.2f %12.0f %12d\n", n, r, s, (s > 0 ? r / s : 0), c,
+           (c > 0 ? r / c : 0), m
+  }'
 }
 
-printf '%-6s %9s %9s %12s %12s\n' solve rows seconds rows/s maxRSS-kB
+# Wall time and CPU time (user + system) of the one process; on a machine with other work the
+# CPU figure is the steadier one.
+printf '%-6s %9s %9s %12s %9s %12s %12s\n' solve rows wall-s rows/s cpu-s rows/cpu-s maxRSS-kB
 for n in "${counts[@]}"; do
   generate "$n" "$work/index-$n.csv"
   run bore "$n" "$work/index-$n.csv" "$work/bore-$n.csv"
