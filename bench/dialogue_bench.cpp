@@ -6,7 +6,7 @@
 
 #include "dialogue/program.hpp"
 #include "textio/buffer_devices.hpp"
-#include "textio/units.hpp"
+#include "textio/io_units.hpp"
 
 namespace {
 
@@ -16,8 +16,8 @@ const std::string kCaseA =
 void wholeCase(benchmark::State& state, textio::TerminalEncoding encoding) {
   for (auto _ : state) {
     textio::BufferDevices devices(kCaseA);
-    textio::Units units(devices.devices(), encoding);
-    benchmark::DoNotOptimize(dialogue::runProgram(units));
+    textio::IoUnits io(devices.devices(), encoding);
+    benchmark::DoNotOptimize(dialogue::runProgram(io));
     benchmark::DoNotOptimize(devices.screen().size());
   }
 }

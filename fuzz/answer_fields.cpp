@@ -93,7 +93,8 @@ ReferenceInteger referenceInteger(std::string_view kept) {
     std::uint64_t radix = 16;
     if (!before.empty() && !ref.digit6101) {
       radix = 0;
-      for (char c : before) radix = std::min<std::uint64_t>(radix * 10 + (c - '0'), 1000);
+      for (char c : before)
+        radix = std::min<std::uint64_t>(radix * 10 + static_cast<std::uint64_t>(c - '0'), 1000);
     }
     if (!ref.digit6101 && (radix < 2 || radix > 36)) ref.radix6303 = true;
     if (!ref.digit6101 && !ref.radix6303) {

@@ -16,7 +16,7 @@
 #include "dialogue/program.hpp"
 #include "require.hpp"
 #include "textio/buffer_devices.hpp"
-#include "textio/units.hpp"
+#include "textio/io_units.hpp"
 #include "utf8.hpp"
 
 namespace {
@@ -65,9 +65,9 @@ Run run(const std::string& input, textio::TerminalEncoding encoding) {
   CountingKeyboard keyboard(devices.keyboard);
   const textio::Devices counted{keyboard, devices.screen, devices.errors, devices.spooler,
                                 devices.shell};
-  textio::Units units(counted, encoding);
+  textio::IoUnits io(counted, encoding);
   Run result;
-  result.status = dialogue::runProgram(units);
+  result.status = dialogue::runProgram(io);
   result.screen = buffers.screen();
   result.errors = buffers.errors();
   result.printJobs = buffers.printJobs();

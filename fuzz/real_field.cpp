@@ -1,7 +1,7 @@
 // Fuzz target: Fw.d for any single-precision value (each 4 bytes of the input, as the float's
 // bits) in every field the program writes. Each text is checked for its shape, read back within
-// the rounding it is allowed, and compared with a reference that follows the rules on the
-// decimal digits that printf gives.
+// the rounding it is allowed, and compared with the reference model that the unit test shares
+// (tests/support/real_field_model.hpp).
 #include "textio/real_field.hpp"
 
 #include <algorithm>
@@ -17,86 +17,16 @@
 #include <string_view>
 
 #include "require.hpp"
+#include "support/real_field_model.hpp"
 
 namespace {
 
 using fuzz::require;
 
-struct FieldShape {
-  int width;
-  int decimals;
-};
-
-// Every real field of the program's formats.
-constexpr FieldShape kFields[] = {
-    {7,  2},
-    {7,  4},
-    {8,  2},
-    {8,  5},
-    {9,  2},
-    {9,  3},
-    {9,  6},
-    {11, 1}
-};
-
-// Decimal16: |value| = d[0].d[1]...d[15] * 10^exponent, from printf's correctly rounded "%.15e".
-struct Decimal16 {
-  std::array<int, 16> digit{};
-  int exponent = 0;
-};
-
-Decimal16 decimal16(float value) {
-  std::array<char, 40> text{};
-  std::snprintf(text.data(), text.size(), "%.15e", std::fabs(static_cast<double>(value)));
-  Decimal16 decimal;
-  decimal.digit[0] = text[0] - '0';
-  for (int i = 1; i < 16; ++i) decimal.digit[static_cast<std::size_t>(i)] = text[i + 1] - '0';
-  decimal.exponent = std::atoi(text.data() + 18);
-  return decimal;
-}
-
-// The rules step by step on decimal strings: the lowest kept position (d-th decimal, or the
-// 7th significant digit when that is higher), half away from zero on the 16 digits, zeros for
-// the positions below it, no sign on an all-zero result, no digit before the point of a value
-// below 1, asterisks when too wide.
-std::string referenceField(float value, int width, int decimals) {
-  if (!std::isfinite(value)) return std::string(static_cast<std::size_t>(width), '*');
-  const Decimal16 decimal = decimal16(value);
-  auto digitAt = [&](int position) {  // the digit of 10^position in the 16-digit form
-    const int index = decimal.exponent - position;
-    return index >= 0 && index < 16 ? decimal.digit[static_cast<std::size_t>(index)] : 0;
-  };
-  const int lowest = std::max(-decimals, decimal.exponent - 6);
-  std::string kept;  // decimal digits of the rounded value / 10^lowest
-  for (int position = std::max(decimal.exponent, lowest); position >= lowest; --position) {
-    kept.push_back(static_cast<char>('0' + digitAt(position)));
-  }
-  if (digitAt(lowest - 1) >= 5) {
-    int i = static_cast<int>(kept.size()) - 1;
-    for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) {
-      kept[static_cast<std::size_t>(i)] = '0';
-    }
-    if (i < 0) {
-      kept.insert(kept.begin(), '1');
-    } else {
-      ++kept[static_cast<std::size_t>(i)];
-    }
-  }
-  kept.append(static_cast<std::size_t>(lowest + decimals), '0');  // now in units of 10^-d
-  const bool allZero = kept.find_first_not_of('0') == std::string::npos;
-  if (kept.size() < static_cast<std::size_t>(decimals)) {
-    kept.insert(0, static_cast<std::size_t>(decimals) - kept.size(), '0');
-  }
-  const std::size_t point = kept.size() - static_cast<std::size_t>(decimals);
-  std::string integer = kept.substr(0, point);
-  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
-  std::string text = (std::signbit(value) && !allZero) ? "-" : "";
-  text += integer + "." + kept.substr(point);
-  if (text.size() > static_cast<std::size_t>(width)) {
-    return std::string(static_cast<std::size_t>(width), '*');
-  }
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
-}
+using test_support::decimal16;
+using test_support::kReportRealFields;
+using test_support::RealFieldShape;
+using test_support::referenceRealField;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -140,13 +70,13 @@ void checkReadBack(std::string_view field, float value, int decimals) {
   require(error <= bound * (1 + 1e-12L), "Fw.d: the text reads back too far from the value");
 }
 
-void checkField(float value, FieldShape shape) {
+void checkField(float value, RealFieldShape shape) {
   std::string out = "<";  // a field is appended: what stands before it stays
   textio::appendRealField(out, value, shape.width, shape.decimals);
   require(out.size() == static_cast<std::size_t>(shape.width) + 1, "Fw.d: not exactly w bytes");
   require(out[0] == '<', "Fw.d: the bytes before the field changed");
   const std::string_view field = std::string_view(out).substr(1);
-  require(field == referenceField(value, shape.width, shape.decimals),
+  require(field == referenceRealField(value, shape.width, shape.decimals),
           "Fw.d: differs from the reference");
   if (field.find_first_not_of('*') == std::string_view::npos) {
     return;
@@ -165,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::uint8_t, 4> bytes{};
     std::memcpy(bytes.data(), data + at, std::min<std::size_t>(4, size - at));
     const float value = std::bit_cast<float>(bytes);
-    for (const FieldShape shape : kFields) checkField(value, shape);
+    for (const RealFieldShape shape : kReportRealFields) checkField(value, shape);
   }
   return 0;
 }

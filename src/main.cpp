@@ -2,15 +2,19 @@
 
 #include <clocale>
 #include <csignal>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch_command.hpp"
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
+#include "dialogue/report.hpp"
+#include "print/printing_spooler.hpp"
+#include "textio/io_units.hpp"
 #include "textio/posix_devices.hpp"
-#include "textio/units.hpp"
 
 int main(int argc, char** argv) {
   // A closed standard output, a spooler that goes away and a file-size limit (RLIMIT_FSIZE) are
@@ -22,7 +26,10 @@ int main(int argc, char** argv) {
   textio::FdSink errors(2);
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (!arguments.empty() && arguments.front() == "batch") {
-    textio::LpSpooler spooler;
+    // Reports go the dialogue's way to the printer: PDF or raw as the destination takes them.
+    textio::LpSpooler lp;
+    print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(),
+                                   dialogue::reportTagNo);
     return cli::runBatchCommand(std::span(arguments).subspan(1), {0, screen, errors, spooler});
   }
   const cli::CommandLine commandLine = cli::parseCommandLine(arguments);
@@ -36,8 +43,13 @@ int main(int argc, char** argv) {
       textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
   textio::FdLineSource keyboard(0);
-  textio::LpSpooler spooler;
+  textio::LpSpooler lp;
+  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo);
   textio::ShellRunner shell;
-  textio::Units units({keyboard, screen, errors, spooler, shell}, encoding);
-  return dialogue::runProgram(units);
+  textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
+  if (const std::optional<std::string> failure = io.startFailure()) {
+    errors.write("orifice: " + *failure + "\n");
+    return 1;
+  }
+  return dialogue::runProgram(io);
 }

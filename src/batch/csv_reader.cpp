@@ -52,7 +52,7 @@ void CsvReader::detectSeparator() {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (c == '\n') break;
-    for (std::size_t k = 0; k < kCandidates.size(); ++k) counts[k] += c == kCandidates[k] ? 1 : 0;
+    for (std::size_t k = 0; k < kCandidates.size(); ++k) counts[k] += c == kCandidates[k] ? 1U : 0U;
   }
   std::size_t best = 0;
   for (std::size_t k = 1; k < kCandidates.size(); ++k) {

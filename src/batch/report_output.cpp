@@ -8,10 +8,11 @@
 #include <cstring>
 
 #include "dialogue/report.hpp"
+#include "print/job_pdf.hpp"
 #include "textio/answer_fields.hpp"
 #include "textio/buffer_devices.hpp"
+#include "textio/io_units.hpp"
 #include "textio/terminal_codec.hpp"
-#include "textio/units.hpp"
 
 namespace batch {
 namespace {
@@ -31,7 +32,15 @@ std::string failure(std::string_view what, int error) {
 
 }  // namespace
 
-const ReportFormat kPrinterJobReport{".txt", [](std::string_view job) { return std::string(job); }};
+const ReportFormat kPrinterJobReport{".prn", [](std::string_view job) {
+                                       return RenderedReport{std::string(job), std::nullopt};
+                                     }};
+
+const ReportFormat kPdfReport{".pdf", [](std::string_view job) {
+                                const print::PdfResult pdf =
+                                    print::renderJobPdf(job, dialogue::reportTagNo(job));
+                                return RenderedReport{pdf.pdf, pdf.failure};
+                              }};
 
 std::string reportJob(const RowCase& row, const RowOutcome& outcome) {
   dialogue::CaseRecord kase;
@@ -41,10 +50,10 @@ std::string reportJob(const RowCase& row, const RowOutcome& outcome) {
   kase.jobNo = text20(row.job);
   kase.fluidName = text20(row.fluid);
   textio::BufferDevices devices("");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  units.openPrinter();
-  dialogue::writeReport(units, textio::OutputUnit::printer, kase);
-  units.closeUnits();
+  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+  io.openPrinter();
+  dialogue::writeReport(io, textio::OutputUnit::printer, kase);
+  io.closeUnits();
   return devices.printJobs().empty() ? std::string() : devices.printJobs().front();
 }
 

@@ -16,14 +16,25 @@ namespace batch {
 /// and cut to 20 bytes as the dialogue cuts its answers.
 std::string reportJob(const RowCase& row, const RowOutcome& outcome);
 
-/// ReportFormat: what --report writes for one print job. The seam where a renderer of another
-/// format plugs in: `render` turns the CP932 job into the file's bytes.
-struct ReportFormat {
-  std::string_view extension;  // with the dot
-  std::string (*render)(std::string_view cp932Job);
+/// RenderedReport: the bytes of one report file, or why none could be made.
+struct RenderedReport {
+  std::string bytes;
+  std::optional<std::string> failure;  // a short cause ("font IPAGothic not found (...)")
 };
 
-/// kPrinterJobReport: the printer job's own CP932 bytes, in a ".txt" file.
+/// ReportFormat: what --report writes for one print job: the seam where a renderer plugs in.
+/// `render` turns the CP932 job into the file's bytes.
+struct ReportFormat {
+  std::string_view extension;  // with the dot
+  RenderedReport (*render)(std::string_view cp932Job);
+};
+
+/// kPdfReport: the job as a PDF (print::renderJobPdf: A4, IPAGothic embedded, the TAG No. as
+/// the title), in a ".pdf" file. The default of --report.
+extern const ReportFormat kPdfReport;
+
+/// kPrinterJobReport: the printer job's own CP932 bytes, as a raw printer gets them, in a
+/// ".prn" file (--report-format prn).
 extern const ReportFormat kPrinterJobReport;
 
 /// reportFileName: "NNNNNN-TAG" plus `extension`: the row number (from 1, at least six digits)

@@ -94,9 +94,11 @@ std::optional<int> Run::report(std::size_t rowNumber, const RowCase& row, const 
                                std::size_t line) {
   const std::string job = reportJob(row, outcome);
   if (!options_.reportFolder.empty()) {
-    const ReportFormat& format = kPrinterJobReport;
+    const ReportFormat& format = options_.rawReports ? kPrinterJobReport : kPdfReport;
     const std::string name = reportFileName(rowNumber, row.tag, format.extension);
-    if (auto failure = folder_.write(name, format.render(job))) {
+    const RenderedReport rendered = format.render(job);
+    if (rendered.failure) return say(options_.reportFolder + "/" + name, *rendered.failure, 1);
+    if (auto failure = folder_.write(name, rendered.bytes)) {
       return say(options_.reportFolder + "/" + name, *failure, 1);
     }
   }

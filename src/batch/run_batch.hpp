@@ -16,6 +16,7 @@ struct BatchOptions {
   OutputEncoding encoding = OutputEncoding::utf8;
   Solve solve = Solve::bore;  // for rows without a solve cell
   std::string reportFolder;   // --report: empty for none
+  bool rawReports = false;    // --report-format prn: the printer job's bytes instead of PDF
   bool print = false;         // --print: spool each report
 };
 

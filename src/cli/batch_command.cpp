@@ -63,6 +63,11 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   app.add_option("--report", options.reportFolder,
                  "write each solved row's report to a file in DIR (created if missing)")
       ->option_text("DIR");
+  std::string reportFormat = "pdf";
+  app.add_option("--report-format", reportFormat,
+                 "pdf (default), or prn: the printer job's CP932 bytes")
+      ->check(CLI::IsMember({"pdf", "prn"}))
+      ->option_text("pdf|prn");
   app.add_flag("--print", options.print, "print each solved row's report through lp(1)");
 
   // CLI11 takes its arguments last first.
@@ -85,6 +90,7 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   options.encoding = encoding == "utf-8-bom" ? batch::OutputEncoding::utf8Bom
                      : encoding == "cp932"   ? batch::OutputEncoding::cp932
                                              : batch::OutputEncoding::utf8;
+  options.rawReports = reportFormat == "prn";
   if (options.input.empty()) options.input = "-";
   if (options.output.empty()) options.output = "-";
   return batch::runBatch(options, devices);

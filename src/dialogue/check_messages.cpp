@@ -16,19 +16,11 @@ constexpr std::string_view kCornerBetaMessage = cp932<u8"       BETA が適用�
 constexpr std::string_view kBetaMessage = cp932<u8"      BETA が適用範囲を満足しません">;
 constexpr std::string_view kReynoldsMessage =
     cp932<u8"      Red(ﾚｲﾉﾙｽﾞ･ｽｳ)が適用範囲を外れています。">;
-static_assert(kBoreMessage.size() == 40);
-static_assert(kPipeMessage.size() == 40);
-static_assert(kCornerBetaMessage.size() == 36);
-static_assert(kBetaMessage.size() == 35);
-static_assert(kReynoldsMessage.size() == 46);
 
 constexpr std::string_view kVenaPipeMessage = cp932<u8"      管内径が範囲を外れています。">;
 constexpr std::string_view kVenaBetaMessage = cp932<u8"      Beta が範囲を外れています。">;
 constexpr std::string_view kVenaReynoldsMessage =
     cp932<u8"      レイノズル数が範囲を外れています。">;
-static_assert(kVenaPipeMessage.size() == 34);
-static_assert(kVenaBetaMessage.size() == 33);
-static_assert(kVenaReynoldsMessage.size() == 40);
 
 std::string_view venaContractaMessage(checks::Violation violation) {
   switch (violation) {

@@ -8,6 +8,7 @@
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
@@ -24,28 +25,28 @@ constexpr std::string_view kCheckBoxLines[] = {
 };
 static_assert(textio::allLinesWide(kCheckBoxLines, 29));
 
-// Five records, each six blanks and the box line; no empty record after them.
-constexpr auto kCheckBox = textio::boxFormat<textio::BoxEnd::lastLine>('0', 6, kCheckBoxLines);
+// Five records, each the box line from column 7; no empty record after them.
+constexpr auto kCheckBox = textio::boxFormat<textio::BoxEnd::lastLine>('0', 7, kCheckBoxLines);
 
 }  // namespace
 
-void showCheckScreen(textio::Units& units, const CaseRecord& kase) {
-  textio::clearScreen(units);
-  textio::writeFormatted(units, OutputUnit::screen, kCheckBox);
+void showCheckScreen(textio::IoUnits& io, const CaseRecord& kase) {
+  textio::clearScreen(io);
+  textio::writeFormatted(io, OutputUnit::screen, kCheckBox);
   // Each range the case leaves: an empty record and its message line.
   for (const checks::Violation violation : checks::applicability(kase.inputs, kase.results)) {
-    textio::writeListed(units, OutputUnit::screen);
-    textio::writeListed(units, OutputUnit::screen, {checkMessage(kase.inputs.itap, violation)});
+    textio::writeListed(io, OutputUnit::screen);
+    textio::writeListed(io, OutputUnit::screen, {checkMessage(kase.inputs.itap, violation)});
   }
-  textio::writeListed(units, OutputUnit::screen);
-  writePipeDtLine(units, OutputUnit::screen, kase.results.pipeDt);
-  writeBoreDtLine(units, OutputUnit::screen, kase.results.boreDt);
-  writeBore20Line(units, OutputUnit::screen, kase.results.bore20);
-  writeBetaLine(units, OutputUnit::screen, kase.results.beta);
-  writeRedMaxLine(units, OutputUnit::screen, kase.results.redMax);
-  writeRedAvLine(units, OutputUnit::screen, kase.results.redAv);
-  textio::writeListed(units, OutputUnit::screen);
-  textio::pauseConsole(units);
+  textio::writeListed(io, OutputUnit::screen);
+  writePipeDtLine(io, OutputUnit::screen, kase.results.pipeDt);
+  writeBoreDtLine(io, OutputUnit::screen, kase.results.boreDt);
+  writeBore20Line(io, OutputUnit::screen, kase.results.bore20);
+  writeBetaLine(io, OutputUnit::screen, kase.results.beta);
+  writeRedMaxLine(io, OutputUnit::screen, kase.results.redMax);
+  writeRedAvLine(io, OutputUnit::screen, kase.results.redAv);
+  textio::writeListed(io, OutputUnit::screen);
+  textio::pauseConsole(io);
 }
 
 }  // namespace dialogue

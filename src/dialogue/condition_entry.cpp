@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/input_error.hpp"
+#include "dialogue/ask.hpp"
 #include "dialogue/material_list.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
@@ -77,19 +78,12 @@ constexpr std::string_view kTapBoxLines[] = {
 static_assert(textio::allLinesWide(kTapBoxLines, 27));
 
 // The tap box: six records and the empty record after them.
-constexpr auto kTapBox = textio::boxFormat('0', 0, kTapBoxLines);
+constexpr auto kTapBox = textio::boxFormat('0', 1, kTapBoxLines);
 
 constexpr EditItem kFlowUnitQuestion[] = {lit("0"), lit(cp932<u8"流量の単位を選んで下さい。">)};
 
-// Lead: what stands before a prompt, each time the prompt is written.
-using Lead = void (*)(textio::Units&);
-
-void noLead(textio::Units& /*units*/) {}
-void emptyRecord(textio::Units& units) {
-  textio::writeListed(units, OutputUnit::screen);
-}
-void flowUnitQuestion(textio::Units& units) {
-  textio::writeFormatted(units, OutputUnit::screen, kFlowUnitQuestion);
+void flowUnitQuestion(textio::IoUnits& io) {
+  textio::writeFormatted(io, OutputUnit::screen, kFlowUnitQuestion);
 }
 
 bool isPositive(float value) {
@@ -99,79 +93,61 @@ bool anyValue(float /*value*/) {
   return true;
 }
 
-void askText(textio::Units& units, textio::Format prompt, textio::Text20& target) {
-  emptyRecord(units);
-  textio::writeFormatted(units, OutputUnit::screen, prompt);
-  textio::readAnswer(units, target);
+void askText(textio::IoUnits& io, textio::PlainFormat prompt, textio::Text20& target) {
+  emptyRecord(io);
+  textio::writeFormatted(io, OutputUnit::screen, prompt);
+  textio::readAnswer(io, target);
 }
 
-// askInteger: the prompt until its answer reads and lies in low..high (both included).
-std::int32_t askInteger(textio::Units& units, Lead lead, textio::Format prompt, std::int32_t low,
-                        std::int32_t high) {
-  while (true) {
-    lead(units);
-    textio::writeFormatted(units, OutputUnit::screen, prompt);
-    std::int32_t answer = 0;
-    if (!textio::readAnswer(units, answer, textio::Recovery::recover)) {
-      writeInputError(units);
-    } else if (answer >= low && answer <= high) {
-      return answer;
-    }
-  }
+// Every numeric answer of the condition entry is read with recovery.
+std::int32_t askInteger(textio::IoUnits& io, Lead lead, textio::PlainFormat prompt,
+                        std::int32_t low, std::int32_t high) {
+  return ask<std::int32_t>(io, lead, prompt, textio::Recovery::recover, inRange(low, high));
 }
 
-// askReal: the prompt, each time after an empty record, until its answer reads and is accepted.
-float askReal(textio::Units& units, textio::Format prompt, bool (*accepted)(float)) {
-  while (true) {
-    emptyRecord(units);
-    textio::writeFormatted(units, OutputUnit::screen, prompt);
-    float answer = 0.0F;
-    if (!textio::readAnswer(units, answer, textio::Recovery::recover)) {
-      writeInputError(units);
-    } else if (accepted(answer)) {
-      return answer;
-    }
-  }
+// askReal: the prompt, each time after an empty record.
+float askReal(textio::IoUnits& io, textio::PlainFormat prompt, bool (*accepted)(float)) {
+  return ask<float>(io, emptyRecord, prompt, textio::Recovery::recover, accepted);
 }
 
-materials::MaterialCode askMaterial(textio::Units& units, Lead lead, textio::Format prompt) {
-  return static_cast<materials::MaterialCode>(askInteger(units, lead, prompt, 1, 9));
+materials::MaterialCode askMaterial(textio::IoUnits& io, Lead lead, textio::PlainFormat prompt) {
+  return static_cast<materials::MaterialCode>(askInteger(io, lead, prompt, 1, 9));
 }
 
 }  // namespace
 
-void enterConditions(textio::Units& units, CaseRecord& kase) {
-  askText(units, kTagNoPrompt, kase.tagNo);
-  askText(units, kJobNoPrompt, kase.jobNo);
-  askText(units, kFluidNamePrompt, kase.fluidName);
+void enterConditions(textio::IoUnits& io, CaseRecord& kase) {
+  askText(io, kTagNoPrompt, kase.tagNo);
+  askText(io, kJobNoPrompt, kase.jobNo);
+  askText(io, kFluidNamePrompt, kase.fluidName);
 
-  textio::writeFormatted(units, OutputUnit::screen, kTapBox);
-  kase.inputs.itap = static_cast<sizing::TapType>(askInteger(units, noLead, kTapPrompt, 1, 4));
+  textio::writeFormatted(io, OutputUnit::screen, kTapBox);
+  kase.inputs.itap = static_cast<sizing::TapType>(askInteger(io, noLead, kTapPrompt, 1, 4));
   kase.inputs.flowUnit =
-      static_cast<sizing::FlowUnit>(askInteger(units, flowUnitQuestion, kFlowUnitPrompt, 1, 2));
+      static_cast<sizing::FlowUnit>(askInteger(io, flowUnitQuestion, kFlowUnitPrompt, 1, 2));
 
   // Only the pair of the chosen unit is asked; the other keeps what it held.
   if (kase.inputs.flowUnit == sizing::FlowUnit::mass) {
-    kase.inputs.wmax = askReal(units, kWmaxPrompt, isPositive);
-    kase.inputs.wav = askReal(units, kWavPrompt, isPositive);
+    kase.inputs.wmax = askReal(io, kWmaxPrompt, isPositive);
+    kase.inputs.wav = askReal(io, kWavPrompt, isPositive);
   } else {
-    kase.inputs.qmax = askReal(units, kQmaxPrompt, isPositive);
-    kase.inputs.qav = askReal(units, kQavPrompt, isPositive);
+    kase.inputs.qmax = askReal(io, kQmaxPrompt, isPositive);
+    kase.inputs.qav = askReal(io, kQavPrompt, isPositive);
   }
-  kase.inputs.gamma = askReal(units, kGammaPrompt, isPositive);
-  kase.inputs.t1 = askReal(units, kT1Prompt, anyValue);
-  kase.inputs.p1 = askReal(units, kP1Prompt, isPositive);
-  kase.inputs.viscosity = askReal(units, kViscosityPrompt, isPositive);
+  kase.inputs.gamma = askReal(io, kGammaPrompt, isPositive);
+  kase.inputs.t1 = askReal(io, kT1Prompt, anyValue);
+  kase.inputs.p1 = askReal(io, kP1Prompt, isPositive);
+  kase.inputs.viscosity = askReal(io, kViscosityPrompt, isPositive);
 
-  textio::clearScreen(units);
-  writeMaterialList(units, OutputUnit::screen);
-  kase.inputs.pipeMaterial = askMaterial(units, emptyRecord, kPipeMaterialPrompt);
-  kase.inputs.pipeD20 = askReal(units, kPipeD20Prompt, isPositive);
+  textio::clearScreen(io);
+  writeMaterialList(io, OutputUnit::screen);
+  kase.inputs.pipeMaterial = askMaterial(io, emptyRecord, kPipeMaterialPrompt);
+  kase.inputs.pipeD20 = askReal(io, kPipeD20Prompt, isPositive);
 
-  textio::clearScreen(units);
-  writeMaterialList(units, OutputUnit::screen);
-  kase.inputs.orificeMaterial = askMaterial(units, noLead, kOrificeMaterialPrompt);
-  kase.inputs.dp = askReal(units, kDpPrompt, isPositive);
+  textio::clearScreen(io);
+  writeMaterialList(io, OutputUnit::screen);
+  kase.inputs.orificeMaterial = askMaterial(io, noLead, kOrificeMaterialPrompt);
+  kase.inputs.dp = askReal(io, kDpPrompt, isPositive);
 }
 
 }  // namespace dialogue

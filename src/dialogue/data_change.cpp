@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialogue/ask.hpp"
 #include "dialogue/material_list.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
@@ -33,7 +35,7 @@ constexpr std::string_view kMenuLines[] = {
 static_assert(textio::allLinesWide(kMenuLines, 34));
 
 // Nine records and the empty record after them.
-constexpr auto kMenuBox = textio::boxFormat('0', 0, kMenuLines);
+constexpr auto kMenuBox = textio::boxFormat('0', 1, kMenuLines);
 
 constexpr auto kItemPrompt = promptFormat(cp932<u8"番号( 1 ･･ 5 )を選んで下さい: ">);
 constexpr auto kQmaxPrompt = promptFormat(cp932<u8"最大流量 Qmax.(m3/h): ">);
@@ -54,67 +56,54 @@ enum class ChangeItem : std::int32_t {
   orificeMaterial = 5,
 };
 
-// Without recovery a failed read does not come back: it ends the program.
-template <typename T>
-T readOrStop(textio::Units& units) {
-  T answer{};
-  static_cast<void>(textio::readAnswer(units, answer, textio::Recovery::stop));
-  return answer;
-}
+// No answer of the data change is read with recovery: a failed read ends the program.
 
 // askInteger: the prompt alone until the answer lies in low..high (both included).
-std::int32_t askInteger(textio::Units& units, textio::Format prompt, std::int32_t low,
+std::int32_t askInteger(textio::IoUnits& io, textio::PlainFormat prompt, std::int32_t low,
                         std::int32_t high) {
-  while (true) {
-    textio::writeFormatted(units, OutputUnit::screen, prompt);
-    const auto answer = readOrStop<std::int32_t>(units);
-    if (answer >= low && answer <= high) return answer;
-  }
+  return ask<std::int32_t>(io, noLead, prompt, textio::Recovery::stop, inRange(low, high));
 }
 
 // askPositive: an empty record, then the prompt alone until the answer is > 0.
-float askPositive(textio::Units& units, textio::Format prompt) {
-  textio::writeListed(units, OutputUnit::screen);
-  while (true) {
-    textio::writeFormatted(units, OutputUnit::screen, prompt);
-    const auto answer = readOrStop<float>(units);
-    if (answer > 0.0F) return answer;
-  }
+float askPositive(textio::IoUnits& io, textio::PlainFormat prompt) {
+  emptyRecord(io);
+  return ask<float>(io, noLead, prompt, textio::Recovery::stop,
+                    [](float answer) { return answer > 0.0F; });
 }
 
 // askMaterial: a cleared screen and the material list, then the prompt until 1 to 9.
-materials::MaterialCode askMaterial(textio::Units& units, textio::Format prompt) {
-  textio::clearScreen(units);
-  writeMaterialList(units, OutputUnit::screen);
-  return static_cast<materials::MaterialCode>(askInteger(units, prompt, 1, 9));
+materials::MaterialCode askMaterial(textio::IoUnits& io, textio::PlainFormat prompt) {
+  textio::clearScreen(io);
+  writeMaterialList(io, OutputUnit::screen);
+  return static_cast<materials::MaterialCode>(askInteger(io, prompt, 1, 9));
 }
 
 }  // namespace
 
-void changeData(textio::Units& units, CaseRecord& kase) {
-  textio::clearScreen(units);
-  textio::writeFormatted(units, OutputUnit::screen, kMenuBox);
-  switch (static_cast<ChangeItem>(askInteger(units, kItemPrompt, 1, 5))) {
+void changeData(textio::IoUnits& io, CaseRecord& kase) {
+  textio::clearScreen(io);
+  textio::writeFormatted(io, OutputUnit::screen, kMenuBox);
+  switch (static_cast<ChangeItem>(askInteger(io, kItemPrompt, 1, 5))) {
     case ChangeItem::flows:
       if (kase.inputs.flowUnit == sizing::FlowUnit::mass) {
-        kase.inputs.wmax = askPositive(units, kWmaxPrompt);
-        kase.inputs.wav = askPositive(units, kWavPrompt);
+        kase.inputs.wmax = askPositive(io, kWmaxPrompt);
+        kase.inputs.wav = askPositive(io, kWavPrompt);
       } else {
-        kase.inputs.qmax = askPositive(units, kQmaxPrompt);
-        kase.inputs.qav = askPositive(units, kQavPrompt);
+        kase.inputs.qmax = askPositive(io, kQmaxPrompt);
+        kase.inputs.qav = askPositive(io, kQavPrompt);
       }
       break;
     case ChangeItem::dp:
-      kase.inputs.dp = askPositive(units, kDpPrompt);
+      kase.inputs.dp = askPositive(io, kDpPrompt);
       break;
     case ChangeItem::pipeD20:
-      kase.inputs.pipeD20 = askPositive(units, kPipeD20Prompt);
+      kase.inputs.pipeD20 = askPositive(io, kPipeD20Prompt);
       break;
     case ChangeItem::pipeMaterial:
-      kase.inputs.pipeMaterial = askMaterial(units, kPipeMaterialPrompt);
+      kase.inputs.pipeMaterial = askMaterial(io, kPipeMaterialPrompt);
       break;
     case ChangeItem::orificeMaterial:
-      kase.inputs.orificeMaterial = askMaterial(units, kOrificeMaterialPrompt);
+      kase.inputs.orificeMaterial = askMaterial(io, kOrificeMaterialPrompt);
       break;
   }
 }

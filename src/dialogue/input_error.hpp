@@ -3,16 +3,17 @@
 #include <string_view>
 
 #include "textio/cp932_literal.hpp"
-#include "textio/units.hpp"
+#include "textio/io_units.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
 /// writeInputError: the one-record message "入力エラーです" (input error) on the screen, written
 /// after an answer of the print question or the condition entry that cannot be read.
-inline void writeInputError(textio::Units& units) {
+inline void writeInputError(textio::IoUnits& io) {
   constexpr std::string_view kInputError = textio::cp932<u8"入力エラーです">;
   static_assert(kInputError.size() == 14);
-  textio::writeListed(units, textio::OutputUnit::screen, {kInputError});
+  textio::writeListed(io, textio::OutputUnit::screen, {kInputError});
 }
 
 }  // namespace dialogue

@@ -5,6 +5,7 @@
 
 #include "textio/box_format.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
@@ -33,14 +34,14 @@ constexpr std::string_view kBoxLines[] = {
 
 static_assert(std::size(kBoxLines) == 16 && textio::allLinesWide(kBoxLines, 44));
 
-// Each line is " ", 1X, the line, "/": the last record break leaves the empty record that
-// closes the box.
-constexpr auto kListFormat = textio::boxFormat(' ', 1, kBoxLines);
+// Each line is " ", the line from column 2, "/": the last record break leaves the empty record
+// that closes the box.
+constexpr auto kListFormat = textio::boxFormat(' ', 2, kBoxLines);
 
 }  // namespace
 
-void writeMaterialList(textio::Units& units, textio::OutputUnit unit) {
-  textio::writeFormatted(units, unit, kListFormat);
+void writeMaterialList(textio::IoUnits& io, textio::OutputUnit unit) {
+  textio::writeFormatted(io, unit, kListFormat);
 }
 
 }  // namespace dialogue

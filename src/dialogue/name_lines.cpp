@@ -4,6 +4,7 @@
 
 #include "materials/catalogue.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
@@ -14,34 +15,25 @@ using textio::cp932;
 constexpr std::string_view kPipeMaterialLabel = cp932<u8"配 管 の 材 質：">;
 constexpr std::string_view kOrificeMaterialLabel = cp932<u8"オリフィス材質：">;
 constexpr std::string_view kTapLabel = cp932<u8"オリフィスタップ：">;
-static_assert(kPipeMaterialLabel.size() == 16);
-static_assert(kOrificeMaterialLabel.size() == 16);
-static_assert(kTapLabel.size() == 18);
 
 constexpr std::string_view kCornerTaps = cp932<u8"コ－ナ－タップ">;
 constexpr std::string_view kDAndDHalfTaps = cp932<u8"Ｄ・Ｄ／２タップ">;
 constexpr std::string_view kFlangeTaps = cp932<u8"フランジタップ">;
 constexpr std::string_view kVenaContractaTaps = cp932<u8"縮　流タップ">;
-static_assert(kCornerTaps.size() == 14);
-static_assert(kDAndDHalfTaps.size() == 16);
-static_assert(kFlangeTaps.size() == 14);
-static_assert(kVenaContractaTaps.size() == 12);
 
-constexpr int kLabelColumn = 7;
-constexpr int kNameColumn = 36;
+// The label in column 7, the name in column 36, where the values of the report's other lines
+// stand.
+template <std::string_view const& kLabel>
+constexpr textio::EditItem kNameLine[] = {
+    textio::lit(" "), textio::column(7), textio::lit(kLabel), textio::column(36), textio::text(),
+};
 
-void writeNameLine(textio::Units& units, textio::OutputUnit unit, std::string_view label,
-                   std::string_view name) {
-  const int gap = kNameColumn - kLabelColumn - static_cast<int>(label.size());
-  const textio::EditItem line[] = {textio::lit(" "), textio::skip(kLabelColumn - 1),
-                                   textio::lit(label), textio::skip(gap), textio::lit(name)};
-  textio::writeFormatted(units, unit, line);
-}
+using NameLine = textio::FormatFor<std::string_view>;
 
-void writeMaterialLine(textio::Units& units, textio::OutputUnit unit, std::string_view label,
+void writeMaterialLine(textio::IoUnits& io, textio::OutputUnit unit, NameLine line,
                        materials::MaterialCode code) {
   if (const materials::MaterialEntry* entry = materials::findMaterial(code)) {
-    writeNameLine(units, unit, label, entry->reportName);
+    textio::writeFormatted(io, unit, line, entry->reportName);
   }
 }
 
@@ -60,18 +52,18 @@ std::string_view tapName(sizing::TapType itap) {
 
 }  // namespace
 
-void writePipeMaterialLine(textio::Units& units, textio::OutputUnit unit,
+void writePipeMaterialLine(textio::IoUnits& io, textio::OutputUnit unit,
                            materials::MaterialCode code) {
-  writeMaterialLine(units, unit, kPipeMaterialLabel, code);
+  writeMaterialLine(io, unit, kNameLine<kPipeMaterialLabel>, code);
 }
 
-void writeTapLine(textio::Units& units, textio::OutputUnit unit, sizing::TapType itap) {
-  writeNameLine(units, unit, kTapLabel, tapName(itap));
+void writeTapLine(textio::IoUnits& io, textio::OutputUnit unit, sizing::TapType itap) {
+  textio::writeFormatted(io, unit, kNameLine<kTapLabel>, tapName(itap));
 }
 
-void writeOrificeMaterialLine(textio::Units& units, textio::OutputUnit unit,
+void writeOrificeMaterialLine(textio::IoUnits& io, textio::OutputUnit unit,
                               materials::MaterialCode code) {
-  writeMaterialLine(units, unit, kOrificeMaterialLabel, code);
+  writeMaterialLine(io, unit, kNameLine<kOrificeMaterialLabel>, code);
 }
 
 }  // namespace dialogue

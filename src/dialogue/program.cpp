@@ -2,16 +2,17 @@
 
 #include <cstdint>
 
+#include "dialogue/ask.hpp"
 #include "dialogue/check_screen.hpp"
 #include "dialogue/condition_entry.hpp"
 #include "dialogue/data_change.hpp"
-#include "dialogue/input_error.hpp"
 #include "dialogue/prompt_format.hpp"
 #include "dialogue/report.hpp"
 #include "sizing/size_orifice.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
@@ -19,10 +20,10 @@ namespace {
 
 using textio::cp932;
 using textio::EditItem;
+using textio::IoUnits;
 using textio::lit;
 using textio::OutputUnit;
 using textio::Recovery;
-using textio::Units;
 
 constexpr std::string_view kPressAnyKey = cp932<u8" キーをどれか押して下さい。">;
 
@@ -57,9 +58,9 @@ static_assert(textio::allLinesWide(kBannerLines, 36));
 static_assert(textio::allLinesWide(kNextStepMenuLines, 33));
 static_assert(textio::allLinesWide(kFinalMenuLines, 31));
 
-constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 0, kBannerLines);
-constexpr auto kNextStepMenu = textio::boxFormat('0', 0, kNextStepMenuLines);
-constexpr auto kFinalMenu = textio::boxFormat('0', 0, kFinalMenuLines);
+constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 1, kBannerLines);
+constexpr auto kNextStepMenu = textio::boxFormat('0', 1, kNextStepMenuLines);
+constexpr auto kFinalMenu = textio::boxFormat('0', 1, kFinalMenuLines);
 
 constexpr EditItem kPrintQuestion[] = {lit("0"),
                                        lit(cp932<u8"計算結果は、プリンターに印字しますか？">)};
@@ -75,71 +76,63 @@ static_assert(kPressAnyKey.size() == 27);
 
 enum class PrintAnswer : std::int32_t { print = 1, screen = 2 };
 
-PrintAnswer askPrintQuestion(Units& units) {
-  while (true) {
-    writeFormatted(units, OutputUnit::screen, kPrintQuestion);
-    writeFormatted(units, OutputUnit::screen, kPrintChoices);
-    std::int32_t answer = 0;
-    if (!readAnswer(units, answer, Recovery::recover)) {
-      writeInputError(units);
-      continue;
-    }
-    if (answer == 1 || answer == 2) return static_cast<PrintAnswer>(answer);
-  }
+void printQuestion(IoUnits& io) {
+  writeFormatted(io, OutputUnit::screen, kPrintQuestion);
+}
+
+// The question and its choices again after every answer that is not 1 or 2.
+PrintAnswer askPrintQuestion(IoUnits& io) {
+  return static_cast<PrintAnswer>(
+      ask<std::int32_t>(io, printQuestion, kPrintChoices, Recovery::recover, inRange(1, 2)));
 }
 
 // A menu answer 1 to 3; an answer outside repeats only the prompt, an unreadable one ends the
 // program.
-std::int32_t askMenu(Units& units, textio::Format box, textio::Format prompt) {
-  textio::clearScreen(units);
-  writeFormatted(units, OutputUnit::screen, box);
-  while (true) {
-    writeFormatted(units, OutputUnit::screen, prompt);
-    std::int32_t answer = 0;
-    (void)readAnswer(units, answer, Recovery::stop);
-    if (answer >= 1 && answer <= 3) return answer;
-  }
+std::int32_t askMenu(IoUnits& io, textio::PlainFormat box, textio::PlainFormat prompt) {
+  textio::clearScreen(io);
+  writeFormatted(io, OutputUnit::screen, box);
+  return ask<std::int32_t>(io, noLead, prompt, Recovery::stop, inRange(1, 3));
 }
 
-void writeOutput(Units& units, PrintAnswer printAnswer, const CaseRecord& kase) {
+void writeOutput(IoUnits& io, PrintAnswer printAnswer, const CaseRecord& kase) {
   OutputUnit outputUnit = OutputUnit::screen;
   if (printAnswer == PrintAnswer::print) {
     outputUnit = OutputUnit::printer;
-    textio::openPrinter(units);
-    writeFormatted(units, OutputUnit::screen, kPaperPrompt);
-    textio::pauseConsole(units, kPressAnyKey);
+    io.openPrinter();
+    writeFormatted(io, OutputUnit::screen, kPaperPrompt);
+    textio::pauseConsole(io, kPressAnyKey);
   }
-  textio::clearScreen(units);
-  writeReport(units, outputUnit, kase);
-  if (printAnswer == PrintAnswer::screen) textio::pauseConsole(units, kPressAnyKey);
+  textio::clearScreen(io);
+  writeReport(io, outputUnit, kase);
+  if (printAnswer == PrintAnswer::screen) textio::pauseConsole(io, kPressAnyKey);
 }
 
 // One case from the start screen until the user asks for the next case.
-void runCase(Units& units, CaseRecord& kase) {
-  textio::clearScreen(units);
-  writeFormatted(units, OutputUnit::screen, kBanner);
-  const PrintAnswer printAnswer = askPrintQuestion(units);
-  enterConditions(units, kase);
+void runCase(IoUnits& io, CaseRecord& kase) {
+  textio::clearScreen(io);
+  writeFormatted(io, OutputUnit::screen, kBanner);
+  const PrintAnswer printAnswer = askPrintQuestion(io);
+  enterConditions(io, kase);
   while (true) {
     kase.results = sizing::sizeOrifice(kase.inputs);
-    showCheckScreen(units, kase);
-    switch (askMenu(units, kNextStepMenu, kNextStepPrompt)) {
+    showCheckScreen(io, kase);
+    switch (askMenu(io, kNextStepMenu, kNextStepPrompt)) {
       case 1:
-        writeOutput(units, printAnswer, kase);
-        switch (askMenu(units, kFinalMenu, kFinalPrompt)) {
+        writeOutput(io, printAnswer, kase);
+        switch (askMenu(io, kFinalMenu, kFinalPrompt)) {
           case 1:
-            changeData(units, kase);
+            changeData(io, kase);
             break;
           case 2:
             return;
           default:
-            textio::stopProgram(units);
+            textio::stopProgram(io);
         }
         break;
       case 2:
         return;
       default:
-        changeData(units, kase);
+        changeData(io, kase);
         break;
     }
   }
@@ -147,10 +140,10 @@ void runCase(Units& units, CaseRecord& kase) {
 
 }  // namespace
 
-int runProgram(Units& units) {
+int runProgram(IoUnits& io) {
   CaseRecord kase;  // one record for the whole run: a new case overwrites its inputs
   try {
-    while (true) runCase(units, kase);
+    while (true) runCase(io, kase);
   } catch (const textio::ProgramEnd& end) {
     return end.exitStatus;
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "textio/format.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 

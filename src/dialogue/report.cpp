@@ -5,22 +5,23 @@
 #include "dialogue/name_lines.hpp"
 #include "textio/box_format.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace dialogue {
 
 namespace {
 
+using textio::column;
 using textio::cp932;
 using textio::EditItem;
 using textio::lit;
 using textio::OutputUnit;
 using textio::real;
 using textio::recordBreak;
-using textio::skip;
 using textio::text;
 
-// Printed column c is byte c + 1 of a record: a caption in column 7 stands after 6 bytes of
-// skip. Labels start in column 36 and units in column 58; the skips are those distances.
+// Items are placed by printed column (textio::column): captions in column 7, labels in column
+// 36, values in the columns given with each block, units in column 58.
 
 constexpr std::string_view kBannerEdge = "************************************";
 constexpr std::string_view kBannerSide = "*                                  *";
@@ -31,120 +32,127 @@ static_assert(kBannerTitle.size() == 36 && kBannerVersion.size() == 36);
 
 // clang-format off
 
-// Records 1 to 6: the banner from column 19.
+// The banner, from column 19.
 constexpr std::string_view kBannerLines[] = {
     kBannerEdge, kBannerSide, kBannerTitle, kBannerVersion, kBannerSide, kBannerEdge,
 };
-constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 18, kBannerLines);
+constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 19, kBannerLines);
 
-// Records 7 and 8: the identification texts in columns 36 to 55.
+// The tag and job numbers in columns 36 to 55. reportTagNo reads the tag number back from a
+// print job by the blanks between its caption and its field.
+constexpr std::string_view kTagCaption = cp932<u8"ＴＡＧ Ｎｏ：">;
+constexpr int kCaptionColumn = 7;
+constexpr int kTagColumn = 36;
+constexpr int kTagWidth = 20;
+constexpr std::size_t kTagGap = kTagColumn - kCaptionColumn - kTagCaption.size();
 constexpr EditItem kIdentification[] = {
-    lit("0"), skip(6), lit(cp932<u8"ＴＡＧ Ｎｏ：">), skip(16), text(20), recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"製　番：">),      skip(21), text(20),
+    lit("0"), column(kCaptionColumn), lit(kTagCaption),           column(kTagColumn), text(kTagWidth), recordBreak,
+    lit(" "), column(7),              lit(cp932<u8"製　番：">), column(36),         text(20),
 };
 
-// Records 9 and 10: the heading of the conditions and the empty record after it.
+// The heading of the conditions and the empty record after it.
 constexpr EditItem kConditionsHeading[] = {
-    lit("0"), skip(6), lit(cp932<u8"*** 計算条件 ***">), recordBreak,
+    lit("0"), column(7), lit(cp932<u8"*** 計算条件 ***">), recordBreak,
 };
 
-// Record 11.
+// The fluid name in columns 36 to 55; the name lines of pipe material, taps and orifice
+// material follow it (name_lines.hpp).
 constexpr EditItem kFluidNameLine[] = {
-    lit(" "), skip(6), lit(cp932<u8"流体名：">), skip(21), text(20),
+    lit(" "), column(7), lit(cp932<u8"流体名：">), column(36), text(20),
 };
 
-// Records 15 and 16 (m3/h), or 15' and 16' (t/h): the flows in columns 43 to 51.
+// The maximum and average flows in columns 43 to 51, in m3/h or in t/h.
 constexpr EditItem kVolumeFlowLines[] = {
-    lit(" "), skip(6), lit(cp932<u8"最大流量">), skip(21), lit("QMAX   "), real(9, 2), skip(6), lit("(m3/h)"), recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"平均流量">), skip(21), lit("QAV    "), real(9, 2), skip(6), lit("(m3/h)"),
+    lit(" "), column(7), lit(cp932<u8"最大流量">), column(36), lit("QMAX"), column(43), real(9, 2), column(58), lit("(m3/h)"), recordBreak,
+    lit(" "), column(7), lit(cp932<u8"平均流量">), column(36), lit("QAV"),  column(43), real(9, 2), column(58), lit("(m3/h)"),
 };
 constexpr EditItem kMassFlowLines[] = {
-    lit(" "), skip(6), lit(cp932<u8"最大流量">), skip(21), lit("WMAX   "), real(9, 2), skip(6), lit("(t/h)"), recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"平均流量">), skip(21), lit("WAV    "), real(9, 2), skip(6), lit("(t/h)"),
+    lit(" "), column(7), lit(cp932<u8"最大流量">), column(36), lit("WMAX"), column(43), real(9, 2), column(58), lit("(t/h)"), recordBreak,
+    lit(" "), column(7), lit(cp932<u8"平均流量">), column(36), lit("WAV"),  column(43), real(9, 2), column(58), lit("(t/h)"),
 };
 
-// Records 17 to 22: t1, p1, gamma, viscosity, dp and pipeD20, each field ending in column 51
-// (viscosity: 53).
+// The fluid's temperature, pressure, density and viscosity, the differential pressure and the
+// pipe diameter as entered, each field ending in column 51 (viscosity: 53).
 constexpr EditItem kFluidLines[] = {
-    lit(" "), skip(6), lit(cp932<u8"流体の温度">), skip(19), lit("T1"),     skip(7), real(7, 2), skip(6), lit("(DEG-C)"),    recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"流体の圧力">), skip(19), lit("P1"),     skip(6), real(8, 2), skip(6), lit("(Kg/cm2-G)"), recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"流体の密度">), skip(19), lit("GAMMA1"), skip(2), real(8, 2), skip(6), lit("(Kg/m3)"),    recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"流体の粘度">), skip(19), lit("IITA"),   skip(7), real(7, 4), skip(4), lit("(cP)"),       recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"差  圧">),     skip(23), lit("DP"),     skip(5), real(9, 2), skip(6), lit("(mmH2O)"),    recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"管内径">),     skip(23), lit("D20"),    skip(5), real(8, 2), skip(6), lit("(mm)"),
+    lit(" "), column(7), lit(cp932<u8"流体の温度">), column(36), lit("T1"),     column(45), real(7, 2), column(58), lit("(DEG-C)"),    recordBreak,
+    lit(" "), column(7), lit(cp932<u8"流体の圧力">), column(36), lit("P1"),     column(44), real(8, 2), column(58), lit("(Kg/cm2-G)"), recordBreak,
+    lit(" "), column(7), lit(cp932<u8"流体の密度">), column(36), lit("GAMMA1"), column(44), real(8, 2), column(58), lit("(Kg/m3)"),    recordBreak,
+    lit(" "), column(7), lit(cp932<u8"流体の粘度">), column(36), lit("IITA"),   column(47), real(7, 4), column(58), lit("(cP)"),       recordBreak,
+    lit(" "), column(7), lit(cp932<u8"差  圧">),     column(36), lit("DP"),     column(43), real(9, 2), column(58), lit("(mmH2O)"),    recordBreak,
+    lit(" "), column(7), lit(cp932<u8"管内径">),     column(36), lit("D20"),    column(44), real(8, 2), column(58), lit("(mm)"),
 };
 
-// Records 23 to 25: the heading of the results, the fixed constant from column 48, and ab2 in
-// columns 47 to 54.
+// The heading of the results, the orifice equation's constant from column 48, and the flow
+// term ab2 in columns 47 to 54.
 constexpr EditItem kResultsHead[] = {
-    lit("0"), skip(6), lit(cp932<u8"*** 計算結果 ***">),                               recordBreak,
-    lit("0"), skip(6), lit(cp932<u8"計算定数">), skip(33), lit("0.012522"),            recordBreak,
-    lit(" "), skip(6), lit("AB**2"),             skip(24), lit("AB2 "), skip(7), real(8, 5),
+    lit("0"), column(7), lit(cp932<u8"*** 計算結果 ***">), recordBreak,
+    lit("0"), column(7), lit(cp932<u8"計算定数">),         column(48), lit("0.012522"), recordBreak,
+    lit(" "), column(7), lit("AB**2"),                     column(36), lit("AB2 "),     column(47), real(8, 5),
 };
 
-// Record 26, also on the check screen: beta in columns 47 to 54.
+// The diameter ratio, also on the check screen: beta in columns 47 to 54.
 constexpr EditItem kBetaLine[] = {
-    lit(" "), skip(6), lit(cp932<u8"絞り直径比">), skip(19), lit("BETA"), skip(7), real(8, 5),
+    lit(" "), column(7), lit(cp932<u8"絞り直径比">), column(36), lit("BETA"), column(47), real(8, 5),
 };
 
-// Records 27 to 30: m, c, e and alpha in columns 47 to 54.
+// The coefficients m, c, e and alpha in columns 47 to 54.
 constexpr EditItem kCoefficientLines[] = {
-    lit(" "), skip(6), lit(cp932<u8"絞り比(=m)">),           skip(19), lit("BETA**2"), skip(4),  real(8, 5), recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"流出係数（Ｃ）">),       skip(15), lit("C"),       skip(10), real(8, 5), recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"近寄り速度係数（Ｅ）">), skip(9),  lit("E"),       skip(10), real(8, 5), recordBreak,
-    lit(" "), skip(6), lit(cp932<u8"流量係数">),             skip(21), lit("ALPHA"),   skip(6),  real(8, 5),
+    lit(" "), column(7), lit(cp932<u8"絞り比(=m)">),           column(36), lit("BETA**2"), column(47), real(8, 5), recordBreak,
+    lit(" "), column(7), lit(cp932<u8"流出係数（Ｃ）">),       column(36), lit("C"),       column(47), real(8, 5), recordBreak,
+    lit(" "), column(7), lit(cp932<u8"近寄り速度係数（Ｅ）">), column(36), lit("E"),       column(47), real(8, 5), recordBreak,
+    lit(" "), column(7), lit(cp932<u8"流量係数">),             column(36), lit("ALPHA"),   column(47), real(8, 5),
 };
 
-// Records 31 to 33, also on the check screen: diameters in columns 44 to 52.
+// The pipe and bore diameters, also on the check screen, in columns 44 to 52.
 constexpr EditItem kPipeDtLine[] = {
-    lit(" "), skip(6), lit(cp932<u8"管内径（使用状態）">), skip(11), lit("Dt"),  skip(6), real(9, 3), skip(5), lit("(mm)"),
+    lit(" "), column(7), lit(cp932<u8"管内径（使用状態）">), column(36), lit("Dt"), column(44), real(9, 3), column(58), lit("(mm)"),
 };
 constexpr EditItem kBoreDtLine[] = {
-    lit(" "), skip(6), lit(cp932<u8"絞り径（使用状態）">), skip(11), lit("dt"),  skip(6), real(9, 3), skip(5), lit("(mm)"),
+    lit(" "), column(7), lit(cp932<u8"絞り径（使用状態）">), column(36), lit("dt"), column(44), real(9, 3), column(58), lit("(mm)"),
 };
 constexpr EditItem kBore20Line[] = {
-    lit(" "), skip(6), lit(cp932<u8"絞り径（20 DEG-C）">), skip(11), lit("d20"), skip(5), real(9, 3), skip(5), lit("(mm)"),
+    lit(" "), column(7), lit(cp932<u8"絞り径（20 DEG-C）">), column(36), lit("d20"), column(44), real(9, 3), column(58), lit("(mm)"),
 };
 
-// Records 34 and 35, tap types 2 and 4 only: the tap positions in columns 44 to 52.
+// The tap positions, tap types 2 and 4 only, in columns 44 to 52.
 constexpr EditItem kTapPositionLines[] = {
-    lit(" "), skip(6),  lit(cp932<u8"タップ位置（上流側）">), skip(9), lit("XU"), skip(6), real(9, 3), skip(5), lit("(mm)"), recordBreak,
-    lit(" "), skip(16), lit(cp932<u8"（下流側）">),           skip(9), lit("XD"), skip(6), real(9, 3), skip(5), lit("(mm)"),
+    lit(" "), column(7),  lit(cp932<u8"タップ位置（上流側）">), column(36), lit("XU"), column(44), real(9, 3), column(58), lit("(mm)"), recordBreak,
+    lit(" "), column(17), lit(cp932<u8"（下流側）">),           column(36), lit("XD"), column(44), real(9, 3), column(58), lit("(mm)"),
 };
 
-// Record 36: the pressure loss in columns 44 to 52.
+// The pressure loss in columns 44 to 52.
 constexpr EditItem kPressureLossLine[] = {
-    lit(" "), skip(6), lit(cp932<u8"圧力損失">), skip(21), lit("PL"), skip(6), real(9, 3), skip(5), lit("(mmH2O)"),
+    lit(" "), column(7), lit(cp932<u8"圧力損失">), column(36), lit("PL"), column(44), real(9, 3), column(58), lit("(mmH2O)"),
 };
 
-// Records 37 and 38, also on the check screen: Reynolds numbers in columns 40 to 50.
+// The Reynolds numbers, also on the check screen, in columns 40 to 50.
 constexpr EditItem kRedMaxLine[] = {
-    lit(" "), skip(6),  lit(cp932<u8"レイノルズ数（最大流量時）">), skip(3), lit("RED"), skip(1), real(11, 1),
+    lit(" "), column(7), lit(cp932<u8"レイノルズ数（最大流量時）">), column(36), lit("RED"), column(40), real(11, 1),
 };
 constexpr EditItem kRedAvLine[] = {
-    lit(" "), skip(18), lit(cp932<u8"（平均流量時）">),             skip(3), lit("RED"), skip(1), real(11, 1),
+    lit(" "), column(19), lit(cp932<u8"（平均流量時）">), column(36), lit("RED"), column(40), real(11, 1),
 };
 
-// Records 39 to 42 (m3/h) or 39' to 42' (t/h): the recalculated flow in columns 44 to 52, its
-// formula as text, and the empty record.
+// The recalculated flow in columns 44 to 52 (m3/h or t/h), its formula as text, and the empty
+// record.
 constexpr EditItem kVolumeQcalLines[] = {
-    lit("0"), skip(6),  lit(cp932<u8"計算流量（計算値）">), skip(11), lit("Qcal"), skip(4), real(9, 3), skip(5), lit("(m3/h)"), recordBreak,
-    lit(" "), skip(6),  lit("Qcal=0.012522*AB2"),                                                                              recordBreak,
-    lit(" "), skip(10), lit("*Dt*Dt*SQRT(DP/GAMMA)"),                                                                          recordBreak,
+    lit("0"), column(7),  lit(cp932<u8"計算流量（計算値）">), column(36), lit("Qcal"), column(44), real(9, 3), column(58), lit("(m3/h)"), recordBreak,
+    lit(" "), column(7),  lit("Qcal=0.012522*AB2"),           recordBreak,
+    lit(" "), column(11), lit("*Dt*Dt*SQRT(DP/GAMMA)"),       recordBreak,
 };
 constexpr EditItem kMassQcalLines[] = {
-    lit("0"), skip(6),  lit(cp932<u8"計算流量（計算値）">), skip(11), lit("Qcal"), skip(4), real(9, 3), skip(5), lit("(t/h)"),  recordBreak,
-    lit(" "), skip(6),  lit("Qcal=0.012522*AB2"),                                                                              recordBreak,
-    lit(" "), skip(10), lit("*Dt*Dt*SQRT(DP*GAMMA)"),                                                                          recordBreak,
+    lit("0"), column(7),  lit(cp932<u8"計算流量（計算値）">), column(36), lit("Qcal"), column(44), real(9, 3), column(58), lit("(t/h)"), recordBreak,
+    lit(" "), column(7),  lit("Qcal=0.012522*AB2"),           recordBreak,
+    lit(" "), column(11), lit("*Dt*Dt*SQRT(DP*GAMMA)"),       recordBreak,
 };
 
-// Records 43 to 45: the area expansion factors in columns 47 to 55 and the empty record.
+// The area expansion factors in columns 47 to 55 and the empty record.
 constexpr EditItem kExpansionLines[] = {
-    lit(" "), skip(6),  lit(cp932<u8"面積膨張係数（配管）">), skip(9), lit("E1"), skip(9), real(9, 6), recordBreak,
-    lit(" "), skip(18), lit(cp932<u8"（オリフィス）">),       skip(3), lit("E2"), skip(9), real(9, 6), recordBreak,
+    lit(" "), column(7),  lit(cp932<u8"面積膨張係数（配管）">), column(36), lit("E1"), column(47), real(9, 6), recordBreak,
+    lit(" "), column(19), lit(cp932<u8"（オリフィス）">),       column(36), lit("E2"), column(47), real(9, 6), recordBreak,
 };
 
-// Record 46: the new page that closes the report.
+// The new page that closes the report.
 constexpr EditItem kNewPage[] = {lit("1")};
 
 // clang-format on
@@ -155,70 +163,84 @@ bool hasTapPositions(sizing::TapType itap) {
 
 }  // namespace
 
-void writePipeDtLine(textio::Units& units, OutputUnit unit, float pipeDt) {
-  textio::writeFormatted(units, unit, kPipeDtLine, {pipeDt});
+void writePipeDtLine(textio::IoUnits& io, OutputUnit unit, float pipeDt) {
+  textio::writeFormatted(io, unit, kPipeDtLine, pipeDt);
 }
 
-void writeBoreDtLine(textio::Units& units, OutputUnit unit, float boreDt) {
-  textio::writeFormatted(units, unit, kBoreDtLine, {boreDt});
+void writeBoreDtLine(textio::IoUnits& io, OutputUnit unit, float boreDt) {
+  textio::writeFormatted(io, unit, kBoreDtLine, boreDt);
 }
 
-void writeBore20Line(textio::Units& units, OutputUnit unit, float bore20) {
-  textio::writeFormatted(units, unit, kBore20Line, {bore20});
+void writeBore20Line(textio::IoUnits& io, OutputUnit unit, float bore20) {
+  textio::writeFormatted(io, unit, kBore20Line, bore20);
 }
 
-void writeBetaLine(textio::Units& units, OutputUnit unit, float beta) {
-  textio::writeFormatted(units, unit, kBetaLine, {beta});
+void writeBetaLine(textio::IoUnits& io, OutputUnit unit, float beta) {
+  textio::writeFormatted(io, unit, kBetaLine, beta);
 }
 
-void writeRedMaxLine(textio::Units& units, OutputUnit unit, float redMax) {
-  textio::writeFormatted(units, unit, kRedMaxLine, {redMax});
+void writeRedMaxLine(textio::IoUnits& io, OutputUnit unit, float redMax) {
+  textio::writeFormatted(io, unit, kRedMaxLine, redMax);
 }
 
-void writeRedAvLine(textio::Units& units, OutputUnit unit, float redAv) {
-  textio::writeFormatted(units, unit, kRedAvLine, {redAv});
+void writeRedAvLine(textio::IoUnits& io, OutputUnit unit, float redAv) {
+  textio::writeFormatted(io, unit, kRedAvLine, redAv);
 }
 
-void writeReport(textio::Units& units, OutputUnit unit, const CaseRecord& kase) {
+void writeReport(textio::IoUnits& io, OutputUnit unit, const CaseRecord& kase) {
   using textio::view;
-  const bool mass = kase.inputs.flowUnit == sizing::FlowUnit::mass;
+  const sizing::SizingInputs& in = kase.inputs;
+  const sizing::SizingResults& out = kase.results;
+  const bool mass = in.flowUnit == sizing::FlowUnit::mass;
 
-  textio::writeFormatted(units, unit, kBanner);
-  textio::writeFormatted(units, unit, kIdentification, {view(kase.tagNo), view(kase.jobNo)});
-  textio::writeFormatted(units, unit, kConditionsHeading);
-  textio::writeFormatted(units, unit, kFluidNameLine, {view(kase.fluidName)});
-  writePipeMaterialLine(units, unit, kase.inputs.pipeMaterial);
-  writeTapLine(units, unit, kase.inputs.itap);
-  writeOrificeMaterialLine(units, unit, kase.inputs.orificeMaterial);
+  textio::writeFormatted(io, unit, kBanner);
+  textio::writeFormatted(io, unit, kIdentification, view(kase.tagNo), view(kase.jobNo));
+  textio::writeFormatted(io, unit, kConditionsHeading);
+  textio::writeFormatted(io, unit, kFluidNameLine, view(kase.fluidName));
+  writePipeMaterialLine(io, unit, in.pipeMaterial);
+  writeTapLine(io, unit, in.itap);
+  writeOrificeMaterialLine(io, unit, in.orificeMaterial);
   if (mass) {
-    textio::writeFormatted(units, unit, kMassFlowLines, {kase.inputs.wmax, kase.inputs.wav});
+    textio::writeFormatted(io, unit, kMassFlowLines, in.wmax, in.wav);
   } else {
-    textio::writeFormatted(units, unit, kVolumeFlowLines, {kase.inputs.qmax, kase.inputs.qav});
+    textio::writeFormatted(io, unit, kVolumeFlowLines, in.qmax, in.qav);
   }
-  textio::writeFormatted(units, unit, kFluidLines,
-                         {kase.inputs.t1, kase.inputs.p1, kase.inputs.gamma, kase.inputs.viscosity,
-                          kase.inputs.dp, kase.inputs.pipeD20});
+  textio::writeFormatted(io, unit, kFluidLines, in.t1, in.p1, in.gamma, in.viscosity, in.dp,
+                         in.pipeD20);
 
-  textio::writeFormatted(units, unit, kResultsHead, {kase.results.ab2});
-  writeBetaLine(units, unit, kase.results.beta);
-  textio::writeFormatted(units, unit, kCoefficientLines,
-                         {kase.results.m, kase.results.c, kase.results.e, kase.results.alpha});
-  writePipeDtLine(units, unit, kase.results.pipeDt);
-  writeBoreDtLine(units, unit, kase.results.boreDt);
-  writeBore20Line(units, unit, kase.results.bore20);
-  if (hasTapPositions(kase.inputs.itap)) {
-    textio::writeFormatted(units, unit, kTapPositionLines, {kase.results.xu, kase.results.xd});
+  textio::writeFormatted(io, unit, kResultsHead, out.ab2);
+  writeBetaLine(io, unit, out.beta);
+  textio::writeFormatted(io, unit, kCoefficientLines, out.m, out.c, out.e, out.alpha);
+  writePipeDtLine(io, unit, out.pipeDt);
+  writeBoreDtLine(io, unit, out.boreDt);
+  writeBore20Line(io, unit, out.bore20);
+  if (hasTapPositions(in.itap)) {
+    textio::writeFormatted(io, unit, kTapPositionLines, out.xu, out.xd);
   }
-  textio::writeFormatted(units, unit, kPressureLossLine, {kase.results.pl});
-  writeRedMaxLine(units, unit, kase.results.redMax);
-  writeRedAvLine(units, unit, kase.results.redAv);
+  textio::writeFormatted(io, unit, kPressureLossLine, out.pl);
+  writeRedMaxLine(io, unit, out.redMax);
+  writeRedAvLine(io, unit, out.redAv);
   if (mass) {
-    textio::writeFormatted(units, unit, kMassQcalLines, {kase.results.qcal});
+    textio::writeFormatted(io, unit, kMassQcalLines, out.qcal);
   } else {
-    textio::writeFormatted(units, unit, kVolumeQcalLines, {kase.results.qcal});
+    textio::writeFormatted(io, unit, kVolumeQcalLines, out.qcal);
   }
-  textio::writeFormatted(units, unit, kExpansionLines, {kase.results.e1, kase.results.e2});
-  textio::writeFormatted(units, unit, kNewPage);
+  textio::writeFormatted(io, unit, kExpansionLines, out.e1, out.e2);
+  textio::writeFormatted(io, unit, kNewPage);
+}
+
+std::string reportTagNo(std::string_view job) {
+  // The caption's own bytes cannot stand inside another character: it begins with a lead byte
+  // and the report writes it only here.
+  const std::size_t caption = job.find(kTagCaption);
+  if (caption == std::string_view::npos) return {};
+  std::string_view field = job.substr(caption + kTagCaption.size());
+  if (field.size() < kTagGap) return {};
+  field = field.substr(kTagGap, kTagWidth);
+  field = field.substr(0, field.find('\r'));
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(field.substr(first, field.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace dialogue

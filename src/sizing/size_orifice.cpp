@@ -24,75 +24,76 @@ double expansionFactor(double factor, float coefficient, float temperature) {
 }  // namespace
 
 SizingResults sizeOrifice(const SizingInputs& inputs) {
-  const SizingInputs& s = inputs;
-  SizingResults r;
-  const float pipeExpansion = materials::expansionCoefficient(s.pipeMaterial, s.t1).value_or(0.0f);
+  const SizingInputs& in = inputs;
+  SizingResults out;
+  const float pipeExpansion =
+      materials::expansionCoefficient(in.pipeMaterial, in.t1).value_or(0.0f);
 
   float massFlowMax;  // kg/h
   float massFlowAv;   // kg/h
-  if (s.flowUnit == FlowUnit::mass) {
-    massFlowMax = roundToFloat(static_cast<double>(s.wmax) * 1000.0f);
-    massFlowAv = roundToFloat(static_cast<double>(s.wav) * 1000.0f);
+  if (in.flowUnit == FlowUnit::mass) {
+    massFlowMax = roundToFloat(static_cast<double>(in.wmax) * 1000.0f);
+    massFlowAv = roundToFloat(static_cast<double>(in.wav) * 1000.0f);
   } else {
-    massFlowMax = roundToFloat(static_cast<double>(s.gamma) * s.qmax);
-    massFlowAv = roundToFloat(static_cast<double>(s.gamma) * s.qav);
+    massFlowMax = roundToFloat(static_cast<double>(in.gamma) * in.qmax);
+    massFlowAv = roundToFloat(static_cast<double>(in.gamma) * in.qav);
   }
 
-  r.pipeDt =
-      roundToFloat(static_cast<double>(s.pipeD20) * expansionFactor(1.0, pipeExpansion, s.t1));
-  const double pipeDt = r.pipeDt;
-  r.ab2 = roundToFloat(massFlowMax / (kOrificeConstant * pipeDt * pipeDt *
-                                      std::sqrt(static_cast<double>(s.gamma) * s.dp)));
-  r.redMax = reynoldsNumber(massFlowMax, r.pipeDt, s.viscosity);
-  r.redAv = reynoldsNumber(massFlowAv, r.pipeDt, s.viscosity);
+  out.pipeDt =
+      roundToFloat(static_cast<double>(in.pipeD20) * expansionFactor(1.0, pipeExpansion, in.t1));
+  const double pipeDt = out.pipeDt;
+  out.ab2 = roundToFloat(massFlowMax / (kOrificeConstant * pipeDt * pipeDt *
+                                        std::sqrt(static_cast<double>(in.gamma) * in.dp)));
+  out.redMax = reynoldsNumber(massFlowMax, out.pipeDt, in.viscosity);
+  out.redAv = reynoldsNumber(massFlowAv, out.pipeDt, in.viscosity);
 
-  if (s.itap == TapType::venaContracta) {
-    const VenaContractaResult vena = venaContractaFlowCoefficient(r.redAv, r.pipeDt, r.ab2);
-    r.beta = vena.beta;
-    r.m = vena.m;
-    r.alpha = vena.alpha;
+  if (in.itap == TapType::venaContracta) {
+    const VenaContractaResult vena = venaContractaFlowCoefficient(out.redAv, out.pipeDt, out.ab2);
+    out.beta = vena.beta;
+    out.m = vena.m;
+    out.alpha = vena.alpha;
   } else {
-    const StolzResult stolz = stolzFlowCoefficient(s.itap, r.pipeDt, r.ab2, r.redAv);
-    r.beta = stolz.beta;
-    r.m = stolz.m;
-    r.c = stolz.c;
-    r.e = stolz.e;
-    r.alpha = stolz.alpha;
+    const StolzResult stolz = stolzFlowCoefficient(in.itap, out.pipeDt, out.ab2, out.redAv);
+    out.beta = stolz.beta;
+    out.m = stolz.m;
+    out.c = stolz.c;
+    out.e = stolz.e;
+    out.alpha = stolz.alpha;
   }
 
   const float orificeExpansion =
-      materials::expansionCoefficient(s.orificeMaterial, s.t1).value_or(0.0f);
-  r.boreDt = roundToFloat(pipeDt * r.beta);
-  r.bore20 = roundToFloat(r.boreDt / expansionFactor(1.0, orificeExpansion, s.t1));
+      materials::expansionCoefficient(in.orificeMaterial, in.t1).value_or(0.0f);
+  out.boreDt = roundToFloat(pipeDt * out.beta);
+  out.bore20 = roundToFloat(out.boreDt / expansionFactor(1.0, orificeExpansion, in.t1));
 
   // The tap positions are measured from the diameter as entered, not the one at temperature.
-  if (s.itap == TapType::venaContracta) {
-    r.xu = s.pipeD20;
-    r.xd = roundToFloat(static_cast<double>(s.pipeD20) * downstreamTapRatio(r.beta));
-  } else if (s.itap == TapType::dAndDHalf) {
-    r.xu = s.pipeD20;
-    r.xd = roundToFloat(0.5f * static_cast<double>(s.pipeD20));
+  if (in.itap == TapType::venaContracta) {
+    out.xu = in.pipeD20;
+    out.xd = roundToFloat(static_cast<double>(in.pipeD20) * downstreamTapRatio(out.beta));
+  } else if (in.itap == TapType::dAndDHalf) {
+    out.xu = in.pipeD20;
+    out.xd = roundToFloat(0.5f * static_cast<double>(in.pipeD20));
   }
 
-  const double ab2 = r.ab2;
-  r.pl = roundToFloat(s.dp * (1.0 - ab2) / (1.0 + ab2));
-  r.e1 = roundToFloat(expansionFactor(2.0, pipeExpansion, s.t1));
-  r.e2 = roundToFloat(expansionFactor(2.0, orificeExpansion, s.t1));
+  const double ab2 = out.ab2;
+  out.pl = roundToFloat(in.dp * (1.0 - ab2) / (1.0 + ab2));
+  out.e1 = roundToFloat(expansionFactor(2.0, pipeExpansion, in.t1));
+  out.e2 = roundToFloat(expansionFactor(2.0, orificeExpansion, in.t1));
 
-  if (s.itap == TapType::venaContracta) {
+  if (in.itap == TapType::venaContracta) {
     // The vena contracta equation gives α directly; C and E are shown for the report only, so α
     // is in general not C·E here.
-    const double m = r.m;
-    r.c = 0.6f;
-    r.e = roundToFloat(1.0 / std::sqrt(1.0 - m * m));
+    const double m = out.m;
+    out.c = 0.6f;
+    out.e = roundToFloat(1.0 / std::sqrt(1.0 - m * m));
   }
 
-  r.qcal = roundToFloat(kOrificeConstant * ab2 * pipeDt * pipeDt *
-                        std::sqrt(static_cast<double>(s.dp) / s.gamma));
-  if (s.flowUnit == FlowUnit::mass) {
-    r.qcal = roundToFloat(static_cast<double>(r.qcal) * s.gamma / 1000.0f);
+  out.qcal = roundToFloat(kOrificeConstant * ab2 * pipeDt * pipeDt *
+                          std::sqrt(static_cast<double>(in.dp) / in.gamma));
+  if (in.flowUnit == FlowUnit::mass) {
+    out.qcal = roundToFloat(static_cast<double>(out.qcal) * in.gamma / 1000.0f);
   }
-  return r;
+  return out;
 }
 
 }  // namespace sizing

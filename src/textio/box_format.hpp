@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "textio/format.hpp"
+#include "textio/record_writer.hpp"
 
 namespace textio {
 
@@ -13,15 +14,15 @@ enum class BoxEnd : bool { emptyRecord, lastLine };
 
 /// boxFormat: the format of a block of lines (a banner, a box, a menu), one record per line:
 /// carriage control `firstControl` ('0' or ' ') for the first line and ' ' for the others, then
-/// `indent` bytes of skip, then the line (CP932 bytes with static storage).
+/// the line (CP932 bytes with static storage) from printed column `firstColumn` (1 or more).
 template <BoxEnd End = BoxEnd::emptyRecord, std::size_t N>
-consteval auto boxFormat(char firstControl, int indent, const std::string_view (&lines)[N]) {
+consteval auto boxFormat(char firstControl, int firstColumn, const std::string_view (&lines)[N]) {
   constexpr std::size_t kItems = 4 * N - (End == BoxEnd::lastLine ? 1 : 0);
   std::array<EditItem, kItems> items{};
   std::size_t k = 0;
   for (std::size_t i = 0; i < N; ++i) {
     items[k++] = lit(i == 0 && firstControl == '0' ? "0" : " ");
-    items[k++] = skip(indent);
+    items[k++] = column(firstColumn);
     items[k++] = lit(lines[i]);
     if (k < kItems) items[k++] = recordBreak;
   }

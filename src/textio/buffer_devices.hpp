@@ -29,7 +29,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   /// failSpooler: the next submissions fail with this cause.
   void failSpooler(std::string cause) { spoolerFailure_ = std::move(cause); }
   /// failScreen: the screen takes `room` more bytes; then writes take nothing and fail with
-  /// this errno (a write across the end takes what fits).
+  /// this errno (0: the screen simply stops taking; a write across the end takes what fits).
   void failScreen(int error, std::size_t room = 0) {
     screenError_ = error;
     screenRoom_ = room;
@@ -37,9 +37,9 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
 
  private:
   struct ErrorSink : ByteSink {
-    WriteOutcome write(std::string_view bytes) override {
-      this->bytes.append(bytes);
-      return {bytes.size(), 0};
+    WriteOutcome write(std::string_view text) override {
+      bytes.append(text);
+      return {text.size(), 0};
     }
     std::string bytes;
   };
@@ -60,13 +60,13 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   }
 
   WriteOutcome write(std::string_view bytes) override {
-    if (screenError_ != 0 && bytes.size() > screenRoom_) {
+    if (screenError_ && bytes.size() > screenRoom_) {
       screen_.append(bytes.substr(0, screenRoom_));
-      const WriteOutcome outcome{screenRoom_, screenError_};
+      const WriteOutcome outcome{screenRoom_, *screenError_};
       screenRoom_ = 0;
       return outcome;
     }
-    if (screenError_ != 0) screenRoom_ -= bytes.size();
+    if (screenError_) screenRoom_ -= bytes.size();
     screen_.append(bytes);
     return {bytes.size(), 0};
   }
@@ -86,7 +86,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::vector<std::string> jobs_;
   std::vector<std::string> commands_;
   std::optional<std::string> spoolerFailure_;
-  int screenError_ = 0;
+  std::optional<int> screenError_;
   std::size_t screenRoom_ = 0;
 };
 

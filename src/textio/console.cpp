@@ -1,6 +1,7 @@
 #include "textio/console.hpp"
 
 #include "textio/answer_fields.hpp"
+#include "textio/record_writer.hpp"
 
 namespace textio {
 
@@ -19,71 +20,69 @@ constexpr std::string_view kPauseLineTooLong =
 static_assert(KeyboardLine::kKeptLineBytes / 4 > kPauseLineRoom);
 
 // The common part of every read: the late line end, the line itself, the end of input.
-std::optional<Units::Answer> startRead(Units& units) {
-  LineState& console = units.console();
-  if (console.lineOpen && !console.lineHeld) units.writeConsoleBytes(kLineEnd);
-  console.lineHeld = false;
-  std::optional<Units::Answer> answer = units.readKeyboardLine();
+std::optional<IoUnits::Answer> startRead(IoUnits& io) {
+  io.beginRead();
+  std::optional<IoUnits::Answer> answer = io.readKeyboardLine();
   // No line at all can never be answered again: recovering would ask forever.
-  if (!answer) units.ioErrorStop("READ", "CON", ErrorNumber::endOfInput);
+  if (!answer) io.ioErrorStop("READ", "CON", ErrorNumber::endOfInput);
   return answer;
 }
 
 template <typename T>
-bool finishRead(Units& units, const FieldRead<T>& read, T& target, Recovery recovery) {
+bool finishRead(IoUnits& io, const FieldRead<T>& read, T& target, Recovery recovery) {
   if (read.ok()) {
     target = read.value;
-    units.console().lineOpen = false;  // the user's Enter has ended the line
+    io.endAnswer();
     return true;
   }
-  if (recovery == Recovery::stop) units.ioErrorStop("READ", "CON", read.error);
+  if (recovery == Recovery::stop) io.ioErrorStop("READ", "CON", read.error);
   return false;
 }
 
 template <typename T, typename Reader>
-bool readNumber(Units& units, T& target, Recovery recovery, Reader reader) {
-  const std::optional<Units::Answer> answer = startRead(units);
+bool readNumber(IoUnits& io, T& target, Recovery recovery, Reader reader) {
+  const std::optional<IoUnits::Answer> answer = startRead(io);
   FieldRead<T> read;
   if (answer->endsWithSub) {
     read.error = ErrorNumber::endOfInput;
   } else {
     read = reader(answer->cp932);
   }
-  return finishRead(units, read, target, recovery);
+  return finishRead(io, read, target, recovery);
 }
 
 }  // namespace
 
-bool readAnswer(Units& units, std::int32_t& target, Recovery recovery) {
-  return readNumber(units, target, recovery,
+bool readAnswer(IoUnits& io, std::int32_t& target, Recovery recovery) {
+  return readNumber(io, target, recovery,
                     [](std::string_view line) { return readIntegerField(line, 2); });
 }
 
-bool readAnswer(Units& units, float& target, Recovery recovery) {
-  return readNumber(units, target, recovery,
+bool readAnswer(IoUnits& io, float& target, Recovery recovery) {
+  return readNumber(io, target, recovery,
                     [](std::string_view line) { return readRealField(line, 10); });
 }
 
-void readAnswer(Units& units, Text20& target) {
-  const std::optional<Units::Answer> answer = startRead(units);
+void readAnswer(IoUnits& io, Text20& target) {
+  const std::optional<IoUnits::Answer> answer = startRead(io);
   FieldRead<Text20> read;
   if (answer->endsWithSub) {
     read.error = ErrorNumber::endOfInput;
   } else {
     read.value = takeTextField(answer->cp932);
   }
-  (void)finishRead(units, read, target, Recovery::stop);
+  finishRead(io, read, target, Recovery::stop);  // without recovery a failure never returns
 }
 
-void pauseConsole(Units& units, std::optional<std::string_view> text) {
-  if (units.console().lineOpen) units.writeConsoleBytes(kLineEnd);
-  units.writeConsoleBytes(text ? *text : kPauseLine);
-  units.writeConsoleBytes(kLineEnd);
-  const std::optional<Units::PauseLine> line = units.readPauseLine();
+void pauseConsole(IoUnits& io, std::optional<std::string_view> text) {
+  io.writeOwedLineEnd();
+  io.writeConsoleBytes(text ? *text : kPauseLine);
+  io.writeConsoleBytes(kLineEnd);
+  const std::optional<IoUnits::PauseLine> line = io.readPauseLine();
   if (!line) return;  // the pause never fails: the end of input only continues
   // A line cut to what a pause line holds would run another command than the one typed.
   if (line->cp932Length > kPauseLineRoom) {
-    units.writeErrorLine(kPauseLineTooLong);
+    io.writeErrorLine(kPauseLineTooLong);
     return;
   }
   // The command goes to the shell as typed; only its length is counted in CP932 bytes, and
@@ -94,20 +93,20 @@ void pauseConsole(Units& units, std::optional<std::string_view> text) {
     command.remove_suffix(1);
     --length;
   }
-  if (length >= 2) units.runCommand(command);
+  if (length >= 2) io.runCommand(command);
 }
 
-void stopProgram(Units& units) {
-  if (units.console().lineOpen) units.writeConsoleBytes(kLineEnd);
-  units.writeConsoleBytes(kStopLine);
-  units.writeConsoleBytes(kLineEnd);
-  units.closeUnits();
+void stopProgram(IoUnits& io) {
+  io.writeOwedLineEnd();
+  io.writeConsoleBytes(kStopLine);
+  io.writeConsoleBytes(kLineEnd);
+  io.closeUnits();
   throw ProgramEnd{0};
 }
 
-void clearScreen(Units& units) {
+void clearScreen(IoUnits& io) {
   // Today's terminals leave the cursor where it was on ESC [2J; every screen starts top left.
-  writeListed(units, OutputUnit::screen, {"\x1b[2J\x1b[H"});
+  writeListed(io, OutputUnit::screen, {"\x1b[2J\x1b[H"});
 }
 
 }  // namespace textio

@@ -32,7 +32,7 @@ SixteenDigits sixteenDigits(double magnitude) {
   digits.digit[0] = static_cast<std::uint8_t>(*p++ - '0');
   ++p;  // the point
   for (int i = 1; i < kSignificantDigits; ++i) {
-    digits.digit[i] = static_cast<std::uint8_t>(*p++ - '0');
+    digits.digit[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*p++ - '0');
   }
   ++p;  // 'e'
   const bool negativeExponent = *p++ == '-';

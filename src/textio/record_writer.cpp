@@ -1,7 +1,8 @@
+#include "textio/record_writer.hpp"
+
 #include <cassert>
 
 #include "textio/real_field.hpp"
-#include "textio/units.hpp"
 
 namespace textio {
 
@@ -11,7 +12,9 @@ constexpr std::size_t kListedRoom = 79;  // bytes after the leading blank of a l
 
 void appendTextField(std::string& record, std::string_view value, int width) {
   const auto w = static_cast<std::size_t>(width);
-  if (value.size() >= w) {
+  if (w == 0) {
+    record.append(value);  // A without a width: the value's own length
+  } else if (value.size() >= w) {
     record.append(value.substr(0, w));
   } else {
     record.append(w - value.size(), ' ');  // a short text stands right-justified
@@ -21,9 +24,11 @@ void appendTextField(std::string& record, std::string_view value, int width) {
 
 }  // namespace
 
-void writeFormatted(Units& units, OutputUnit unit, Format format,
-                    std::initializer_list<FieldValue> values) {
-  std::string& record = units.scratch();
+namespace detail {
+
+void writeFormattedValues(IoUnits& io, OutputUnit unit, Format format,
+                          std::initializer_list<FieldValue> values) {
+  std::string& record = io.scratch();
   record.clear();
   const FieldValue* value = values.begin();
   std::size_t pendingSkip = 0;
@@ -41,6 +46,10 @@ void writeFormatted(Units& units, OutputUnit unit, Format format,
       case EditItem::Kind::skip:
         pendingSkip += static_cast<std::size_t>(item.width);
         break;
+      case EditItem::Kind::column:
+        assert(record.size() + pendingSkip <= static_cast<std::size_t>(item.width));
+        pendingSkip = static_cast<std::size_t>(item.width) - record.size();
+        break;
       case EditItem::Kind::real:
         assert(value != values.end() && !value->isText);
         closeGap();
@@ -54,7 +63,7 @@ void writeFormatted(Units& units, OutputUnit unit, Format format,
         ++value;
         break;
       case EditItem::Kind::recordBreak:
-        units.writeRecord(unit, record, false);
+        io.writeRecord(unit, record, false);
         record.clear();
         pendingSkip = 0;
         break;
@@ -64,11 +73,13 @@ void writeFormatted(Units& units, OutputUnit unit, Format format,
     }
   }
   assert(value == values.end());
-  units.writeRecord(unit, record, held);
+  io.writeRecord(unit, record, held);
 }
 
-void writeListed(Units& units, OutputUnit unit, std::initializer_list<std::string_view> texts) {
-  std::string& record = units.scratch();
+}  // namespace detail
+
+void writeListed(IoUnits& io, OutputUnit unit, std::initializer_list<std::string_view> texts) {
+  std::string& record = io.scratch();
   record.assign(1, ' ');
   for (std::string_view text : texts) {
     while (true) {
@@ -79,11 +90,11 @@ void writeListed(Units& units, OutputUnit unit, std::initializer_list<std::strin
       }
       record.append(text.substr(0, room));
       text.remove_prefix(room);
-      units.writeRecord(unit, record, false);
+      io.writeRecord(unit, record, false);
       record.assign(1, ' ');
     }
   }
-  units.writeRecord(unit, record, false);
+  io.writeRecord(unit, record, false);
 }
 
 }  // namespace textio

@@ -59,7 +59,9 @@ TerminalEncoding terminalEncodingFromCodeset(std::string_view codeset) {
 TerminalCodec::TerminalCodec(TerminalEncoding encoding) : encoding_(encoding) {
   if (encoding_ == TerminalEncoding::utf8) {
     toUtf8_ = iconv_open("UTF-8", "CP932");
+    if (toUtf8_ == kNoIconv) openError_ = errno;
     fromUtf8_ = iconv_open("CP932", "UTF-8");
+    if (fromUtf8_ == kNoIconv && openError_ == 0) openError_ = errno;
     utf8Memo_.assign(0x10000, 0);
   }
 }

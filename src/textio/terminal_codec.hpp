@@ -30,6 +30,11 @@ class TerminalCodec {
 
   TerminalEncoding encoding() const { return encoding_; }
 
+  /// openError: the errno of a conversion between UTF-8 and CP932 that the C library could not
+  /// open (a UTF-8 terminal only), or 0. Without it UTF-8 bytes would reach the CP932 field
+  /// readers unconverted, so the program does not start (IoUnits::startFailure).
+  int openError() const { return openError_; }
+
   /// toTerminal: the terminal form of the CP932 bytes, converted into `buffer` (reused from call
   /// to call) or, for a CP932 terminal, the bytes themselves.
   std::string_view toTerminal(std::string_view cp932, std::string& buffer);
@@ -41,6 +46,7 @@ class TerminalCodec {
   std::uint32_t lookUpUtf8(std::uint16_t code);
 
   TerminalEncoding encoding_;
+  int openError_ = 0;
   iconv_t toUtf8_ = reinterpret_cast<iconv_t>(-1);    // NOLINT(performance-no-int-to-ptr)
   iconv_t fromUtf8_ = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
   // UTF-8 of each CP932 code seen so far, looked up in iconv once: 0 unknown, else the bytes

@@ -17,7 +17,7 @@
 #include "batch/row_solver.hpp"
 #include "dialogue/program.hpp"
 #include "textio/buffer_devices.hpp"
-#include "textio/units.hpp"
+#include "textio/io_units.hpp"
 
 namespace batch {
 namespace {
@@ -52,8 +52,8 @@ std::string dialogueJob(const CaseTexts& c) {
   std::string input;
   for (const std::string& answer : answers) input += answer + "\n";
   textio::BufferDevices devices(input);
-  textio::Units units(devices.devices(), textio::TerminalEncoding::utf8);
-  dialogue::runProgram(units);
+  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::utf8);
+  dialogue::runProgram(io);
   return devices.printJobs().empty() ? std::string() : devices.printJobs().front();
 }
 

@@ -49,8 +49,8 @@ TEST(ParseCommandLine, FirstOptionDecidesAndOperandsAreRefused) {
 
 // A channel that takes `capacity` bytes, then refuses with `error`.
 struct Channel : textio::ByteSink {
-  explicit Channel(std::size_t capacity = std::string::npos, int error = 0)
-      : capacity(capacity), error(error) {}
+  explicit Channel(std::size_t takes = std::string::npos, int refusal = 0)
+      : capacity(takes), error(refusal) {}
   textio::WriteOutcome write(std::string_view text) override {
     const std::size_t taken = std::min(text.size(), capacity - bytes.size());
     bytes.append(text.substr(0, taken));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -74,12 +74,10 @@ struct Shown {
 };
 
 Shown show(const CaseRecord& kase, bool printerOpen = false) {
-  textio::BufferDevices devices("\n");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  if (printerOpen) textio::openPrinter(units);
-  dialogue::showCheckScreen(units, kase);
-  units.flushConsole();
-  return {devices.screen(), devices.printJobs().size(), devices.unread()};
+  test_support::Session session("\n");
+  if (printerOpen) session.io.openPrinter();
+  dialogue::showCheckScreen(session.io, kase);
+  return {session.screen(), session.devices.printJobs().size(), session.devices.unread()};
 }
 
 TEST(CheckScreenTest, CaseInsideEveryRangeShowsNoMessage) {

@@ -9,7 +9,7 @@
 
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace {
@@ -88,18 +88,16 @@ struct Entry {
 };
 
 Entry enter(const std::vector<std::string>& answers, CaseRecord kase = {}) {
-  textio::BufferDevices devices(joinLines(answers));
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  dialogue::enterConditions(units, kase);
-  units.flushConsole();
-  return {kase, devices.screen(), devices.unread()};
+  test_support::Session session(joinLines(answers));
+  dialogue::enterConditions(session.io, kase);
+  return {kase, session.screen(), session.devices.unread()};
 }
 
 // The answers with the line of `at` replaced by `lines`.
 std::vector<std::string> answersWith(Answer at, const std::vector<std::string>& lines) {
   std::vector<std::string> answers = kAnswers;
-  answers.erase(answers.begin() + at);
-  answers.insert(answers.begin() + at, lines.begin(), lines.end());
+  const auto position = answers.begin() + static_cast<std::ptrdiff_t>(at);
+  answers.insert(answers.erase(position), lines.begin(), lines.end());
   return answers;
 }
 
@@ -295,16 +293,15 @@ TEST(ConditionEntryTest, EndOfInputEndsTheProgram) {
     SCOPED_TRACE(answered);
     const std::vector<std::string> answers(
         kAnswers.begin(), kAnswers.begin() + static_cast<std::ptrdiff_t>(answered));
-    textio::BufferDevices devices(joinLines(answers));
-    textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
+    test_support::Session session(joinLines(answers));
     CaseRecord kase;
     try {
-      dialogue::enterConditions(units, kase);
+      dialogue::enterConditions(session.io, kase);
       ADD_FAILURE() << "returned";
     } catch (const textio::ProgramEnd& end) {
       EXPECT_EQ(end.exitStatus, 1);
     }
-    EXPECT_NE(devices.errors().find("F6501"), std::string::npos);
+    EXPECT_NE(session.devices.errors().find("F6501"), std::string::npos);
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace {
@@ -84,11 +84,9 @@ struct Change {
 };
 
 Change change(CaseRecord kase, std::string_view input) {
-  textio::BufferDevices devices{std::string(input)};
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  dialogue::changeData(units, kase);
-  units.flushConsole();
-  return {kase, devices.screen(), devices.unread()};
+  test_support::Session session{std::string(input)};
+  dialogue::changeData(session.io, kase);
+  return {kase, session.screen(), session.devices.unread()};
 }
 
 // The menu up to and including the read of the item; `refusedItems` answers come first.
@@ -188,16 +186,16 @@ TEST(DataChangeTest, AnswerThatCannotBeReadEndsTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    textio::BufferDevices devices{c.input};
-    textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
+    test_support::Session session{c.input};
     CaseRecord kase = sampleCase(FlowUnit::volume);
     try {
-      dialogue::changeData(units, kase);
+      dialogue::changeData(session.io, kase);
       ADD_FAILURE() << "returned";
     } catch (const textio::ProgramEnd& end) {
       EXPECT_EQ(end.exitStatus, 1);
     }
-    EXPECT_NE(devices.errors().find(c.report), std::string::npos) << devices.errors();
+    EXPECT_NE(session.devices.errors().find(c.report), std::string::npos)
+        << session.devices.errors();
   }
 }
 

@@ -9,7 +9,7 @@
 #include "materials/catalogue.hpp"
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace {
@@ -20,11 +20,9 @@ using textio::OutputUnit;
 // Screen: runs `write` on fresh console units and returns what reached the screen.
 template <typename Write>
 std::string screenOf(Write write) {
-  textio::BufferDevices devices("");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  write(units);
-  units.flushConsole();
-  return devices.screen();
+  test_support::Session session;
+  write(session.io);
+  return session.screen();
 }
 
 std::vector<std::string> splitLines(std::string_view stream) {
@@ -38,8 +36,8 @@ std::vector<std::string> splitLines(std::string_view stream) {
 }
 
 TEST(MaterialListTest, BoxIsSixteenLinesOf44BytesAfterABlankAndAnEmptyRecord) {
-  const std::string screen = screenOf(
-      [](textio::Units& units) { dialogue::writeMaterialList(units, OutputUnit::screen); });
+  const std::string screen =
+      screenOf([](textio::IoUnits& io) { dialogue::writeMaterialList(io, OutputUnit::screen); });
   const std::vector<std::string> lines = splitLines(screen);
   ASSERT_EQ(lines.size(), 17U);  // the last record is the empty one
   for (std::size_t i = 0; i < 16; ++i) {
@@ -56,8 +54,8 @@ TEST(MaterialListTest, BoxIsSixteenLinesOf44BytesAfterABlankAndAnEmptyRecord) {
 }
 
 TEST(MaterialListTest, EachRowShowsCodeAndDesignationPaddedToSixBytes) {
-  const std::vector<std::string> lines = splitLines(screenOf(
-      [](textio::Units& units) { dialogue::writeMaterialList(units, OutputUnit::screen); }));
+  const std::vector<std::string> lines = splitLines(
+      screenOf([](textio::IoUnits& io) { dialogue::writeMaterialList(io, OutputUnit::screen); }));
   ASSERT_EQ(lines.size(), 17U);
   for (const materials::MaterialEntry& entry : materials::kMaterialCatalogue) {
     const auto code = static_cast<int>(entry.code);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
 
 namespace {
@@ -20,11 +20,9 @@ using textio::OutputUnit;
 // Screen: runs `write` on fresh console units and returns what reached the screen.
 template <typename Write>
 std::string screenOf(Write write) {
-  textio::BufferDevices devices("");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  write(units);
-  units.flushConsole();
-  return devices.screen();
+  test_support::Session session;
+  write(session.io);
+  return session.screen();
 }
 
 // A single record written on a fresh unit shows as its bytes after the carriage control.
@@ -57,11 +55,11 @@ TEST(NameLinesTest, MaterialLinesPutTheReportNameInColumn36) {
   for (const NameCase& c : kNameCases) {
     SCOPED_TRACE(c.code);
     const auto code = static_cast<MaterialCode>(c.code);
-    const std::string pipe = screenOf([&](textio::Units& units) {
-      dialogue::writePipeMaterialLine(units, OutputUnit::screen, code);
+    const std::string pipe = screenOf([&](textio::IoUnits& io) {
+      dialogue::writePipeMaterialLine(io, OutputUnit::screen, code);
     });
-    const std::string orifice = screenOf([&](textio::Units& units) {
-      dialogue::writeOrificeMaterialLine(units, OutputUnit::screen, code);
+    const std::string orifice = screenOf([&](textio::IoUnits& io) {
+      dialogue::writeOrificeMaterialLine(io, OutputUnit::screen, code);
     });
     EXPECT_EQ(pipe, printed(Line(' ').at(7, kPipeLabel).at(36, c.reportName)));
     EXPECT_EQ(orifice, printed(Line(' ').at(7, kOrificeLabel).at(36, c.reportName)));
@@ -72,10 +70,10 @@ TEST(NameLinesTest, MaterialLinesPutTheReportNameInColumn36) {
 TEST(NameLinesTest, MaterialCodeOutsideTheCatalogueWritesNoRecord) {
   for (const std::int32_t code : {0, 10, -1, 0x10001}) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(screenOf([&](textio::Units& units) {
-                dialogue::writePipeMaterialLine(units, OutputUnit::screen,
+    EXPECT_EQ(screenOf([&](textio::IoUnits& io) {
+                dialogue::writePipeMaterialLine(io, OutputUnit::screen,
                                                 static_cast<MaterialCode>(code));
-                dialogue::writeOrificeMaterialLine(units, OutputUnit::screen,
+                dialogue::writeOrificeMaterialLine(io, OutputUnit::screen,
                                                    static_cast<MaterialCode>(code));
               }),
               "");
@@ -98,8 +96,8 @@ TEST(NameLinesTest, TapLineNamesEveryTypeOtherThanOneToThreeAsVenaContracta) {
   };
   for (const TapCase& c : cases) {
     SCOPED_TRACE(c.itap);
-    EXPECT_EQ(screenOf([&](textio::Units& units) {
-                dialogue::writeTapLine(units, OutputUnit::screen,
+    EXPECT_EQ(screenOf([&](textio::IoUnits& io) {
+                dialogue::writeTapLine(io, OutputUnit::screen,
                                        static_cast<sizing::TapType>(c.itap));
               }),
               printed(Line(' ').at(7, cp932<u8"オリフィスタップ：">).at(36, c.name)));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/record_stream.hpp"
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
 
@@ -157,12 +157,10 @@ struct Screen {
 };
 
 Screen reportOn(OutputUnit unit, const CaseRecord& kase) {
-  textio::BufferDevices devices("");
-  textio::Units units(devices.devices(), textio::TerminalEncoding::cp932);
-  if (unit == OutputUnit::printer) textio::openPrinter(units);
-  dialogue::writeReport(units, unit, kase);
-  units.flushConsole();
-  return {devices.screen(), devices.printJobs()};
+  test_support::Session session;
+  if (unit == OutputUnit::printer) session.io.openPrinter();
+  dialogue::writeReport(session.io, unit, kase);
+  return {session.screen(), session.devices.printJobs()};
 }
 
 TEST(ReportTest, SameRecordsOnScreenAndPrinterForEveryTapTypeAndFlowUnit) {
@@ -233,6 +231,29 @@ TEST(ReportTest, FieldsTooWideAreAsterisksAndTheLineGoesOn) {
         reportOn(OutputUnit::screen, sampleCase(TapType::corner, FlowUnit::volume)).screen;
     EXPECT_EQ(screen.size(), usual.size());
   }
+}
+
+TEST(ReportTest, TagNoIsReadBackFromThePrintedJob) {
+  struct Case {
+    const char* name;
+    std::string_view tagNo;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"ascii",         "FT-101",                      "FT-101"                                  },
+      {"full 20 bytes", "ABCDEFGHIJKLMNOPQRST",        "ABCDEFGHIJKLMNOPQRST"                    },
+      {"double-byte",   cp932<u8"流量計算　番">, std::string(cp932<u8"流量計算　番">)},
+      {"blank",         "",                            ""                                        },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaseRecord kase = sampleCase(TapType::corner, FlowUnit::volume);
+    kase.tagNo = text20(c.tagNo);
+    const Screen printed = reportOn(OutputUnit::printer, kase);
+    ASSERT_EQ(printed.printJobs.size(), 1U);
+    EXPECT_EQ(dialogue::reportTagNo(printed.printJobs[0]), c.expected);
+  }
+  EXPECT_EQ(dialogue::reportTagNo("no report here\r\n"), "");
 }
 
 }  // namespace

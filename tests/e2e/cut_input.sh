@@ -13,6 +13,7 @@ fail=0
 for ((n = 0; n < lines; n++)); do
   head -n "$n" "$answers" > "$work/input"
   env -i PATH="$work/bin:/usr/bin:/bin" FAKE_LP_DIR="$work/lp" LC_ALL=C.UTF-8 \
+  CUPS_SERVER="$work/no-scheduler.sock" HOME="$work" \
     timeout 10 "$binary" < "$work/input" > /dev/null 2> "$work/stderr"
   status=$?
   if [ "$status" != 1 ] || ! cmp -s "$work/stderr" "$work/expected"; then

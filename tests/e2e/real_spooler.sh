@@ -33,7 +33,8 @@ printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "DataDir /usr/share/cups"
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$root"' EXIT
 export CUPS_SERVER=$root/cups.sock
-for _ in $(seq 100); do lpstat -r > /dev/null 2>&1 && break; sleep 0.05; done
+# lpstat -r exits 0 either way: only its answer tells that the scheduler listens.
+for _ in $(seq 100); do [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break; sleep 0.05; done
 lpadmin -p orifice-test -E -v "capture:$out" || { echo "lpadmin failed"; cat "$root/log/error_log"; exit 1; }
 
 env -i PATH=/usr/bin:/bin HOME="$root/home" LC_ALL=C.UTF-8 CUPS_SERVER="$CUPS_SERVER" \

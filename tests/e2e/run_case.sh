@@ -3,21 +3,28 @@
 # Runs the program on CASE_DIR/input with a fake lp first on PATH and compares, byte for byte,
 # standard output with CASE_DIR/stdout, standard error with CASE_DIR/stderr (empty if absent),
 # the exit status with CASE_DIR/status and the print jobs with CASE_DIR/job-N.prn (none if
-# absent). CASE_DIR/settings may set: LOCALE=utf8|sjis|c, FAKE_LP_MODE, FAKE_LP_EXIT, NO_LP=1.
+# absent). CASE_DIR/settings may set: LOCALE=utf8|sjis|c, FAKE_LP_MODE, FAKE_LP_EXIT, NO_LP=1,
+# and INPUT=OTHER_CASE for a case that answers as another one does: its input is then
+# OTHER_CASE's input (cases/OTHER_CASE/input), and CASE_DIR holds none of its own.
+# No CUPS scheduler of the machine is asked what its default queue takes: CUPS_SERVER names a
+# socket that does not exist, so the jobs are the raw bytes a line printer gets.
 # --update writes the actual bytes as the expected ones (review them before committing).
 set -uo pipefail
 binary=$(realpath "$1"); case_dir=$(realpath "$2"); update=${3-}
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/lp"
-LOCALE=utf8; FAKE_LP_MODE=; FAKE_LP_EXIT=0; NO_LP=
+LOCALE=utf8; FAKE_LP_MODE=; FAKE_LP_EXIT=0; NO_LP=; INPUT=
 [ -f "$case_dir/settings" ] && . "$case_dir/settings"
+input="$case_dir/input"; [ -n "$INPUT" ] && input="$(dirname "$case_dir")/$INPUT/input"
 [ -z "$NO_LP" ] && cp "$here/fake-lp" "$work/bin/lp"
 
 # Without lp, PATH holds only the empty bin folder, so that no lp of the machine is found.
 path="$work/bin:/usr/bin:/bin"; [ -n "$NO_LP" ] && path="$work/bin"
 env_args=(-i "PATH=$path" "FAKE_LP_DIR=$work/lp" "FAKE_LP_MODE=$FAKE_LP_MODE"
-          "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work")
+          "FAKE_LP_EXIT=$FAKE_LP_EXIT" "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock")
+# Sanitizer builds keep their leak suppressions (system libraries' own leaks).
+[ -n "${LSAN_OPTIONS-}" ] && env_args+=("LSAN_OPTIONS=$LSAN_OPTIONS")
 case $LOCALE in
   utf8) env_args+=(LC_ALL=C.UTF-8) ;;
   c) env_args+=(LC_ALL=C) ;;
@@ -26,7 +33,7 @@ case $LOCALE in
     env_args+=("LOCPATH=$work" LC_CTYPE=ja_JP.SJIS) ;;
 esac
 
-(cd "$work" && env "${env_args[@]}" "$binary" < "$case_dir/input" > "$work/stdout" 2> "$work/stderr")
+(cd "$work" && env "${env_args[@]}" "$binary" < "$input" > "$work/stdout" 2> "$work/stderr")
 echo $? > "$work/status"
 jobs=$(cd "$work/lp" && ls job-*.data 2>/dev/null | sort -V)
 

@@ -8,6 +8,7 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/lp"
 cp "$(dirname "$(realpath "$0")")/fake-lp" "$work/bin/lp"
 env -i PATH="$work/bin:/usr/bin:/bin" FAKE_LP_DIR="$work/lp" LC_ALL=C.UTF-8 \
+  CUPS_SERVER="$work/no-scheduler.sock" HOME="$work" \
   valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,indirect \
   "$binary" < "$case_dir/input" > /dev/null 2> "$work/valgrind"
 status=$?

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: install_layout.sh BUILD_DIR
 # Installs the build under a temporary prefix and checks what lands where: the program runs
-# from bin/ and the gzipped manual page stands in share/man/man1/.
+# from bin/ and the gzipped manual page stands in share/man/man1/; the installed program finds
+# its print engine module and writes a PDF with it.
 set -uo pipefail
 build=$1
 prefix=$(mktemp -d); trap 'rm -rf "$prefix"' EXIT
@@ -12,6 +13,14 @@ for f in bin/orifice share/man/man1/orifice.1.gz share/doc/orifice/README.md; do
 done
 [ -x "$prefix/bin/orifice" ] && "$prefix/bin/orifice" --version | grep -q '^orifice ' ||
   { echo "installed program does not run"; fail=1; }
+answers=$(dirname "$(realpath "$0")")/../e2e/cases/case-a-print/input
+if [ -n "$(fc-list IPAGothic 2>/dev/null)" ]; then
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin HOME="$prefix" LC_ALL=C.UTF-8 \
+    ORIFICE_PRINT_FILE="$prefix/report.pdf" \
+    "$prefix/bin/orifice" < "$answers" > /dev/null 2> "$prefix/errors" &&
+    [ "$(head -c 5 "$prefix/report.pdf")" = "%PDF-" ] ||
+    { echo "installed program cannot print a PDF:"; cat "$prefix/errors"; fail=1; }
+fi
 for d in "$prefix"/share/doc/orifice/examples/*/; do
   [ -f "$d/answers.txt" ] && [ -f "$d/report.txt" ] || { echo "incomplete example: $d"; fail=1; }
 done

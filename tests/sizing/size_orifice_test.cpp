@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <limits>
 
-#include "sizing/printed.hpp"
+#include "support/printed.hpp"
 
 namespace sizing {
 namespace {
 
 using materials::MaterialCode;
-using testing::printed;
+using test_support::printed;
 
 // A 150 mm carbon-steel pipe with a stainless plate, water at 80 DEG-C, flange taps.
 constexpr SizingInputs kCaseA = {.itap = TapType::flange,

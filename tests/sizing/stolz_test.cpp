@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "sizing/printed.hpp"
+#include "support/printed.hpp"
 
 namespace sizing {
 namespace {
 
-using testing::printed;
+using test_support::printed;
 
 struct StolzExample {
   const char* name;

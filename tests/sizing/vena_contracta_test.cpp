@@ -6,12 +6,12 @@
 #include <limits>
 #include <optional>
 
-#include "sizing/printed.hpp"
+#include "support/printed.hpp"
 
 namespace sizing {
 namespace {
 
-using testing::printed;
+using test_support::printed;
 
 struct VenaExample {
   const char* name;

@@ -4,111 +4,104 @@
 
 #include <string>
 
-#include "textio/buffer_devices.hpp"
+#include "support/session.hpp"
 #include "textio/cp932_literal.hpp"
+#include "textio/record_writer.hpp"
 
 namespace textio {
 namespace {
 
 constexpr EditItem kPrompt[] = {lit(" "), lit("Q: "), lineHold};
 
-struct Session {
-  explicit Session(std::string input) : dev(std::move(input)) {}
-  BufferDevices dev;
-  Units units{dev.devices(), TerminalEncoding::cp932};
-  std::string screen() {
-    units.flushConsole();
-    return dev.screen();
-  }
-};
+using test_support::Session;
 
 TEST(ReadAnswer, AnswerBehindPromptThenOneEmptyLineBeforeTheNextPrompt) {
   Session run("12\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   std::int32_t value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::recover));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 12);
-  EXPECT_FALSE(run.units.console().lineOpen);
-  writeListed(run.units, OutputUnit::screen);  // the empty record writes nothing yet
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  EXPECT_FALSE(run.io.consoleLine().lineOpen);
+  writeListed(run.io, OutputUnit::screen);  // the empty record writes nothing yet
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   EXPECT_EQ(run.screen(), "Q: \r\nQ: ");
 }
 
 TEST(ReadAnswer, FailedReadKeepsTheLineOpenAndTheTarget) {
   Session run("a\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   std::int32_t value = 7;
-  EXPECT_FALSE(readAnswer(run.units, value, Recovery::recover));
+  EXPECT_FALSE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 7);
-  EXPECT_TRUE(run.units.console().lineOpen);
-  EXPECT_FALSE(run.units.console().lineHeld);
-  writeListed(run.units, OutputUnit::screen, {"err"});
+  EXPECT_TRUE(run.io.consoleLine().lineOpen);
+  EXPECT_FALSE(run.io.consoleLine().lineHeld);
+  writeListed(run.io, OutputUnit::screen, {"err"});
   EXPECT_EQ(run.screen(), "Q: \r\nerr");  // one empty line between answer and message
 }
 
 TEST(ReadAnswer, ReadAfterAnOpenRecordStartsOnAFreshLine) {
   Session run("1.5\n");
-  writeListed(run.units, OutputUnit::screen, {"box"});
+  writeListed(run.io, OutputUnit::screen, {"box"});
   float value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::recover));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 1.5F);
   EXPECT_EQ(run.screen(), "box\r\n");
 }
 
 TEST(ReadAnswer, UnreadableLineWithoutRecoveryEndsTheProgram) {
   Session run("1.2.3\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   float value = 0;
   try {
-    (void)readAnswer(run.units, value, Recovery::stop);
+    (void)readAnswer(run.io, value, Recovery::stop);
     FAIL();
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, 1);
   }
-  EXPECT_EQ(run.dev.errors().substr(0, 35), "\r\nrun-time error F6103: READ(CON)\r\n");
+  EXPECT_EQ(run.devices.errors().substr(0, 35), "\r\nrun-time error F6103: READ(CON)\r\n");
 }
 
 TEST(ReadAnswer, EndOfInputEndsTheProgramEvenWhenRecovering) {
   for (const Recovery recovery : {Recovery::recover, Recovery::stop}) {
     Session run("");
     std::int32_t value = 0;
-    EXPECT_THROW((void)readAnswer(run.units, value, recovery), ProgramEnd);
-    EXPECT_EQ(run.dev.errors(), "\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n");
+    EXPECT_THROW((void)readAnswer(run.io, value, recovery), ProgramEnd);
+    EXPECT_EQ(run.devices.errors(), "\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n");
   }
 }
 
 TEST(ReadAnswer, LineEndingIn1AIsAnOrdinaryFailedRead) {
   Session run("5\x1A\n5\n");
   std::int32_t value = 0;
-  EXPECT_FALSE(readAnswer(run.units, value, Recovery::recover));
-  EXPECT_TRUE(readAnswer(run.units, value, Recovery::recover));
+  EXPECT_FALSE(readAnswer(run.io, value, Recovery::recover));
+  EXPECT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 5);
   Session text("abc\x1A");
   Text20 target{};
-  EXPECT_THROW(readAnswer(text.units, target), ProgramEnd);
-  EXPECT_NE(text.dev.errors().find("F6501: READ(CON)"), std::string::npos);
+  EXPECT_THROW(readAnswer(text.io, target), ProgramEnd);
+  EXPECT_NE(text.devices.errors().find("F6501: READ(CON)"), std::string::npos);
 }
 
 TEST(ReadAnswer, LastLineWithoutLineEndAndCrLfLines) {
   Session run("3\r\nab\r\n7");
   std::int32_t value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::stop));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::stop));
   EXPECT_EQ(value, 3);
   Text20 text{};
-  readAnswer(run.units, text);
+  readAnswer(run.io, text);
   EXPECT_EQ(view(text), "ab                  ");
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::stop));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::stop));
   EXPECT_EQ(value, 7);
 }
 
 TEST(Pause, RunsLinesOfTwoOrMoreBytesAfterTrailingBlanksAreDropped) {
   Session run("\nx\nx  \t\nls -l  \n  x  \n   \n");
-  for (int i = 0; i < 6; ++i) pauseConsole(run.units);
-  ASSERT_EQ(run.dev.commands().size(), 2U);
-  EXPECT_EQ(run.dev.commands()[0], "ls -l");
-  EXPECT_EQ(run.dev.commands()[1], "  x");  // leading blanks count
-  EXPECT_EQ(run.dev.unread(), 0U);
-  EXPECT_EQ(run.dev.errors(), "");
+  for (int i = 0; i < 6; ++i) pauseConsole(run.io);
+  ASSERT_EQ(run.devices.commands().size(), 2U);
+  EXPECT_EQ(run.devices.commands()[0], "ls -l");
+  EXPECT_EQ(run.devices.commands()[1], "  x");  // leading blanks count
+  EXPECT_EQ(run.devices.unread(), 0U);
+  EXPECT_EQ(run.devices.errors(), "");
 }
 
 // A pause line holds 127 bytes counted in CP932, trailing blanks included, on either console
@@ -144,36 +137,35 @@ TEST(Pause, CountsTheLineInCp932AndRunsTheBytesAsTyped) {
       {"longer than is kept", TerminalEncoding::utf8,  huge,              ""           },
   };
   for (const Case& c : cases) {
-    BufferDevices dev(c.line + "\n");
-    Units units(dev.devices(), c.encoding);
-    pauseConsole(units);
-    EXPECT_EQ(dev.commands().size(), c.runs.empty() ? 0U : 1U) << c.name;
-    if (!c.runs.empty() && !dev.commands().empty()) {
-      EXPECT_EQ(dev.commands()[0], c.runs) << c.name;
+    Session run(c.line + "\n", c.encoding);
+    pauseConsole(run.io);
+    EXPECT_EQ(run.devices.commands().size(), c.runs.empty() ? 0U : 1U) << c.name;
+    if (!c.runs.empty() && !run.devices.commands().empty()) {
+      EXPECT_EQ(run.devices.commands()[0], c.runs) << c.name;
     }
     const bool tooLong = c.line.size() >= 128 && c.runs.empty();
-    EXPECT_EQ(dev.errors().empty(), !tooLong) << c.name;
+    EXPECT_EQ(run.devices.errors().empty(), !tooLong) << c.name;
   }
 }
 
 TEST(Pause, ALineTooLongRunsNothingAndSaysSoAfterTheScreen) {
   Session run(std::string(200, 'x') + "\n");
-  pauseConsole(run.units);
-  EXPECT_TRUE(run.dev.commands().empty());
-  EXPECT_EQ(run.dev.errors(),
+  pauseConsole(run.io);
+  EXPECT_TRUE(run.devices.commands().empty());
+  EXPECT_EQ(run.devices.errors(),
             "Pause - nothing run: the line is longer than the 127 bytes (counted in Shift-JIS) "
             "that a pause line holds.\r\n");
-  EXPECT_EQ(run.dev.screen(),  // written before the line on standard error
+  EXPECT_EQ(run.devices.screen(),  // written before the line on standard error
             "Pause - Please enter a blank line (to continue) or a DOS command.\r\n");
 }
 
 TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {
   Session run("\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
-  pauseConsole(run.units, std::string_view(" press"));
-  EXPECT_TRUE(run.units.console().lineOpen);
-  EXPECT_TRUE(run.units.console().lineHeld);
-  pauseConsole(run.units);  // end of input only continues
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  pauseConsole(run.io, std::string_view(" press"));
+  EXPECT_TRUE(run.io.consoleLine().lineOpen);
+  EXPECT_TRUE(run.io.consoleLine().lineHeld);
+  pauseConsole(run.io);  // end of input only continues
   EXPECT_EQ(run.screen(),
             "Q: \r\n press\r\n\r\n"
             "Pause - Please enter a blank line (to continue) or a DOS command.\r\n");
@@ -181,22 +173,22 @@ TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {
 
 TEST(Stop, WritesTheStopLineClosesUnitsAndEndsWithStatusZero) {
   Session run("1\n");
-  writeFormatted(run.units, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io, OutputUnit::screen, kPrompt);
   std::int32_t value = 0;
-  ASSERT_TRUE(readAnswer(run.units, value, Recovery::stop));
+  ASSERT_TRUE(readAnswer(run.io, value, Recovery::stop));
   try {
-    stopProgram(run.units);
+    stopProgram(run.io);
     FAIL();
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, 0);
   }
-  EXPECT_EQ(run.dev.screen(), "Q: Stop - Program terminated.\r\n");
+  EXPECT_EQ(run.devices.screen(), "Q: Stop - Program terminated.\r\n");
 }
 
 TEST(ClearScreen, IsOneListedRecordThatHomesTheCursor) {
   Session run("");
-  clearScreen(run.units);
-  writeListed(run.units, OutputUnit::screen, {"first"});
+  clearScreen(run.io);
+  writeListed(run.io, OutputUnit::screen, {"first"});
   EXPECT_EQ(run.screen(), "\x1b[2J\x1b[H\r\nfirst");
 }
 

@@ -59,6 +59,37 @@ TEST(FdLineSource, LongLinesAreConsumedWholeAndKeepOnlyTheirHead) {
   EXPECT_EQ(lines[1].head, "next");
 }
 
+TEST(FdLineSource, CrLfSplitByARefillOfTheBufferIsStillOneLineEnd) {
+  // The source reads 65536 bytes at a time; a filler line puts the end of the line under test
+  // right at that boundary.
+  constexpr std::size_t kBlock = 65536;
+  struct Case {
+    const char* name;
+    std::string line;    // the line under test, ending in CR
+    std::size_t before;  // bytes of the line under test that stand in the first block
+    std::string expectedHead;
+    char expectedLastByte;
+  };
+  const Case cases[] = {
+      {"CR last byte of the block",         "12\r", 3, "12", '2' },
+      {"CR first byte of the next block",   "12\r", 2, "12", '2' },
+      {"one byte before, CR after",         "7\r",  1, "7",  '7' },
+      {"an empty line: CR last of a block", "\r",   1, "",   '\0'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t fillerLength = kBlock - c.before - 1;  // its LF ends the filler line
+    const std::string bytes = std::string(fillerLength, 'f') + "\n" + c.line + "\nnext\n";
+    const auto lines = readAll(bytes);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].length, fillerLength);
+    EXPECT_EQ(lines[1].head, c.expectedHead);
+    EXPECT_EQ(lines[1].length, c.expectedHead.size());
+    EXPECT_EQ(lines[1].lastByte, c.expectedLastByte);
+    EXPECT_EQ(lines[2].head, "next");
+  }
+}
+
 TEST(FdLineSource, NoByteAtAllIsTheEndOfInput) {
   EXPECT_TRUE(readAll("").empty());
   FdLineSource closed(-1);

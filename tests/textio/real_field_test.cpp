@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+
+#include "support/real_field_model.hpp"
 
 namespace textio {
 namespace {
@@ -76,68 +76,9 @@ TEST(AppendRealField, WritesEachValueInItsWidthAndDecimals) {
   }
 }
 
-// An independent reckoning of the field, digit by digit on a decimal position array, checked
-// against appendRealField for many values in every field of the report.
-std::string referenceField(float value, int width, int decimals) {
-  if (!std::isfinite(value)) return std::string(static_cast<std::size_t>(width), '*');
-  std::array<char, 32> text{};
-  const double magnitude = std::fabs(static_cast<double>(value));
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                 std::chars_format::scientific, 15)
-                       .ptr;
-  const std::string scientific(text.data(), end);
-  const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
-  std::string digits = scientific.substr(0, 1) + scientific.substr(2, 15);
-
-  constexpr int kLow = -80;  // position of index 0
-  std::array<int, 200> at{};
-  for (int k = 0; k < 16; ++k) at[static_cast<std::size_t>(exponent - k - kLow)] = digits[k] - '0';
-  int lowest = -decimals;
-  if (magnitude != 0 && exponent - lowest + 1 > 7) lowest = exponent - 6;
-  const bool up = at[static_cast<std::size_t>(lowest - 1 - kLow)] >= 5;
-  for (int p = kLow; p < lowest; ++p) at[static_cast<std::size_t>(p - kLow)] = 0;
-  for (int p = lowest; up; ++p) {
-    int& d = at[static_cast<std::size_t>(p - kLow)];
-    d = (d + 1) % 10;
-    if (d != 0) break;
-  }
-  bool allZero = true;
-  int top = -1;  // no integer digit unless one is not 0
-  for (int p = kLow; p < kLow + 200; ++p) {
-    if (at[static_cast<std::size_t>(p - kLow)] != 0) {
-      allZero = false;
-      top = p;
-    }
-  }
-  std::string field = std::signbit(value) && !allZero ? "-" : "";
-  for (int p = top; p >= 0; --p) {
-    field += static_cast<char>('0' + at[static_cast<std::size_t>(p - kLow)]);
-  }
-  field += '.';
-  for (int p = -1; p >= -decimals; --p) {
-    field += static_cast<char>('0' + at[static_cast<std::size_t>(p - kLow)]);
-  }
-  if (static_cast<int>(field.size()) > width) {
-    return std::string(static_cast<std::size_t>(width), '*');
-  }
-  return std::string(static_cast<std::size_t>(width) - field.size(), ' ') + field;
-}
-
+// The reference model, checked against appendRealField for many values in every field of the
+// report; the fuzz target checks it for every value it meets.
 TEST(AppendRealField, AgreesWithDigitByDigitRounding) {
-  struct Format {
-    int width;
-    int decimals;
-  };
-  constexpr Format kReportFormats[] = {
-      {7,  2},
-      {7,  4},
-      {8,  2},
-      {8,  5},
-      {9,  2},
-      {9,  3},
-      {9,  6},
-      {11, 1}
-  };
   std::mt19937 random(20240601);
   // Exponents from 2^-40 to 2^40 cover values that round to zero through values far too wide.
   std::uniform_int_distribution<std::uint32_t> mantissa(0, (1u << 23) - 1);
@@ -146,10 +87,10 @@ TEST(AppendRealField, AgreesWithDigitByDigitRounding) {
   for (int i = 0; i < 30000; ++i) {
     const float value =
         std::bit_cast<float>(sign(random) << 31 | exponent(random) << 23 | mantissa(random));
-    for (const Format& f : kReportFormats) {
+    for (const test_support::RealFieldShape& f : test_support::kReportRealFields) {
       std::string out;
       appendRealField(out, value, f.width, f.decimals);
-      ASSERT_EQ(out, referenceField(value, f.width, f.decimals))
+      ASSERT_EQ(out, test_support::referenceRealField(value, f.width, f.decimals))
           << "value " << value << " F" << f.width << "." << f.decimals;
     }
   }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "textio/cp932_characters.hpp"
 
@@ -18,6 +20,12 @@ std::string fromTerminal(TerminalCodec& codec, std::string_view bytes) {
   std::string out;
   codec.fromTerminal(bytes, out);
   return out;
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
 }
 
 TEST(TerminalEncoding, ShiftJisFamilyPassesRawBytesEverythingElseIsUtf8) {
@@ -60,6 +68,29 @@ TEST(TerminalCodec, InvalidBytesBecomeQuestionMarks) {
   EXPECT_EQ(fromTerminal(codec, "\xF0\x9F\x98\x80!"), "?!");   // a character CP932 lacks
   EXPECT_EQ(fromTerminal(codec, "x\xE3\x81"), "x??");          // cut sequence at the end
   EXPECT_EQ(fromTerminal(codec, "\xEF\xBC\x91"), "\x82\x50");  // full-width digit one
+}
+
+TEST(TerminalCodec, AsciiRunsOfEveryLengthAroundAWholeWordKeepTheirNeighbours) {
+  // ASCII is copied eight bytes at a time: a character outside ASCII at every position of texts
+  // from 0 to 24 bytes, in front of a tail, must come out exactly where it stands.
+  TerminalCodec codec(TerminalEncoding::utf8);
+  const std::string kana = "\xB1";  // half-width katakana A: one CP932 byte, three UTF-8 bytes
+  const std::string kanaUtf8 = "\xEF\xBD\xB1";
+  const std::string kanji = "\x88\x9F";  // the first level-1 kanji, two bytes both ways
+  const std::string kanjiUtf8 = "\xE4\xBA\x9C";
+  for (std::size_t length = 0; length <= 24; ++length) {
+    std::string ascii;
+    for (std::size_t i = 0; i < length; ++i) ascii.push_back(static_cast<char>('!' + i));
+    EXPECT_EQ(toTerminal(codec, ascii), ascii) << length;
+    for (std::size_t at = 0; at <= length; ++at) {
+      SCOPED_TRACE(::testing::Message() << "length " << length << " at " << at);
+      const std::string head = ascii.substr(0, at);
+      const std::string tail = ascii.substr(at);
+      EXPECT_EQ(toTerminal(codec, joined({head, kana, tail})), joined({head, kanaUtf8, tail}));
+      EXPECT_EQ(toTerminal(codec, joined({head, kanji, tail, kana})),
+                joined({head, kanjiUtf8, tail, kanaUtf8}));
+    }
+  }
 }
 
 TEST(TerminalCodec, Cp932TerminalPassesBytesUnchanged) {

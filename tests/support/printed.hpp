@@ -1,9 +1,11 @@
 #pragma once
 
+// Test support: a figure as the report prints it.
+
 #include <cstdio>
 #include <string>
 
-namespace sizing::testing {
+namespace test_support {
 
 // printed: `value` with `decimals` decimals, as the report shows a result.
 inline std::string printed(float value, int decimals) {
@@ -12,4 +14,4 @@ inline std::string printed(float value, int decimals) {
   return text;
 }
 
-}  // namespace sizing::testing
+}  // namespace test_support

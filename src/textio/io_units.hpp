@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "textio/devices.hpp"
 #include "textio/error_number.hpp"
-#include "textio/format.hpp"
 #include "textio/terminal_codec.hpp"
 
 namespace textio {
@@ -15,7 +14,7 @@ namespace textio {
 /// OutputUnit: 0 the console screen; 6 the printer once opened, the console until then.
 enum class OutputUnit : std::int32_t { screen = 0, printer = 6 };
 
-/// LineState: the late line end of one unit.
+/// LineState: the late line end of one unit. Only IoUnits changes it.
 struct LineState {
   bool lineOpen = false;  // a record was written and its line end is still owed
   bool lineHeld = false;  // the last record ended a format with the line hold
@@ -27,19 +26,38 @@ struct ProgramEnd {
   int exitStatus;
 };
 
-/// Units: the console and printer units of one run with their line state and buffers. Every
-/// byte of the program passes through here; there is no other output state.
-class Units {
+/// IoUnits: the input/output units of one run, console and printer, with their line state and
+/// buffers. Every byte of the program passes through here; there is no other output state. The
+/// late-line-end rule lives here alone: a record's line end is written only when the next
+/// record, a read or a pause comes, and a prompt's line hold lets the answer follow the prompt.
+class IoUnits {
  public:
-  Units(const Devices& devices, TerminalEncoding encoding);
+  IoUnits(const Devices& devices, TerminalEncoding encoding);
+
+  /// startFailure: why the units cannot serve a dialogue, as a short lower-case message
+  /// ("cannot convert between UTF-8 and CP932: Invalid argument"), or nullopt. Checked once
+  /// before the first byte is written.
+  std::optional<std::string> startFailure() const;
 
   /// writeRecord: writes one finished record (first byte the carriage control, CP932) with the
   /// carriage-control bytes that the unit's line state calls for.
   void writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold);
 
-  /// writeConsoleBytes: raw CP932 bytes on the console, outside the record rules (line ends of
-  /// reads, pauses and the stop).
+  /// writeConsoleBytes: raw CP932 bytes on the console, outside the record rules (the texts of
+  /// pauses and of the stop). Changes no line state.
   void writeConsoleBytes(std::string_view bytes) { screenBuffer_.append(bytes); }
+
+  /// beginRead: what comes before a keyboard read: the line end owed to the console unless a
+  /// prompt holds the line open for the answer; the hold ends here.
+  void beginRead();
+
+  /// endAnswer: the user's Enter has ended the console line; no line end is owed any more.
+  /// Called after an answer that reads; an answer that does not read leaves the line open.
+  void endAnswer() { console_.lineOpen = false; }
+
+  /// writeOwedLineEnd: before a pause line or the stop line: the line end owed to the console,
+  /// written without settling it, so that the next record still begins with a line end.
+  void writeOwedLineEnd();
 
   /// flushConsole: converts and writes the buffered console output; a device that does not
   /// take all of it ends the program (WRITE, CON, 6422 or 6421).
@@ -73,7 +91,8 @@ class Units {
   /// error; a failure to write it changes nothing.
   void writeErrorLine(std::string_view text);
 
-  LineState& console() { return console_; }
+  /// consoleLine: the console's line state, for inspection.
+  const LineState& consoleLine() const { return console_; }
 
   /// openPrinter: connects unit 6 to the printer; a second call changes nothing.
   void openPrinter();
@@ -108,25 +127,5 @@ class Units {
   std::string encoded_;       // the screen buffer in the terminal's encoding
   std::string scratch_;
 };
-
-/// writeFormatted: builds the records of `format` from `values` (one per real or text field, in
-/// order) and writes each to `unit` as soon as it ends.
-void writeFormatted(Units& units, OutputUnit unit, Format format,
-                    std::initializer_list<FieldValue> values = {});
-
-/// writeListed: one list-directed record: a blank, then the texts (CP932) unchanged; more than
-/// 79 bytes after the blank continue in a new record. No texts write an empty record.
-void writeListed(Units& units, OutputUnit unit, std::initializer_list<std::string_view> texts = {});
-
-/// closeUnits: see Units::closeUnits.
-inline void closeUnits(Units& units) {
-  units.closeUnits();
-}
-
-/// ioErrorStop: see Units::ioErrorStop.
-[[noreturn]] inline void ioErrorStop(Units& units, std::string_view statement,
-                                     std::string_view unitName, ErrorNumber number) {
-  units.ioErrorStop(statement, unitName, number);
-}
 
 }  // namespace textio

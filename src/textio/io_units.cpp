@@ -1,6 +1,7 @@
-#include "textio/units.hpp"
+#include "textio/io_units.hpp"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace textio {
@@ -12,17 +13,24 @@ constexpr std::string_view kNewPage = "\r\n\f\b \r";  // FF, then BS, blank and 
 
 }  // namespace
 
-Units::Units(const Devices& devices, TerminalEncoding encoding)
+IoUnits::IoUnits(const Devices& devices, TerminalEncoding encoding)
     : devices_(devices), codec_(encoding) {
   screenBuffer_.reserve(8192);
   encoded_.reserve(8192);
 }
 
-bool Units::resolvesToPrinter(OutputUnit unit) const {
+std::optional<std::string> IoUnits::startFailure() const {
+  if (const int error = codec_.openError()) {
+    return "cannot convert between UTF-8 and CP932: " + std::string(std::strerror(error));
+  }
+  return std::nullopt;
+}
+
+bool IoUnits::resolvesToPrinter(OutputUnit unit) const {
   return unit == OutputUnit::printer && printerOpen_;
 }
 
-void Units::writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold) {
+void IoUnits::writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold) {
   const bool toPrinter = resolvesToPrinter(unit);
   LineState& state = toPrinter ? printer_ : console_;
   std::string& out = toPrinter ? printJob_ : screenBuffer_;
@@ -55,7 +63,16 @@ void Units::writeRecord(OutputUnit unit, std::string_view record, bool endsWithL
   if (toPrinter && control == '1') submitPrintJob();
 }
 
-void Units::submitPrintJob() {
+void IoUnits::beginRead() {
+  if (console_.lineOpen && !console_.lineHeld) screenBuffer_.append(kLineEnd);
+  console_.lineHeld = false;
+}
+
+void IoUnits::writeOwedLineEnd() {
+  if (console_.lineOpen) screenBuffer_.append(kLineEnd);
+}
+
+void IoUnits::submitPrintJob() {
   const std::string job = std::move(printJob_);
   printJob_.clear();
   if (auto failure = devices_.spooler.submit(job)) {
@@ -63,7 +80,7 @@ void Units::submitPrintJob() {
   }
 }
 
-void Units::flushConsole() {
+void IoUnits::flushConsole() {
   if (screenBuffer_.empty()) return;
   if (consoleFailed_) {
     screenBuffer_.clear();
@@ -82,7 +99,7 @@ void Units::flushConsole() {
   }
 }
 
-std::optional<KeyboardLine> Units::nextKeyboardLine() {
+std::optional<KeyboardLine> IoUnits::nextKeyboardLine() {
   flushConsole();
   std::optional<KeyboardLine> line = devices_.keyboard.readLine();
   // Windows editors start a UTF-8 file with a byte-order mark; it is no part of the first
@@ -98,7 +115,7 @@ std::optional<KeyboardLine> Units::nextKeyboardLine() {
   return line;
 }
 
-std::optional<Units::Answer> Units::readKeyboardLine() {
+std::optional<IoUnits::Answer> IoUnits::readKeyboardLine() {
   std::optional<KeyboardLine> line = nextKeyboardLine();
   if (!line) return std::nullopt;
   Answer answer;
@@ -107,7 +124,7 @@ std::optional<Units::Answer> Units::readKeyboardLine() {
   return answer;
 }
 
-std::optional<Units::PauseLine> Units::readPauseLine() {
+std::optional<IoUnits::PauseLine> IoUnits::readPauseLine() {
   std::optional<KeyboardLine> line = nextKeyboardLine();
   if (!line) return std::nullopt;
   PauseLine pause;
@@ -118,25 +135,25 @@ std::optional<Units::PauseLine> Units::readPauseLine() {
   return pause;
 }
 
-void Units::runCommand(std::string_view typedCommand) {
+void IoUnits::runCommand(std::string_view typedCommand) {
   flushConsole();
   devices_.shell.run(typedCommand);
 }
 
-void Units::writeErrorLine(std::string_view text) {
+void IoUnits::writeErrorLine(std::string_view text) {
   flushConsole();  // what the user saw before comes before the line
   std::string line(text);
   line += kLineEnd;
   (void)devices_.errors.write(line);
 }
 
-void Units::openPrinter() {
+void IoUnits::openPrinter() {
   if (printerOpen_) return;
   printerOpen_ = true;
   printer_ = LineState{};
 }
 
-void Units::closeUnits() {
+void IoUnits::closeUnits() {
   if (printerOpen_ && printer_.lineOpen) {
     printJob_.append(kLineEnd);
     printer_.lineOpen = false;
@@ -158,8 +175,8 @@ void Units::closeUnits() {
   flushConsole();
 }
 
-void Units::ioErrorStop(std::string_view statement, std::string_view unitName, ErrorNumber number,
-                        std::string_view cause) {
+void IoUnits::ioErrorStop(std::string_view statement, std::string_view unitName, ErrorNumber number,
+                          std::string_view cause) {
   if (!stopping_) {
     stopping_ = true;
     flushConsole();  // what the user saw before the failure comes before the report

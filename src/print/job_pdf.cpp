@@ -1,0 +1,14 @@
+#include "print/job_pdf.hpp"
+
+#include "print/print_engine.hpp"
+
+namespace print {
+
+PdfResult renderJobPdf(std::span<const std::string_view> cp932Jobs, std::string_view cp932Title,
+                       PaperSize paper) {
+  const EngineLoad load = loadPrintEngine();
+  if (load.engine == nullptr) return {{}, load.failure};
+  return load.engine->writeJobsPdf(cp932Jobs, cp932Title, paper);
+}
+
+}  // namespace print

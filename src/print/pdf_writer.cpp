@@ -1,0 +1,137 @@
+#include "print/pdf_writer.hpp"
+
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+
+#include "cli/version.hpp"
+#include "print/report_font.hpp"
+#include "textio/terminal_codec.hpp"
+
+namespace print {
+
+namespace {
+
+struct SurfaceFree {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextFree {
+  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
+};
+struct GObjectFree {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+struct FontDescriptionFree {
+  void operator()(PangoFontDescription* description) const {
+    pango_font_description_free(description);
+  }
+};
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Each blank-separated word stands at its own cell, so that the grid holds whatever width the
+// font gives a blank, and text extraction sees the gaps as blanks.
+void showRun(cairo_t* cairo, PangoLayout* layout, const PlacedRun& run,
+             const PageGeometry& geometry, textio::TerminalCodec& codec, std::string& utf8) {
+  const std::string_view text = run.cp932;
+  int column = run.column;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      ++column;
+      continue;
+    }
+    const std::size_t start = i;
+    int cells = 0;
+    while (i < text.size() && text[i] != ' ') {
+      const bool wide = isCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+      i += wide ? 2 : 1;
+      cells += wide ? 2 : 1;
+    }
+    const std::string_view word = codec.toTerminal(text.substr(start, i - start), utf8);
+    pango_layout_set_text(layout, word.data(), static_cast<int>(word.size()));
+    cairo_move_to(cairo, geometry.leftPt + column * geometry.cellWidthPt,
+                  geometry.topPt + run.line * geometry.linePitchPt);
+    pango_cairo_show_layout(cairo, layout);
+    column += cells;
+  }
+}
+
+}  // namespace
+
+PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_view titleUtf8) {
+  if (auto missing = findReportFont()) return {{}, std::move(missing)};
+  const PageGeometry geometry = pageGeometryFor(paper);
+  PdfResult result;
+  {
+    const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_pdf_surface_create_for_stream(
+        appendToString, &result.pdf, paper.widthPt, paper.heightPt));
+    const std::string title(titleUtf8);
+    const std::string creator = "orifice " + std::string(cli::kVersion);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.c_str());
+    const std::unique_ptr<cairo_t, ContextFree> cairo(cairo_create(surface.get()));
+    // A font map of this document's own, not the process-wide default: its caches go with it.
+    const std::unique_ptr<PangoFontMap, GObjectFree> fontMap(pango_cairo_font_map_new());
+    const std::unique_ptr<PangoContext, GObjectFree> context(
+        pango_font_map_create_context(fontMap.get()));
+    pango_cairo_update_context(cairo.get(), context.get());
+    const std::unique_ptr<PangoLayout, GObjectFree> layout(pango_layout_new(context.get()));
+    // Hinted metrics would round each advance to whole device units and pull words off the grid.
+    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
+        cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_layout_context_changed(layout.get());
+    const std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(
+        pango_font_description_new());
+    const std::string family(kReportFontFamily);
+    pango_font_description_set_family(font.get(), family.c_str());
+    pango_font_description_set_absolute_size(font.get(), geometry.fontSizePt * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+
+    textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
+    std::string utf8;
+    for (const Page& page : pages) {
+      for (const PlacedRun& run : page.runs) {
+        showRun(cairo.get(), layout.get(), run, geometry, codec, utf8);
+      }
+      cairo_show_page(cairo.get());
+    }
+    cairo_surface_finish(surface.get());
+    const cairo_status_t status = cairo_surface_status(surface.get());
+    if (status != CAIRO_STATUS_SUCCESS) {
+      return {{}, "cannot write the pdf: " + std::string(cairo_status_to_string(status))};
+    }
+  }
+  return result;
+}
+
+PdfResult writeJobsPdf(std::span<const std::string_view> cp932Jobs, std::string_view cp932Title,
+                       PaperSize paper) {
+  const PageGrid grid = pageGeometryFor(paper).grid;
+  std::vector<Page> pages;
+  for (std::string_view job : cp932Jobs) {
+    std::vector<Page> jobPages = layOutJob(job, grid);
+    pages.insert(pages.end(), std::make_move_iterator(jobPages.begin()),
+                 std::make_move_iterator(jobPages.end()));
+  }
+  textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
+  std::string title;
+  const std::string utf8Title(codec.toTerminal(trimBlanks(cp932Title), title));
+  return writePdf(pages, paper, utf8Title);
+}
+
+}  // namespace print

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/job_pdf.hpp"
+#include "print/page_geometry.hpp"
+#include "print/page_layout.hpp"
+
+namespace print {
+
+/// writePdf: one PDF page of `paper` per page of `pages`, every run set in kReportFontFamily at
+/// the cells of `pageGeometryFor(paper)`, the font embedded as a subset with its Unicode map so
+/// that text extraction gives the characters back. `titleUtf8` becomes the document title, the
+/// creator is "orifice" and its version. Fails (no bytes) when the font is missing or cairo
+/// reports an error. The layout must have been made with the same geometry's grid.
+PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_view titleUtf8);
+
+/// writeJobsPdf: what renderJobPdf (job_pdf.hpp) answers, made in this process: the engine's
+/// side of it.
+PdfResult writeJobsPdf(std::span<const std::string_view> cp932Jobs, std::string_view cp932Title,
+                       PaperSize paper);
+
+}  // namespace print

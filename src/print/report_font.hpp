@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace print {
+
+/// kReportFontFamily: the fixed-pitch Japanese family the pages are set in (half-width
+/// characters half an em wide, full-width ones a whole em). Debian: fonts-ipafont-gothic.
+inline constexpr std::string_view kReportFontFamily = "IPAGothic";
+inline constexpr std::string_view kReportFontPackage = "fonts-ipafont-gothic";
+
+/// findReportFont: asks fontconfig whether kReportFontFamily is installed. Returns nullopt when
+/// it is, otherwise the cause ("font IPAGothic not found (install fonts-ipafont-gothic)"). A
+/// similar family is never taken instead: boxes or proportional glyphs on paper are a failure.
+std::optional<std::string> findReportFont();
+
+}  // namespace print

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# usage: print_file.sh BINARY CASE_DIR
+# The file form and the failures of printing, without any spooler (no lp on PATH):
+# - ORIFICE_PRINT_FILE=FILE.pdf: one PDF of every report of the run, a page each, its text the
+#   reports' text line for line (runs of blanks as one), its fonts embedded;
+# - with ORIFICE_PRINT_FORMAT=raw as well: the file holds exactly the jobs CASE_DIR/job-N.prn;
+# - no IPAGothic font (fontconfig with an empty configuration), an unknown format and a file
+#   that cannot be written: the WRITE(PRN) error report naming the cause, exit status 1;
+# - the program copied without its print engine module: raw jobs still print, a PDF fails
+#   with the WRITE(PRN) report that names the module.
+# The screen is CASE_DIR/stdout in every run that succeeds. Needs poppler-utils and IPAGothic
+# for the PDF checks; without them it is skipped (exit 77), except in CI, where it fails.
+set -uo pipefail
+binary=$(realpath "$1"); case_dir=$(realpath "$2")
+if ! command -v pdftotext pdffonts pdfinfo > /dev/null || [ -z "$(fc-list IPAGothic 2>/dev/null)" ]; then
+  echo "needs poppler-utils and fonts-ipafont-gothic"
+  [ "${CI-}" = true ] && exit 1
+  exit 77
+fi
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin"
+fail=0
+
+run() {  # VAR=VALUE...: the case without lp; sets status
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" "$@" \
+    "$binary" < "$case_dir/input" > "$work/stdout" 2> "$work/stderr"
+  status=$?
+}
+succeeded() {  # NAME
+  [ "$status" = 0 ] || { echo "$1: exit status $status"; cat "$work/stderr"; fail=1; }
+  [ -s "$work/stderr" ] && { echo "$1: standard error:"; cat "$work/stderr"; fail=1; }
+  cmp -s "$work/stdout" "$case_dir/stdout" || { echo "$1: the screen differs"; fail=1; }
+}
+normalized() {
+  sed -e 's/[[:space:]]\+/ /g' -e 's/^ //' -e 's/ $//' | sed -e '/./,$!d' | tac | sed -e '/./,$!d' | tac
+}
+
+run ORIFICE_PRINT_FILE="$work/report.pdf"
+succeeded pdf
+jobs=$(cd "$case_dir" && ls job-*.prn | sort -V)
+pages=$(pdfinfo "$work/report.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = "$(echo $jobs | wc -w)" ] || { echo "pdf: $pages pages for [$jobs]"; fail=1; }
+n=0
+for j in $jobs; do
+  n=$((n + 1))
+  diff <(iconv -f CP932 -t UTF-8 "$case_dir/$j" | tr -d '\r' | sed -e '/\f/,$d' | normalized) \
+       <(pdftotext -layout -f $n -l $n "$work/report.pdf" - | normalized) > "$work/diff" ||
+    { echo "pdf: page $n differs from $j"; head -20 "$work/diff"; fail=1; }
+done
+pdffonts "$work/report.pdf" | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1; print "font not embedded: " $0 } END { exit bad }' || fail=1
+
+run ORIFICE_PRINT_FILE="$work/report.prn" ORIFICE_PRINT_FORMAT=raw
+succeeded raw
+cmp "$work/report.prn" <(cd "$case_dir" && cat $jobs) || { echo "raw: the file is not the jobs"; fail=1; }
+
+# failing NAME CAUSE VAR=VALUE...: the first report fails with CAUSE.
+failing() {
+  local name=$1 cause=$2; shift 2
+  run "$@"
+  printf '\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: %s\r\n' "$cause" > "$work/expected"
+  [ "$status" = 1 ] || { echo "$name: exit status $status"; fail=1; }
+  cmp -s "$work/stderr" "$work/expected" || { echo "$name: standard error:"; od -c "$work/stderr" | head; fail=1; }
+}
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$work/no-fonts.conf"
+failing "no font" "font IPAGothic not found (install fonts-ipafont-gothic)" \
+  ORIFICE_PRINT_FILE="$work/nofont.pdf" FONTCONFIG_FILE="$work/no-fonts.conf"
+[ -e "$work/nofont.pdf" ] && { echo "no font: a file was written"; fail=1; }
+failing "unknown format" "ORIFICE_PRINT_FORMAT is neither raw nor pdf: ps" \
+  ORIFICE_PRINT_FILE="$work/x" ORIFICE_PRINT_FORMAT=ps
+failing "unwritable file" "cannot write $work/missing/report.pdf: No such file or directory" \
+  ORIFICE_PRINT_FILE="$work/missing/report.pdf"
+
+mkdir -p "$work/alone/bin"
+cp "$binary" "$work/alone/bin/orifice"
+binary=$work/alone/bin/orifice
+run ORIFICE_PRINT_FILE="$work/alone.prn" ORIFICE_PRINT_FORMAT=raw
+succeeded "raw without the module"
+cmp -s "$work/alone.prn" <(cd "$case_dir" && cat $jobs) || { echo "raw without the module: file differs"; fail=1; }
+run ORIFICE_PRINT_FILE="$work/alone.pdf"
+[ "$status" = 1 ] && grep -q "^- device took no data: cannot load the print engine: $work/alone/bin/.*orifice-print.so: cannot open shared object file" "$work/stderr" ||
+  { echo "pdf without the module: status $status, standard error:"; cat "$work/stderr"; fail=1; }
+exit $fail

@@ -1,0 +1,43 @@
+#include "print/page_geometry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace print {
+namespace {
+
+TEST(PageGeometryTest, EightyColumnsFitEverySheet) {
+  struct Case {
+    const char* name;
+    PaperSize paper;
+    int lines;
+    double cellWidthPt;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // clang-format off
+  const Case cases[] = {
+      {"A4",                     kA4,              64, 6.0  },
+      {"US letter",              {612.0, 792.0},   60, 6.0  },
+      {"A5: a smaller font",     {419.53, 595.28}, 56, 4.794},
+      {"no size: A4",            {0.0, 0.0},       64, 6.0  },
+      {"not a number: A4",       {nan, 842.0},     64, 6.0  },
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PageGeometry g = pageGeometryFor(c.paper);
+    EXPECT_EQ(g.grid.columns, kReportColumns);
+    EXPECT_EQ(g.grid.lines, c.lines);
+    EXPECT_NEAR(g.cellWidthPt, c.cellWidthPt, 1e-3);
+    EXPECT_DOUBLE_EQ(g.fontSizePt, 2 * g.cellWidthPt);
+    const PaperSize sheet = std::isfinite(c.paper.widthPt) && c.paper.widthPt > 72 ? c.paper : kA4;
+    // The grid stays on the sheet with a margin on every side.
+    EXPECT_GE(g.leftPt, 18.0 - 1e-9);
+    EXPECT_NEAR(g.leftPt * 2 + kReportColumns * g.cellWidthPt, sheet.widthPt, 1e-9);
+    EXPECT_LE(g.topPt + g.grid.lines * g.linePitchPt, sheet.heightPt - g.topPt + 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace print

@@ -1,0 +1,142 @@
+#include "print/printing_spooler.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace print {
+namespace {
+
+// The jobs as the wrapped spooler receives them.
+class RecordingSpooler : public textio::PrintSpooler {
+ public:
+  std::optional<std::string> submit(std::string_view job) override {
+    jobs.emplace_back(job);
+    return failure;
+  }
+  std::vector<std::string> jobs;
+  std::optional<std::string> failure;
+};
+
+constexpr std::string_view kJob = "\r\n  TAG-1 report\r\n\r\n\f\b \r";
+
+std::string titleOf(std::string_view /*job*/) {
+  return "TAG-1";
+}
+
+bool isPdf(std::string_view bytes) {
+  return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string_view::npos;
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> setting;
+    JobFormat destination;
+    bool expectPdf;
+    bool expectAsked;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"raw queue",                std::nullopt, JobFormat::raw, false, true },
+      {"queue with a driver",      std::nullopt, JobFormat::pdf, true,  true },
+      {"raw setting, driver queue", "raw",       JobFormat::pdf, false, false},
+      {"pdf setting, raw queue",   "pdf",        JobFormat::raw, true,  false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSpooler lp;
+    int asked = 0;
+    PrintingSpooler spooler(lp, {c.setting, std::nullopt}, titleOf, [&] {
+      ++asked;
+      return DestinationAnswer{
+          {c.destination, kA4},
+          std::nullopt
+      };
+    });
+    EXPECT_EQ(spooler.submit(kJob), std::nullopt);
+    EXPECT_EQ(spooler.submit(kJob), std::nullopt);
+    ASSERT_EQ(lp.jobs.size(), 2U);
+    for (const std::string& job : lp.jobs) {
+      if (c.expectPdf) {
+        EXPECT_TRUE(isPdf(job));
+      } else {
+        EXPECT_EQ(job, kJob);
+      }
+    }
+    // Asked for every job: the queue may change between two reports.
+    EXPECT_EQ(asked, c.expectAsked ? 2 : 0);
+  }
+}
+
+TEST(PrintingSpoolerTest, FailuresAreShortCauses) {
+  RecordingSpooler lp;
+  PrintingSpooler unknown(lp, {"postscript", std::nullopt}, titleOf);
+  EXPECT_EQ(unknown.submit(kJob), "ORIFICE_PRINT_FORMAT is neither raw nor pdf: postscript");
+  EXPECT_TRUE(lp.jobs.empty());
+
+  lp.failure = "lp exited with status 1";
+  PrintingSpooler pdf(lp, {"pdf", std::nullopt}, titleOf);
+  EXPECT_EQ(pdf.submit(kJob), "lp exited with status 1");
+
+  PrintingSpooler unwritable(lp, {"raw", "/nonexistent-folder/out.prn"}, titleOf);
+  EXPECT_EQ(unwritable.submit(kJob),
+            "cannot write /nonexistent-folder/out.prn: No such file or directory");
+}
+
+class PrintFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/orifice-print-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+  }
+  void TearDown() override {
+    std::remove(path().c_str());
+    ::rmdir(folder_.c_str());
+  }
+  std::string path() const { return folder_ + "/report"; }
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
+  RecordingSpooler lp;
+  PrintingSpooler raw(lp, {"raw", path()}, titleOf, []() -> DestinationAnswer {
+    ADD_FAILURE() << "the file form asks no destination";
+    return {};
+  });
+  EXPECT_EQ(raw.submit(kJob), std::nullopt);
+  EXPECT_EQ(fileBytes(path()), kJob);
+  EXPECT_EQ(raw.submit("second"), std::nullopt);
+  EXPECT_EQ(fileBytes(path()), std::string(kJob) + "second");
+
+  // Without a format setting the file is a PDF; a second report makes a second page of it.
+  PrintingSpooler pdf(lp, {std::nullopt, path()}, titleOf);
+  EXPECT_EQ(pdf.submit(kJob), std::nullopt);
+  const std::string onePage = fileBytes(path());
+  EXPECT_TRUE(isPdf(onePage));
+  EXPECT_EQ(pdf.submit(kJob), std::nullopt);
+  const std::string twoPages = fileBytes(path());
+  EXPECT_TRUE(isPdf(twoPages));
+  EXPECT_NE(twoPages.find("/Count 2"), std::string::npos);
+  EXPECT_NE(onePage.find("/Count 1"), std::string::npos);
+  EXPECT_TRUE(lp.jobs.empty());
+}
+
+}  // namespace
+}  // namespace print
