@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # usage: batch_case.sh BINARY CASE_DIR [--update]
 # Runs `orifice batch` with the arguments in CASE_DIR/args (one per line) in an empty folder that
-# holds a copy of CASE_DIR/in/, standard input from CASE_DIR/stdin (empty if absent) and a fake
-# lp first on PATH. Compares, byte for byte: standard output with CASE_DIR/stdout, standard error
+# holds a copy of CASE_DIR/in/, standard input from CASE_DIR/stdin (empty if absent), a fake lp
+# first on PATH and no CUPS scheduler to ask (so reports print raw). Compares, byte for byte:
+# standard output with CASE_DIR/stdout, standard error
 # with CASE_DIR/stderr (empty if absent), the exit status with CASE_DIR/status, every file the
 # run created with the same path under CASE_DIR/out/ (none if absent), and the print jobs with
 # CASE_DIR/job-N.prn (none if absent). --update writes the actual bytes as the expected ones
@@ -20,7 +21,7 @@ args=()
 while IFS= read -r line; do args+=("$line"); done < "$case_dir/args"
 stdin=/dev/null; [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
 (cd "$work/run" && env -i "PATH=$work/bin:/usr/bin:/bin" "FAKE_LP_DIR=$work/lp" LC_ALL=C.UTF-8 \
-  "HOME=$work" "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
+  "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock" "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
 echo $? > "$work/status"
 # The files the run created: everything in the folder that was not an input.
 (cd "$work/run" && find . -type f | sort) | comm -13 "$work/inputs" - > "$work/created"
