@@ -1,6 +1,7 @@
 #include "batch/columns.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace batch {
 namespace {
@@ -9,22 +10,23 @@ constexpr std::int8_t index(InputIndex i) {
   return static_cast<std::int8_t>(i);
 }
 
-InputColumn text(std::string_view name, std::string_view RowCase::*field) {
+constexpr InputColumn text(std::string_view name, std::string_view RowCase::*field) {
   InputColumn c{name, CellKind::text, Need::optional};
   c.text = field;
   return c;
 }
 
-InputColumn choice(std::string_view name, Need need, ChoiceTable choices,
-                   void (*setCode)(RowCase&, std::int32_t)) {
+constexpr InputColumn choice(std::string_view name, Need need, ChoiceTable choices,
+                             void (*setCode)(RowCase&, std::int32_t)) {
   InputColumn c{name, CellKind::choice, need};
   c.choices = choices;
   c.setCode = setCode;
   return c;
 }
 
-InputColumn quantity(std::string_view name, Need need, Quantity RowCase::*field,
-                     UnitTable units = kNoUnits, InputIndex unitColumn = InputIndex::tag) {
+constexpr InputColumn quantity(std::string_view name, Need need, Quantity RowCase::*field,
+                               UnitTable units = kNoUnits,
+                               InputIndex unitColumn = InputIndex::tag) {
   InputColumn c{name, CellKind::quantity, need};
   c.quantity = field;
   c.units = units;
@@ -32,20 +34,21 @@ InputColumn quantity(std::string_view name, Need need, Quantity RowCase::*field,
   return c;
 }
 
-InputColumn unit(std::string_view name, UnitTable units, const QuantityUnit* RowCase::*field) {
+constexpr InputColumn unit(std::string_view name, UnitTable units,
+                           const QuantityUnit* RowCase::*field) {
   InputColumn c{name, CellKind::unit, Need::optional};
   c.units = units;
   c.unit = field;
   return c;
 }
 
-InputColumn unlessSolved(InputColumn c, Solve solve) {
+constexpr InputColumn unlessSolved(InputColumn c, Solve solve) {
   c.need = Need::unlessSolved;
   c.solvedBy = solve;
   return c;
 }
 
-InputColumn anyTemperature(InputColumn c) {
+constexpr InputColumn anyTemperature(InputColumn c) {
   c.allowsNonPositive = true;
   return c;
 }
@@ -53,7 +56,7 @@ InputColumn anyTemperature(InputColumn c) {
 }  // namespace
 
 // clang-format off
-const std::array<InputColumn, 20> kInputColumns{
+constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> kInputColumns{
     text("tag", &RowCase::tag),
     text("job", &RowCase::job),
     text("fluid", &RowCase::fluid),
@@ -88,6 +91,43 @@ const std::array<InputColumn, 20> kInputColumns{
     quantity("bore", Need::forRating, &RowCase::bore),
 };
 // clang-format on
+
+// Every column has its name and stands at its InputIndex (a column added to the table but not to
+// InputIndex, or the other way round, fails here).
+constexpr bool columnsInPlace() {
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 20> kPlaces{
+      {
+       {InputIndex::tag, "tag"},
+       {InputIndex::job, "job"},
+       {InputIndex::fluid, "fluid"},
+       {InputIndex::solve, "solve"},
+       {InputIndex::taps, "taps"},
+       {InputIndex::flowMax, "flow_max"},
+       {InputIndex::flowAvg, "flow_avg"},
+       {InputIndex::flowUnit, "flow_unit"},
+       {InputIndex::density, "density"},
+       {InputIndex::temperature, "temperature"},
+       {InputIndex::pressure, "pressure"},
+       {InputIndex::pressureUnit, "pressure_unit"},
+       {InputIndex::viscosity, "viscosity"},
+       {InputIndex::viscosityUnit, "viscosity_unit"},
+       {InputIndex::pipeMaterial, "pipe_material"},
+       {InputIndex::plateMaterial, "plate_material"},
+       {InputIndex::pipeId, "pipe_id"},
+       {InputIndex::dp, "dp"},
+       {InputIndex::dpUnit, "dp_unit"},
+       {InputIndex::bore, "bore"},
+       }
+  };
+  for (const InputColumn& column : kInputColumns) {
+    if (column.name.empty()) return false;
+  }
+  for (const auto& [at, name] : kPlaces) {
+    if (kInputColumns[static_cast<std::size_t>(at)].name != name) return false;
+  }
+  return true;
+}
+static_assert(columnsInPlace());
 
 std::string_view trimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

@@ -105,10 +105,7 @@ struct InputColumn {
   bool allowsNonPositive = false;                     // quantity: temperatures
 };
 
-/// kInputColumns: the known columns in output order (see the README's table).
-extern const std::array<InputColumn, 20> kInputColumns;
-
-/// InputIndex: positions in kInputColumns, for the parser and the writers.
+/// InputIndex: positions in kInputColumns, for the parser and the writers; `count` last.
 enum class InputIndex : std::uint8_t {
   tag,
   job,
@@ -130,7 +127,12 @@ enum class InputIndex : std::uint8_t {
   dp,
   dpUnit,
   bore,
+  count,
 };
+
+/// kInputColumns: the known columns in output order (see the README's table), one for each
+/// InputIndex (columns.cpp checks at compile time that each stands at its index).
+extern const std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> kInputColumns;
 
 /// ResultColumn: one column of results, after the known input columns.
 struct ResultColumn {
