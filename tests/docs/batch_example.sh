@@ -6,8 +6,8 @@
 set -uo pipefail
 binary=$(realpath "$1"); examples=$(realpath "$2"); update=${3-}
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-(cd "$examples" && env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$binary" batch index.csv \
-  > "$work/out" 2> "$work/err")
+(cd "$examples" && env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin \
+  LC_ALL=C.UTF-8 "$binary" batch index.csv > "$work/out" 2> "$work/err")
 status=$?
 if [ "$update" = --update ]; then cp "$work/out" "$examples/index-output.csv"; exit 0; fi
 fail=0

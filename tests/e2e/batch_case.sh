@@ -20,8 +20,9 @@ cp "$here/fake-lp" "$work/bin/lp"
 args=()
 while IFS= read -r line; do args+=("$line"); done < "$case_dir/args"
 stdin=/dev/null; [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
-(cd "$work/run" && env -i "PATH=$work/bin:/usr/bin:/bin" "FAKE_LP_DIR=$work/lp" LC_ALL=C.UTF-8 \
-  "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock" "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
+(cd "$work/run" && env -i ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} "PATH=$work/bin:/usr/bin:/bin" \
+  "FAKE_LP_DIR=$work/lp" LC_ALL=C.UTF-8 "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock" \
+  "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
 echo $? > "$work/status"
 # The files the run created: everything in the folder that was not an input.
 (cd "$work/run" && find . -type f | sort) | comm -13 "$work/inputs" - > "$work/created"

@@ -17,7 +17,8 @@ normalized() {
   sed -e 's/[[:space:]]\+/ /g' -e 's/^ //' -e 's/ $//' | sed -e '/./,$!d' | tac | sed -e '/./,$!d' | tac
 }
 for form in pdf prn; do
-  env -i PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 "$binary" batch --report "$work/$form" \
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 \
+    "$binary" batch --report "$work/$form" \
     --report-format "$form" -o "$work/out-$form.csv" "$index" 2> "$work/err"
   status=$?
   [ "$status" = 0 ] || { echo "$form: exit status $status"; fail=1; }
