@@ -1,6 +1,7 @@
 #include "batch/run_batch.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -140,6 +141,13 @@ int Run::run() {
   if (options_.output == "-") {
     output_ = &devices_.standardOutput;
   } else {
+    // Opening the index itself as the output would truncate it before it is read.
+    struct stat in {};
+    struct stat out {};
+    if (::fstat(input.get(), &in) == 0 && ::stat(options_.output.c_str(), &out) == 0 &&
+        in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+      return say(outputName_, "is the index being read", 2);
+    }
     const int fd = ::open(options_.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return say(outputName_, std::string("cannot open: ") + std::strerror(errno), 2);
     outputFd_ = std::make_unique<OwnedFd>(fd, true);
