@@ -3,10 +3,12 @@
 #include <clocale>
 #include <csignal>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_command.hpp"
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
 #include "dialogue/report.hpp"
@@ -23,6 +25,13 @@ int main(int argc, char** argv) {
   textio::FdSink screen(1);
   textio::FdSink errors(2);
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (!arguments.empty() && arguments.front() == "batch") {
+    // Reports go the dialogue's way to the printer: PDF or raw as the destination takes them.
+    textio::LpSpooler lp;
+    print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(),
+                                   dialogue::reportTagNo);
+    return cli::runBatchCommand(std::span(arguments).subspan(1), {0, screen, errors, spooler});
+  }
   const cli::CommandLine commandLine = cli::parseCommandLine(arguments);
   if (commandLine.action != cli::CommandLineAction::runDialogue) {
     return cli::answerCommandLine(commandLine, screen, errors);

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# usage: bench/batch_bench.sh BINARY [ROWS...] [--fluids-rows N]
+# End-to-end benchmark of `orifice batch` (CSV in, CSV out, one process on one core): generates
+# an index of ROWS rows (default 10000 and 1000000; all four tap types, both flow units, every
+# material, a spread of sizes and fluids), solves it three times (bore, then flow and dp from
+# the bores the bore run wrote) and prints rows per second by wall and by CPU time and peak
+# memory (maximum resident set size from /usr/bin/time). Beside it, in the same run, the first
+# N rows (default 20000) of the bore index with a tap type that fluids has (corner, D and D/2, flange) are
+# sized with the Python fluids library's differential_pressure_meter_solver (ISO 5167 orifice
+# equations, the nearest tool a user would pick instead), and the ratio of rows per second is
+# printed. fluids is installed from Debian (python3-fluids) when missing; nothing else needs it.
+set -euo pipefail
+binary=$(realpath "$1"); shift
+counts=(); fluids_rows=20000
+while [ $# -gt 0 ]; do
+  case $1 in
+    --fluids-rows) fluids_rows=$2; shift 2 ;;
+    *) counts+=("$1"); shift ;;
+  esac
+done
+[ ${#counts[@]} -gt 0 ] || counts=(10000 1000000)
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+core=$(( $(nproc) - 1 ))
+pin=(taskset -c "$core"); command -v taskset >/dev/null || pin=()
+
+if ! /usr/bin/python3 -c 'import fluids' 2>/dev/null; then
+  flock /tmp/apt.lock apt-get install -y --no-install-recommends python3-fluids >/dev/null
+fi
+
+generate() {  # N FILE: an index of N bore rows
+  awk -v n="$1" 'BEGIN {
+    split("corner,d-and-d/2,flange,vena-contracta", taps, ",")
+    print "tag,solve,taps,flow_max,flow_avg,flow_unit,density,temperature,pressure,viscosity,pipe_material,pipe_id,plate_material,dp,bore"
+    for (i = 0; i < n; i++) {
+      unit = (int(i / 4) % 2) ? "t/h" : "m3/h"
+      pipe = 80 + (i * 7) % 400
+      flow = pipe * pipe / 250 * (0.5 + (i % 13) / 13)
+      printf "FT-%07d,bore,%s,%.2f,%.2f,%s,%.1f,%.1f,5,%.3f,%d,%.1f,%d,%d,\n", i, taps[i % 4 + 1],
+             flow, flow * 0.7, unit, 900 + i % 100, 20 + i % 200, 0.3 + (i % 17) / 10,
+             i % 9 + 1, pipe, (i + 4) % 9 + 1, 1000 + (i % 50) * 200
+    }
+  }' > "$2"
+}
+
+# run NAME ROWS INPUT OUTPUT ARGS...: one timed run; prints a line of the table.
+run() {
+  local name=$1 rows=$2 input=$3 output=$4; shift 4
+  /usr/bin/time -f '%e %U %S %M' -o "$work/time" "${pin[@]}" "$binary" batch "$@" -o "$output" \
+    "$input" || [ $? = 1 ]  # rows with errors are counted but do not stop the benchmark
+  read -r seconds user system rss < "$work/time"
+  awk -v n="$name" -v r="$rows" -v s="$seconds" -v u="$user" -v y="$system" -v m="$rss" 'BEGIN {
+    c = u + y
+    printf "%-6s %9d %9.2f %12.0f %9.2f %12.0f %12d\n", n, r, s, (s > 0 ? r / s : 0), c,
+           (c > 0 ? r / c : 0), m
+  }'
+}
+
+# Wall time and CPU time (user + system) of the one process; on a machine with other work the
+# CPU figure is the steadier one.
+printf '%-6s %9s %9s %12s %9s %12s %12s\n' solve rows wall-s rows/s cpu-s rows/cpu-s maxRSS-kB
+for n in "${counts[@]}"; do
+  generate "$n" "$work/index-$n.csv"
+  run bore "$n" "$work/index-$n.csv" "$work/bore-$n.csv"
+  # The bore run's output is a complete case: with its solve cells emptied, --solve rates it.
+  sed '1!s/,bore,/,,/' "$work/bore-$n.csv" > "$work/rate-$n.csv"
+  run flow "$n" "$work/rate-$n.csv" "$work/flow-$n.csv" --solve flow
+  run dp "$n" "$work/rate-$n.csv" "$work/dp-$n.csv" --solve dp
+done
+
+largest=${counts[-1]}
+awk -v n="$fluids_rows" 'NR == 1 || (!/vena-contracta/ && kept++ < n)' "$work/index-$largest.csv" \
+  > "$work/fluids.csv"
+rows=$(($(wc -l < "$work/fluids.csv") - 1))
+/usr/bin/time -f '%e %M' -o "$work/time" "${pin[@]}" "$binary" batch -o "$work/ours.csv" "$work/fluids.csv" || true
+read -r ours_seconds _ < "$work/time"
+fluids_seconds=$("${pin[@]}" /usr/bin/python3 "$here/fluids_peer.py" "$work/fluids.csv" "$work/fluids-out.csv")
+awk -v r="$rows" -v o="$ours_seconds" -v f="$fluids_seconds" 'BEGIN {
+  printf "\nfluids differential_pressure_meter_solver on the same %d bore rows (no vena contracta):\n", r
+  printf "  orifice batch %.3f s (%.0f rows/s, whole process), fluids %.3f s (%.0f rows/s, solver loop only)\n",
+         o, r / o, f, r / f
+  printf "  ratio: orifice batch is %.0f times as fast\n", f / o
+}'

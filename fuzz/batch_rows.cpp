@@ -1,0 +1,111 @@
+// Fuzz target: the index reader, the row parser and the writers on any bytes. The first byte
+// picks the read block size (so records are cut at every position), the default solve and the
+// output format; the rest is the index. Checks: every record the reader gives has at least one
+// cell and a line number that never goes back; a row that parses has finite quantities, the
+// ones it needs above zero; an outcome is either an error without figures or a solved row with a
+// finite solved cell; and the CSV written for the whole index reads back with the same number of
+// records, each with exactly as many cells as the written header (quoting is sound).
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "batch/byte_source.hpp"
+#include "batch/csv_reader.hpp"
+#include "batch/report_output.hpp"
+#include "batch/row_parser.hpp"
+#include "batch/row_solver.hpp"
+#include "batch/row_writer.hpp"
+#include "require.hpp"
+
+namespace {
+
+using fuzz::require;
+
+std::size_t countCells(std::string_view csv, std::size_t& records) {
+  batch::StringSource source(csv);
+  batch::CsvReader reader(source);
+  batch::CsvRecord record;
+  std::size_t width = 0;
+  records = 0;
+  while (reader.readRecord(record)) {
+    if (records == 0) {
+      width = record.cells.size();
+    } else {
+      require(record.cells.size() == width, "a written row has as many cells as the header");
+    }
+    ++records;
+  }
+  return width;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t control = data[0];
+  const std::string_view index(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::size_t blockSize = 1 + (control & 0x0F);
+  const auto solve = static_cast<batch::Solve>(1 + (control >> 4) % 3);
+  const bool json = (control & 0x80) != 0;
+
+  batch::StringSource source(index, blockSize);
+  batch::CsvReader reader(source);
+  batch::CsvRecord record;
+  if (!reader.readRecord(record)) return 0;
+  require(!record.cells.empty(), "a record has a cell");
+  const batch::HeaderMapping header = batch::mapHeader(record, solve);
+  if (!header.error.empty()) return 0;
+
+  const auto csvWriter =
+      batch::makeRowWriter(batch::OutputFormat::csv, batch::OutputEncoding::utf8, ',');
+  const auto jsonWriter =
+      batch::makeRowWriter(batch::OutputFormat::json, batch::OutputEncoding::utf8, ',');
+  std::string csv;
+  std::string jsonLines;
+  csvWriter->writeHeader(header.map, csv);
+  std::size_t rows = 0;
+  std::size_t line = record.line;
+  bool reported = false;
+  batch::RowCase row;
+  while (reader.readRecord(record)) {
+    require(!record.cells.empty(), "a record has a cell");
+    require(record.line > line, "line numbers grow");
+    line = record.line;
+    ++rows;
+    batch::RowOutcome outcome;
+    const auto fault = batch::parseRow(record, header.map, solve, row);
+    if (fault) {
+      require(fault->rfind("line " + std::to_string(record.line) + ", column ", 0) == 0,
+              "a row fault names its line and column");
+      outcome.status = batch::Status::error;
+      outcome.messages = *fault;
+      outcome.figures.fill(batch::kNotApplicable);
+    } else {
+      for (const batch::Quantity* q : {&row.flowMax, &row.density, &row.viscosity, &row.pipeId}) {
+        require(!q->given || (std::isfinite(q->value) && q->value > 0 && q->single > 0),
+                "a quantity read is finite and above zero");
+      }
+      outcome = batch::solveRow(row, record.line);
+      if (outcome.status != batch::Status::error) {
+        require(std::isfinite(outcome.solved), "a solved row has its solved cell");
+        if (!reported) {
+          reported = true;
+          require(!batch::reportJob(row, outcome).empty(), "a solved row has a report");
+        }
+      }
+    }
+    const batch::WrittenRow written{record, fault ? nullptr : &row, fault ? solve : row.solve,
+                                    outcome};
+    csvWriter->writeRow(header.map, written, csv);
+    if (json) jsonWriter->writeRow(header.map, written, jsonLines);
+  }
+  std::size_t records = 0;
+  const std::size_t width = countCells(csv, records);
+  require(records == rows + 1, "one written record per row, after the header");
+  require(width == batch::kInputColumns.size() + batch::kStatusColumns.size() +
+                       batch::kResultColumns.size() + header.map.extra.size(),
+          "the written header has every column");
+  return 0;
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "batch/quantity_units.hpp"
+#include "batch/row.hpp"
+
+namespace batch {
+
+/// Choice: one accepted name of a choice cell and the code it stands for.
+struct Choice {
+  std::string_view name;  // compared ASCII case-insensitively, blanks around the cell ignored
+  std::int32_t code;
+};
+
+using ChoiceTable = std::span<const Choice>;
+
+inline constexpr std::array<Choice, 3> kSolveChoices{
+    {
+     {"bore", static_cast<std::int32_t>(Solve::bore)},
+     {"flow", static_cast<std::int32_t>(Solve::flow)},
+     {"dp", static_cast<std::int32_t>(Solve::dp)},
+     }
+};
+
+/// kTapChoices: the names, the dialogue's codes 1 to 4 and the dialogue's own tap names (UTF-8),
+/// the corner taps also with the prolonged sound mark that a keyboard types in place of the
+/// full-width hyphen.
+inline constexpr std::array<Choice, 13> kTapChoices{
+    {
+     {"corner", 1},
+     {"d-and-d/2", 2},
+     {"flange", 3},
+     {"vena-contracta", 4},
+     {"1", 1},
+     {"2", 2},
+     {"3", 3},
+     {"4", 4},
+     {"コ－ナ－タップ", 1},
+     {"コーナータップ", 1},
+     {"Ｄ・Ｄ／２タップ", 2},
+     {"フランジタップ", 3},
+     {"縮　流タップ", 4},
+     }
+};
+
+/// kMaterialChoices: catalogue codes 1 to 9 and designations.
+inline constexpr std::array<Choice, 18> kMaterialChoices{
+    {
+     {"1", 1},
+     {"2", 2},
+     {"3", 3},
+     {"4", 4},
+     {"5", 5},
+     {"6", 6},
+     {"7", 7},
+     {"8", 8},
+     {"9", 9},
+     {"SS41P", 1},
+     {"SCPH2", 2},
+     {"FC20", 3},
+     {"SUS410", 4},
+     {"SUS310", 5},
+     {"SUS304", 6},
+     {"SUS316", 7},
+     {"HC", 8},
+     {"TITAN", 9},
+     }
+};
+
+/// CellKind: how a column's cells are read.
+enum class CellKind : std::uint8_t {
+  text,      // carried as given (identification)
+  choice,    // one name of `choices`
+  quantity,  // a number above zero (a temperature above -273.15), in the unit of `unitColumn`
+  unit,      // the unit of the quantity column that names it
+};
+
+/// Need: whether a row must have the cell.
+enum class Need : std::uint8_t {
+  optional,
+  always,        // every row
+  unlessSolved,  // every row that does not solve for it (`solvedBy`)
+  forRating,     // flow and dp rows
+};
+
+/// InputColumn: one known column of the index. Adding a column means adding a row here (and
+/// the RowCase field it fills); the reader, the parser, the checks of the header and the output
+/// all follow this table.
+struct InputColumn {
+  std::string_view name;
+  CellKind kind;
+  Need need;
+  std::string_view RowCase::*text = nullptr;          // text
+  ChoiceTable choices{};                              // choice
+  void (*setCode)(RowCase&, std::int32_t) = nullptr;  // choice: stores the code
+  Quantity RowCase::*quantity = nullptr;              // quantity
+  UnitTable units = kNoUnits;                         // quantity and unit
+  const QuantityUnit* RowCase::*unit = nullptr;       // unit
+  std::int8_t unitColumn = -1;                        // quantity: index of its unit column
+  Solve solvedBy = Solve::bore;                       // unlessSolved
+  bool allowsNonPositive = false;                     // quantity: temperatures
+};
+
+/// InputIndex: positions in kInputColumns, for the parser and the writers; `count` last.
+enum class InputIndex : std::uint8_t {
+  tag,
+  job,
+  fluid,
+  solve,
+  taps,
+  flowMax,
+  flowAvg,
+  flowUnit,
+  density,
+  temperature,
+  pressure,
+  pressureUnit,
+  viscosity,
+  viscosityUnit,
+  pipeMaterial,
+  plateMaterial,
+  pipeId,
+  dp,
+  dpUnit,
+  bore,
+  count,
+};
+
+/// kInputColumns: the known columns in output order (see the README's table), one for each
+/// InputIndex (columns.cpp checks at compile time that each stands at its index).
+extern const std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> kInputColumns;
+
+/// ResultColumn: one column of results, after the known input columns.
+struct ResultColumn {
+  std::string_view name;
+  Result figure;
+};
+
+/// kStatusColumns: the three status columns that open the results.
+inline constexpr std::array<std::string_view, 3> kStatusColumns{"status", "warnings", "messages"};
+
+/// kResultColumns: the figures, after the status columns.
+inline constexpr std::array<ResultColumn, 15> kResultColumns{
+    {
+     {"pipe_dt", Result::pipeDt},
+     {"bore_dt", Result::boreDt},
+     {"beta", Result::beta},
+     {"m", Result::m},
+     {"c", Result::c},
+     {"e", Result::e},
+     {"alpha", Result::alpha},
+     {"re_max", Result::reMax},
+     {"re_avg", Result::reAvg},
+     {"xu", Result::xu},
+     {"xd", Result::xd},
+     {"pressure_loss", Result::pressureLoss},
+     {"e1", Result::e1},
+     {"e2", Result::e2},
+     {"qcal", Result::qcal},
+     }
+};
+
+/// findChoice: the code of `name` in `choices` (ASCII case-insensitive, blanks around it
+/// ignored), or -1.
+std::int32_t findChoice(ChoiceTable choices, std::string_view name);
+
+/// trimBlanks: `text` without the blanks and tabs around it.
+std::string_view trimBlanks(std::string_view text);
+
+/// equalsIgnoringCase: ASCII case-insensitive equality.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace batch

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace batch {
+
+/// QuantityUnit: one unit a quantity column may be given in, by its name in the unit column.
+/// A value v in this unit is v·`toBase` + `offset` in the column's default unit. The first unit
+/// of each table is the default (`toBase` 1, `offset` 0): a cell in it is read straight to
+/// single precision, exactly as the dialogue reads its answer.
+struct QuantityUnit {
+  std::string_view name;
+  double toBase;
+  double offset;
+  bool mass = false;  // flows only: a mass flow (t/h base) rather than a volume flow (m3/h)
+};
+
+using UnitTable = std::span<const QuantityUnit>;
+
+// Pascal per mmH2O and per kgf/cm2; 101.325 kPa between gauge and absolute.
+inline constexpr double kPascalPerMmH2O = 9.80665;
+inline constexpr double kKPaPerKgfCm2 = 98.0665;
+inline constexpr double kAtmosphereKgfCm2 = 101.325 / kKPaPerKgfCm2;
+
+/// kFlowUnits: volume flows to m3/h, mass flows to t/h.
+inline constexpr std::array<QuantityUnit, 6> kFlowUnits{
+    {
+     {"m3/h", 1.0, 0.0, false},
+     {"l/min", 0.06, 0.0, false},
+     {"m3/s", 3600.0, 0.0, false},
+     {"t/h", 1.0, 0.0, true},
+     {"kg/h", 0.001, 0.0, true},
+     {"kg/s", 3.6, 0.0, true},
+     }
+};
+
+/// kPressureUnits: upstream pressure to kgf/cm2 G.
+inline constexpr std::array<QuantityUnit, 7> kPressureUnits{
+    {
+     {"kgf/cm2G", 1.0, 0.0},
+     {"kPaG", 1.0 / kKPaPerKgfCm2, 0.0},
+     {"MPaG", 1000.0 / kKPaPerKgfCm2, 0.0},
+     {"barG", 100.0 / kKPaPerKgfCm2, 0.0},
+     {"kPaA", 1.0 / kKPaPerKgfCm2, -kAtmosphereKgfCm2},
+     {"MPaA", 1000.0 / kKPaPerKgfCm2, -kAtmosphereKgfCm2},
+     {"barA", 100.0 / kKPaPerKgfCm2, -kAtmosphereKgfCm2},
+     }
+};
+
+/// kViscosityUnits: dynamic viscosity to cP.
+inline constexpr std::array<QuantityUnit, 3> kViscosityUnits{
+    {
+     {"cP", 1.0, 0.0},
+     {"mPa.s", 1.0, 0.0},
+     {"Pa.s", 1000.0, 0.0},
+     }
+};
+
+/// kDpUnits: differential pressure to mmH2O (9.80665 Pa); inH2O is water at 4 DEG-C
+/// (249.082 Pa).
+inline constexpr std::array<QuantityUnit, 7> kDpUnits{
+    {
+     {"mmH2O", 1.0, 0.0},
+     {"Pa", 1.0 / kPascalPerMmH2O, 0.0},
+     {"kPa", 1000.0 / kPascalPerMmH2O, 0.0},
+     {"mbar", 100.0 / kPascalPerMmH2O, 0.0},
+     {"bar", 100000.0 / kPascalPerMmH2O, 0.0},
+     {"kgf/cm2", 10000.0, 0.0},
+     {"inH2O", 249.082 / kPascalPerMmH2O, 0.0},
+     }
+};
+
+/// kNoUnits: the one implicit unit of a quantity without a unit column (mm, kg/m3, DEG-C).
+inline constexpr std::array<QuantityUnit, 1> kNoUnits{
+    {
+     {"", 1.0, 0.0},
+     }
+};
+
+/// findUnit: the unit of `table` named `name` (ASCII case-insensitive, blanks around it
+/// ignored); the table's first unit for an empty name; nullptr for an unknown name.
+const QuantityUnit* findUnit(UnitTable table, std::string_view name);
+
+}  // namespace batch

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "batch/row.hpp"
+#include "textio/devices.hpp"
+
+namespace batch {
+
+/// reportJob: the report that the dialogue prints for the case of `row` and `outcome`: the CP932
+/// bytes of the one print job that the dialogue's printer unit hands to the spooler. The
+/// identification texts are converted from UTF-8 to CP932 ("?" for a character CP932 lacks)
+/// and cut to 20 bytes as the dialogue cuts its answers.
+std::string reportJob(const RowCase& row, const RowOutcome& outcome);
+
+/// RenderedReport: the bytes of one report file, or why none could be made.
+struct RenderedReport {
+  std::string bytes;
+  std::optional<std::string> failure;  // a short cause ("font IPAGothic not found (...)")
+};
+
+/// ReportFormat: what --report writes for one print job: the seam where a renderer plugs in.
+/// `render` turns the CP932 job into the file's bytes.
+struct ReportFormat {
+  std::string_view extension;  // with the dot
+  RenderedReport (*render)(std::string_view cp932Job);
+};
+
+/// kPdfReport: the job as a PDF (print::renderJobPdf: A4, IPAGothic embedded, the TAG No. as
+/// the title), in a ".pdf" file. The default of --report.
+extern const ReportFormat kPdfReport;
+
+/// kPrinterJobReport: the printer job's own CP932 bytes, as a raw printer gets them, in a
+/// ".prn" file (--report-format prn).
+extern const ReportFormat kPrinterJobReport;
+
+/// reportFileName: "NNNNNN-TAG" plus `extension`: the row number (from 1, at least six digits)
+/// and the tag made safe for a file name: every byte below 0x20, 0x7F, and each of / \ : * ? "
+/// < > | and the blank becomes "_"; the tag is cut to 64 bytes on a UTF-8 character boundary.
+/// An empty tag gives "NNNNNN". The name starts with a digit, has no path separator and no
+/// control byte, so no tag can change the folder written to.
+std::string reportFileName(std::size_t rowNumber, std::string_view tag, std::string_view extension);
+
+/// ReportFolder: the folder of --report, opened once; files are created in it relative to that
+/// handle, never following a symbolic link at the file name.
+class ReportFolder {
+ public:
+  ReportFolder() = default;
+  ~ReportFolder();
+  ReportFolder(const ReportFolder&) = delete;
+  ReportFolder& operator=(const ReportFolder&) = delete;
+
+  /// open: opens `path`, creating it (one level, mode 0777 less the umask) when it does not
+  /// exist. On failure, the short cause ("cannot open: Permission denied").
+  std::optional<std::string> open(const std::string& path);
+
+  /// write: writes `bytes` to the file `name` in the folder, replacing it. On failure, the short
+  /// cause ("cannot write: No space left on device").
+  std::optional<std::string> write(const std::string& name, std::string_view bytes);
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace batch

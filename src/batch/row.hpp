@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "batch/quantity_units.hpp"
+#include "materials/material_code.hpp"
+#include "sizing/sizing_inputs.hpp"
+#include "sizing/sizing_results.hpp"
+#include "sizing/tap_type.hpp"
+
+namespace batch {
+
+/// Solve: what a row asks for.
+enum class Solve : std::int32_t {
+  bore = 1,  // size the bore for flow_max and dp
+  flow = 2,  // the flow at dp through the given bore
+  dp = 3,    // the ΔP at flow_max through the given bore
+};
+
+/// Quantity: a number cell in its column's default unit, in double and in single precision.
+/// A cell in the default unit is read straight to `single` (as the dialogue reads answers);
+/// otherwise `single` is `value` rounded. `given` is false for an empty cell.
+struct Quantity {
+  double value = 0;
+  float single = 0;
+  bool given = false;
+};
+
+/// RowCase: one row of the index, read and checked. The views point into the record and stay
+/// valid until the next record is read.
+struct RowCase {
+  std::string_view tag, job, fluid;
+  Solve solve = Solve::bore;
+  sizing::TapType itap = sizing::TapType::corner;
+  materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
+  materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
+  Quantity flowMax, flowAvg, density, temperature, pressure, viscosity, pipeId, dp, bore;
+  const QuantityUnit* flowUnit = kFlowUnits.data();
+  const QuantityUnit* pressureUnit = kPressureUnits.data();
+  const QuantityUnit* viscosityUnit = kViscosityUnits.data();
+  const QuantityUnit* dpUnit = kDpUnits.data();
+};
+
+/// Status: the outcome of a row.
+enum class Status : std::uint8_t { ok, warning, error };
+
+/// Result: the figures a row produces, in the order of kResultColumns.
+enum class Result : std::uint8_t {
+  pipeDt,
+  boreDt,
+  beta,
+  m,
+  c,
+  e,
+  alpha,
+  reMax,
+  reAvg,
+  xu,
+  xd,
+  pressureLoss,
+  e1,
+  e2,
+  qcal,
+  count,
+};
+
+inline constexpr double kNotApplicable = std::numeric_limits<double>::quiet_NaN();
+
+/// RowOutcome: what solving a row gave. A NaN figure does not apply (an empty cell, JSON null).
+/// `singlePrecision`: the figures are single-precision values (bore rows, as sizing stores
+/// them) and are written as the shortest float that reads back to them.
+struct RowOutcome {
+  Status status = Status::ok;
+  std::string warnings;  // stable codes, ';'-separated
+  std::string messages;  // English, '; '-separated
+  std::array<double, static_cast<std::size_t>(Result::count)> figures{};
+  bool singlePrecision = false;
+  double solved = kNotApplicable;  // the solved cell, in the row's unit
+  // The case in single precision as the dialogue holds it, for the report: for bore rows the
+  // inputs and results of sizing, for rated rows the rated figures rounded.
+  sizing::SizingInputs inputs;
+  sizing::SizingResults results;
+
+  double& figure(Result r) { return figures[static_cast<std::size_t>(r)]; }
+  double figure(Result r) const { return figures[static_cast<std::size_t>(r)]; }
+};
+
+}  // namespace batch

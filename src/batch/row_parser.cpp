@@ -1,0 +1,264 @@
+#include "batch/row_parser.hpp"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "sizing/round_to_float.hpp"
+
+namespace batch {
+namespace {
+
+constexpr double kAbsoluteZero = -273.15;  // DEG-C
+
+std::string headerName(const ColumnMap& map, std::size_t cell) {
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    if (map.position[k] == static_cast<int>(cell)) return std::string(kInputColumns[k].name);
+  }
+  for (std::size_t k = 0; k < map.extra.size(); ++k) {
+    if (map.extra[k] == cell) return map.extraNames[k];
+  }
+  return std::to_string(cell + 1);
+}
+
+std::string fault(const CsvRecord& record, std::string_view column, std::string_view what) {
+  std::string text = "line " + std::to_string(record.line) + ", column ";
+  text.append(column);
+  text.append(": ");
+  text.append(what);
+  return text;
+}
+
+std::string quoted(std::string_view what, std::string_view cell) {
+  std::string text(what);
+  text.append(" \"");
+  text.append(cell);
+  text.push_back('"');
+  return text;
+}
+
+bool needed(const InputColumn& column, Solve solve) {
+  switch (column.need) {
+    case Need::optional:
+      return false;
+    case Need::always:
+      return true;
+    case Need::unlessSolved:
+      return solve != column.solvedBy;
+    case Need::forRating:
+      return solve != Solve::bore;
+  }
+  return false;
+}
+
+// Clinger's fast path: a decimal of at most 15 digits without exponent is an integer below
+// 2^53 divided by a power of ten up to 10^22, both exact in double, so the one division rounds
+// correctly, as std::from_chars would. Anything else is left to std::from_chars.
+bool parseShortDecimal(std::string_view text, double& value) {
+  static constexpr std::array<double, 23> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (++count > 15) return false;
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const double magnitude =
+      static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+template <typename T>
+bool parseNumber(std::string_view text, T& value) {
+  if constexpr (std::is_same_v<T, double>) {
+    if (parseShortDecimal(text, value)) return true;
+  }
+  if (text.empty()) return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc{} && result.ptr == text.data() + text.size() &&
+         std::isfinite(value);
+}
+
+// Rounding the decimal to double and then to float gives the float nearest the decimal except
+// when the double falls exactly halfway between two floats (the first rounding made the tie);
+// only then is the text read again straight to float. Also true outside the float range.
+bool mayRoundTwice(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  constexpr std::uint64_t kDroppedBits = (std::uint64_t{1} << 29) - 1;  // 52 - 23 fraction bits
+  constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+  const bool tie = (bits & kDroppedBits) == kHalfway;
+  const double magnitude = std::fabs(value);
+  return tie || magnitude > 3.4e38 || (magnitude < 1.2e-38 && magnitude != 0.0);
+}
+
+}  // namespace
+
+std::string_view solveName(Solve solve) {
+  switch (solve) {
+    case Solve::flow:
+      return "flow";
+    case Solve::dp:
+      return "dp";
+    case Solve::bore:
+      break;
+  }
+  return "bore";
+}
+
+HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve) {
+  HeaderMapping result;
+  ColumnMap& map = result.map;
+  map.position.fill(-1);
+  map.headerCells = header.cells.size();
+  if (!header.fault.empty()) {
+    result.error = "line " + std::to_string(header.line) + ": " + std::string(header.fault);
+    return result;
+  }
+  for (std::size_t cell = 0; cell < header.cells.size(); ++cell) {
+    const std::string_view name = trimBlanks(header.cells[cell]);
+    bool known = false;
+    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+      if (!equalsIgnoringCase(kInputColumns[k].name, name)) continue;
+      if (map.position[k] >= 0) {
+        result.error = "duplicate column '" + std::string(kInputColumns[k].name) + "'";
+        return result;
+      }
+      map.position[k] = static_cast<int>(cell);
+      known = true;
+    }
+    if (!known) {
+      for (const std::string& other : map.extraNames) {
+        if (!name.empty() && equalsIgnoringCase(other, name)) {
+          result.error = "duplicate column '" + std::string(name) + "'";
+          return result;
+        }
+      }
+      map.extra.push_back(cell);
+      map.extraNames.emplace_back(name);
+    }
+  }
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    const InputColumn& column = kInputColumns[k];
+    const bool required =
+        column.need == Need::always || (!map.hasSolveColumn() && needed(column, defaultSolve));
+    if (required && map.position[k] < 0) {
+      result.error = "missing column '" + std::string(column.name) + "'";
+      return result;
+    }
+  }
+  return result;
+}
+
+std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
+                                    Solve defaultSolve, RowCase& row) {
+  if (!record.fault.empty()) {
+    return fault(record, headerName(map, record.faultCell), record.fault);
+  }
+  for (std::size_t cell = map.headerCells; cell < record.cells.size(); ++cell) {
+    if (!trimBlanks(record.cells[cell]).empty()) {
+      return fault(record, std::to_string(cell + 1), "a cell beyond the header's columns");
+    }
+  }
+  row = RowCase{};
+  row.solve = defaultSolve;
+  const auto cellOf = [&](std::size_t k) -> std::string_view {
+    const int position = map.position[k];
+    if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) return {};
+    return record.cells[static_cast<std::size_t>(position)];
+  };
+
+  // Texts, choices and units first: the quantities depend on the solve and their units.
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    const InputColumn& column = kInputColumns[k];
+    const std::string_view cell = cellOf(k);
+    switch (column.kind) {
+      case CellKind::text:
+        row.*column.text = cell;
+        break;
+      case CellKind::choice: {
+        if (trimBlanks(cell).empty()) {
+          if (column.need == Need::always) return fault(record, column.name, "empty");
+          break;
+        }
+        const std::int32_t code = findChoice(column.choices, cell);
+        if (code < 0) return fault(record, column.name, quoted("unknown name", trimBlanks(cell)));
+        column.setCode(row, code);
+        break;
+      }
+      case CellKind::unit: {
+        const QuantityUnit* unit = findUnit(column.units, cell);
+        if (unit == nullptr) {
+          return fault(record, column.name, quoted("unknown unit", trimBlanks(cell)));
+        }
+        row.*column.unit = unit;
+        break;
+      }
+      case CellKind::quantity:
+        break;
+    }
+  }
+
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    const InputColumn& column = kInputColumns[k];
+    if (column.kind != CellKind::quantity) continue;
+    const std::string_view cell = trimBlanks(cellOf(k));
+    Quantity& quantity = row.*column.quantity;
+    if (cell.empty()) {
+      if (needed(column, row.solve)) return fault(record, column.name, "empty");
+      continue;
+    }
+    double value = 0;
+    if (!parseNumber(cell, value)) return fault(record, column.name, quoted("not a number", cell));
+    const QuantityUnit* unit = column.units.data();
+    if (column.unitColumn >= 0) {
+      unit = row.*kInputColumns[static_cast<std::uint8_t>(column.unitColumn)].unit;
+    }
+    quantity.given = true;
+    if (unit->toBase == 1.0 && unit->offset == 0.0) {
+      // As the dialogue reads an answer: the decimal text straight to single precision.
+      quantity.value = value;
+      quantity.single = static_cast<float>(value);
+      if (mayRoundTwice(value)) {
+        float single = 0;
+        if (!parseNumber(cell, single)) {
+          return fault(record, column.name, quoted("out of range:", cell));
+        }
+        quantity.single = single;
+      }
+    } else {
+      quantity.value = value * unit->toBase + unit->offset;
+      quantity.single = sizing::roundToFloat(quantity.value);
+    }
+    if (!column.allowsNonPositive && !(quantity.value > 0.0 && quantity.single > 0.0f)) {
+      return fault(record, column.name, quoted("not above zero:", cell));
+    }
+    if (k == static_cast<std::size_t>(InputIndex::temperature) && quantity.value < kAbsoluteZero) {
+      return fault(record, column.name, quoted("below -273.15 DEG-C:", cell));
+    }
+    if (!std::isfinite(quantity.single)) {
+      return fault(record, column.name, quoted("too large:", cell));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace batch

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/columns.hpp"
+#include "batch/csv_reader.hpp"
+#include "batch/row.hpp"
+
+namespace batch {
+
+/// ColumnMap: where the header found each column.
+struct ColumnMap {
+  std::array<int, kInputColumns.size()> position{};  // cell index of each known column, or -1
+  std::vector<std::size_t> extra;                    // cell indexes of the other columns
+  std::vector<std::string> extraNames;               // their names as the header gives them
+  std::size_t headerCells = 0;
+  bool hasSolveColumn() const { return position[static_cast<std::size_t>(InputIndex::solve)] >= 0; }
+};
+
+/// mapHeader: the column map of the header record; or the one-line reason why the index cannot
+/// be read ("duplicate column 'dp'", "missing column 'pipe_id'", "line 1: unterminated quoted
+/// cell"). Names are compared ASCII case-insensitively without the blanks around them. A
+/// column a row needs only for some solves is required here when the index has no `solve`
+/// column and `defaultSolve` needs it.
+struct HeaderMapping {
+  ColumnMap map;
+  std::string error;  // empty on success
+};
+HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve);
+
+/// parseRow: reads `record` into `row` by `map`. Returns std::nullopt, or the first fault as
+/// "line L, column NAME: what" (an empty required cell, a number not in C-locale form, a
+/// quantity not above zero, a temperature below -273.15 DEG-C, an unknown unit, material,
+/// tap or solve name). A number is taken by std::from_chars, so "1,200" is a fault, never 1.
+std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
+                                    Solve defaultSolve, RowCase& row);
+
+/// solveName: "bore", "flow" or "dp".
+std::string_view solveName(Solve solve);
+
+}  // namespace batch

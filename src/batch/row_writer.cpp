@@ -1,0 +1,218 @@
+#include "batch/row_writer.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "textio/terminal_codec.hpp"
+
+namespace batch {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string_view cellAt(const CsvRecord& record, int position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) return {};
+  return record.cells[static_cast<std::size_t>(position)];
+}
+
+std::string_view statusName(Status status) {
+  switch (status) {
+    case Status::ok:
+      return "ok";
+    case Status::warning:
+      return "warning";
+    case Status::error:
+      break;
+  }
+  return "error";
+}
+
+class CsvWriter : public RowWriter {
+ public:
+  CsvWriter(OutputEncoding encoding, char separator)
+      : encoding_(encoding),
+        separator_(separator),
+        lineEnd_(encoding == OutputEncoding::utf8 ? "\n" : "\r\n"),
+        codec_(textio::TerminalEncoding::utf8) {}
+
+  void writeHeader(const ColumnMap& map, std::string& out) override {
+    if (encoding_ == OutputEncoding::utf8Bom) out.append(kBom);
+    std::string& line = lineFor(out);
+    bool first = true;
+    const auto add = [&](std::string_view name) {
+      if (!first) line.push_back(separator_);
+      first = false;
+      appendCell(line, name);
+    };
+    for (const InputColumn& column : kInputColumns) add(column.name);
+    for (const std::string_view name : kStatusColumns) add(name);
+    for (const ResultColumn& column : kResultColumns) add(column.name);
+    for (const std::string& name : map.extraNames) add(name);
+    finishLine(line, out);
+  }
+
+  void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) override {
+    std::string& line = lineFor(out);
+    const RowOutcome& outcome = row.outcome;
+    const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+      if (k > 0) line.push_back(separator_);
+      if (k == solved && !std::isnan(outcome.solved)) {
+        appendShortest(line, outcome.solved, outcome.singlePrecision);
+      } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
+        line.append(solveName(row.solve));
+      } else {
+        appendCell(line, cellAt(row.record, map.position[k]));
+      }
+    }
+    line.push_back(separator_);
+    line.append(statusName(outcome.status));
+    line.push_back(separator_);
+    appendCell(line, outcome.warnings);
+    line.push_back(separator_);
+    appendCell(line, outcome.messages);
+    for (const ResultColumn& column : kResultColumns) {
+      line.push_back(separator_);
+      appendShortest(line, outcome.figure(column.figure), outcome.singlePrecision);
+    }
+    for (const std::size_t cell : map.extra) {
+      line.push_back(separator_);
+      appendCell(line, cellAt(row.record, static_cast<int>(cell)));
+    }
+    finishLine(line, out);
+  }
+
+ private:
+  void appendCell(std::string& line, std::string_view cell) {
+    bool quote = false;
+    for (const char c : cell) {
+      if (c == separator_ || c == '"' || c == '\n' || c == '\r') {
+        quote = true;
+        break;
+      }
+    }
+    if (!quote) {
+      line.append(cell);
+      return;
+    }
+    line.push_back('"');
+    for (const char c : cell) {
+      if (c == '"') line.push_back('"');
+      line.push_back(c);
+    }
+    line.push_back('"');
+  }
+
+  // CSV is built straight into the output, except for CP932, which is converted line by line.
+  std::string& lineFor(std::string& out) {
+    if (encoding_ != OutputEncoding::cp932) return out;
+    line_.clear();
+    return line_;
+  }
+
+  void finishLine(std::string& line, std::string& out) {
+    line.append(lineEnd_);
+    if (encoding_ == OutputEncoding::cp932) codec_.fromTerminal(line_, out);
+  }
+
+  OutputEncoding encoding_;
+  char separator_;
+  std::string_view lineEnd_;
+  std::string line_;
+  textio::TerminalCodec codec_;
+};
+
+// nlohmann-json writes a double as its own shortest form; a float's shortest form goes through
+// the double that its shortest decimal reads as.
+nlohmann::ordered_json number(double value, bool single) {
+  if (std::isnan(value)) return nullptr;
+  if (!single) return value;
+  std::string text;
+  appendShortest(text, value, true);
+  double shortest = 0;
+  std::from_chars(text.data(), text.data() + text.size(), shortest);
+  return shortest;
+}
+
+nlohmann::ordered_json textOrNull(std::string_view text) {
+  if (text.empty()) return nullptr;
+  return std::string(text);
+}
+
+class JsonWriter : public RowWriter {
+ public:
+  void writeHeader(const ColumnMap&, std::string&) override {}
+
+  void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) override {
+    nlohmann::ordered_json object;
+    const RowOutcome& outcome = row.outcome;
+    const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+      const InputColumn& column = kInputColumns[k];
+      const std::string key(column.name);
+      const std::string_view cell = cellAt(row.record, map.position[k]);
+      if (k == solved && !std::isnan(outcome.solved)) {
+        object[key] = number(outcome.solved, outcome.singlePrecision);
+      } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
+        object[key] = std::string(solveName(row.solve));
+      } else if (column.kind == CellKind::quantity) {
+        const std::string_view trimmed = trimBlanks(cell);
+        double value = 0;
+        const auto parsed = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+        const bool isNumber = !trimmed.empty() && parsed.ec == std::errc{} &&
+                              parsed.ptr == trimmed.data() + trimmed.size() && std::isfinite(value);
+        object[key] = isNumber ? nlohmann::ordered_json(value) : textOrNull(cell);
+      } else {
+        object[key] = textOrNull(cell);
+      }
+    }
+    object["status"] = std::string(statusName(outcome.status));
+    object["warnings"] = outcome.warnings;
+    object["messages"] = outcome.messages;
+    for (const ResultColumn& column : kResultColumns) {
+      object[std::string(column.name)] =
+          number(outcome.figure(column.figure), outcome.singlePrecision);
+    }
+    for (std::size_t k = 0; k < map.extra.size(); ++k) {
+      object[map.extraNames[k]] = textOrNull(cellAt(row.record, static_cast<int>(map.extra[k])));
+    }
+    // Bytes that are not UTF-8 cannot reach here (the reader refuses them), but the replacement
+    // keeps a writer that never throws.
+    out.append(object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    out.push_back('\n');
+  }
+};
+
+}  // namespace
+
+void appendShortest(std::string& out, double value, bool single) {
+  if (std::isnan(value)) return;
+  std::array<char, 32> text{};
+  const auto result =
+      single ? std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(value))
+             : std::to_chars(text.data(), text.data() + text.size(), value);
+  out.append(text.data(), result.ptr);
+}
+
+InputIndex solvedColumn(Solve solve) {
+  switch (solve) {
+    case Solve::flow:
+      return InputIndex::flowMax;
+    case Solve::dp:
+      return InputIndex::dp;
+    case Solve::bore:
+      break;
+  }
+  return InputIndex::bore;
+}
+
+std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, OutputEncoding encoding,
+                                         char separator) {
+  if (format == OutputFormat::json) return std::make_unique<JsonWriter>();
+  return std::make_unique<CsvWriter>(encoding, separator);
+}
+
+}  // namespace batch

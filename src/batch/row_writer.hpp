@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "batch/csv_reader.hpp"
+#include "batch/row.hpp"
+#include "batch/row_parser.hpp"
+
+namespace batch {
+
+/// OutputFormat: CSV, or JSON Lines (one object per row).
+enum class OutputFormat : std::uint8_t { csv, json };
+
+/// OutputEncoding: how CSV is written. `utf8`: UTF-8, LF. `utf8Bom` and `cp932`: UTF-8 with a
+/// byte-order mark, or CP932 (a character CP932 lacks becomes "?"), each with CR LF: the two
+/// forms that Excel opens with the Japanese intact. JSON Lines are always UTF-8 with LF.
+enum class OutputEncoding : std::uint8_t { utf8, utf8Bom, cp932 };
+
+/// WrittenRow: one row to write: the record as read, the row as parsed (nullptr when parsing
+/// failed), the solve that applied and the outcome.
+struct WrittenRow {
+  const CsvRecord& record;
+  const RowCase* row;
+  Solve solve;
+  const RowOutcome& outcome;
+};
+
+/// RowWriter: turns rows into output bytes appended to a buffer that the caller drains. Columns:
+/// the known columns in kInputColumns order (the cells as given, `solve` as applied, the
+/// solved cell filled in), kStatusColumns, kResultColumns, then the other columns of the index.
+/// Numbers are the shortest decimal that reads back to the same value (single precision for
+/// the figures of bore rows); a figure that does not apply is an empty cell or JSON null.
+class RowWriter {
+ public:
+  virtual ~RowWriter() = default;
+  virtual void writeHeader(const ColumnMap& map, std::string& out) = 0;
+  virtual void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) = 0;
+};
+
+/// makeRowWriter: the writer of `format`; `separator` is the CSV separator (the index's own).
+std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, OutputEncoding encoding,
+                                         char separator);
+
+/// appendShortest: the shortest decimal of `value` that reads back to it (as a float when
+/// `single`); nothing for NaN.
+void appendShortest(std::string& out, double value, bool single);
+
+/// solvedColumn: the index of the column that `solve` fills in.
+InputIndex solvedColumn(Solve solve);
+
+}  // namespace batch

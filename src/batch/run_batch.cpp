@@ -1,0 +1,211 @@
+#include "batch/run_batch.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "batch/byte_source.hpp"
+#include "batch/csv_reader.hpp"
+#include "batch/report_output.hpp"
+#include "batch/row_parser.hpp"
+#include "batch/row_solver.hpp"
+#include "textio/posix_devices.hpp"
+
+namespace batch {
+namespace {
+
+constexpr std::size_t kFlushBytes = 1 << 16;
+
+// Writes all of `bytes`; 0 or the errno of the refusal.
+int writeAll(textio::ByteSink& sink, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const textio::WriteOutcome outcome = sink.write(bytes);
+    if (outcome.taken == 0) return outcome.error != 0 ? outcome.error : EIO;
+    bytes.remove_prefix(outcome.taken);
+  }
+  return 0;
+}
+
+// A file descriptor closed when it goes out of scope (standard streams are left open).
+class OwnedFd {
+ public:
+  explicit OwnedFd(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~OwnedFd() {
+    if (owned_ && fd_ >= 0) ::close(fd_);
+  }
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    owned_ = false;
+    return fd_;
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+class Run {
+ public:
+  Run(const BatchOptions& options, const BatchDevices& devices)
+      : options_(options),
+        devices_(devices),
+        inputName_(options.input == "-" ? "standard input" : options.input),
+        outputName_(options.output == "-" ? "standard output" : options.output) {}
+
+  int run();
+
+ private:
+  int say(std::string_view name, std::string_view what, int status) {
+    writeAll(devices_.errors, "orifice: " + std::string(name) + ": " + std::string(what) + "\n");
+    return status;
+  }
+  bool flush(bool always);
+  std::optional<int> report(std::size_t rowNumber, const RowCase& row, const RowOutcome& outcome,
+                            std::size_t line);
+
+  const BatchOptions& options_;
+  const BatchDevices& devices_;
+  std::string inputName_;
+  std::string outputName_;
+  std::unique_ptr<OwnedFd> outputFd_;  // closes the output file at every return
+  std::unique_ptr<textio::FdSink> outputFile_;
+  textio::ByteSink* output_ = nullptr;
+  std::string buffer_;
+  ReportFolder folder_;
+  bool spoolerFailed_ = false;
+};
+
+bool Run::flush(bool always) {
+  if (buffer_.empty() || (!always && buffer_.size() < kFlushBytes)) return true;
+  const int error = writeAll(*output_, buffer_);
+  buffer_.clear();
+  if (error == 0) return true;
+  say(outputName_, std::string("write error: ") + std::strerror(error), 1);
+  return false;
+}
+
+std::optional<int> Run::report(std::size_t rowNumber, const RowCase& row, const RowOutcome& outcome,
+                               std::size_t line) {
+  const std::string job = reportJob(row, outcome);
+  if (!options_.reportFolder.empty()) {
+    const ReportFormat& format = options_.rawReports ? kPrinterJobReport : kPdfReport;
+    const std::string name = reportFileName(rowNumber, row.tag, format.extension);
+    const RenderedReport rendered = format.render(job);
+    if (rendered.failure) return say(options_.reportFolder + "/" + name, *rendered.failure, 1);
+    if (auto failure = folder_.write(name, rendered.bytes)) {
+      return say(options_.reportFolder + "/" + name, *failure, 1);
+    }
+  }
+  if (options_.print && !spoolerFailed_) {
+    if (auto failure = devices_.spooler.submit(job)) {
+      // The rows still go out; only the printing stops.
+      spoolerFailed_ = true;
+      say(inputName_, "line " + std::to_string(line) + ": " + *failure, 1);
+    }
+  }
+  return std::nullopt;
+}
+
+int Run::run() {
+  OwnedFd input(options_.input == "-" ? devices_.standardInput
+                                      : ::open(options_.input.c_str(), O_RDONLY | O_CLOEXEC),
+                options_.input != "-");
+  if (input.get() < 0) {
+    return say(inputName_, std::string("cannot open: ") + std::strerror(errno), 2);
+  }
+  FdSource source(input.get());
+  CsvReader reader(source);
+  CsvRecord record;
+  if (!reader.readRecord(record)) {
+    if (reader.readError() != 0) {
+      return say(inputName_, std::string("cannot read: ") + std::strerror(reader.readError()), 2);
+    }
+    return say(inputName_, "no header", 2);
+  }
+  const HeaderMapping header = mapHeader(record, options_.solve);
+  if (!header.error.empty()) return say(inputName_, header.error, 2);
+  const ColumnMap& map = header.map;
+
+  if (!options_.reportFolder.empty()) {
+    if (auto failure = folder_.open(options_.reportFolder)) {
+      return say(options_.reportFolder, *failure, 2);
+    }
+  }
+  if (options_.output == "-") {
+    output_ = &devices_.standardOutput;
+  } else {
+    // Opening the index itself as the output would truncate it before it is read.
+    struct stat in {};
+    struct stat out {};
+    if (::fstat(input.get(), &in) == 0 && ::stat(options_.output.c_str(), &out) == 0 &&
+        in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+      return say(outputName_, "is the index being read", 2);
+    }
+    const int fd = ::open(options_.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return say(outputName_, std::string("cannot open: ") + std::strerror(errno), 2);
+    outputFd_ = std::make_unique<OwnedFd>(fd, true);
+    outputFile_ = std::make_unique<textio::FdSink>(fd);
+  }
+  if (outputFile_) output_ = outputFile_.get();
+
+  const std::unique_ptr<RowWriter> writer =
+      makeRowWriter(options_.format, options_.encoding, reader.separator());
+  writer->writeHeader(map, buffer_);
+
+  std::size_t rows = 0;
+  std::size_t failed = 0;
+  RowCase row;
+  int status = 0;
+  while (reader.readRecord(record)) {
+    ++rows;
+    RowOutcome outcome;
+    const std::optional<std::string> fault = parseRow(record, map, options_.solve, row);
+    if (fault) {
+      outcome.status = Status::error;
+      outcome.messages = *fault;
+      outcome.figures.fill(kNotApplicable);
+      outcome.solved = kNotApplicable;
+    } else {
+      outcome = solveRow(row, record.line);
+    }
+    if (outcome.status == Status::error) ++failed;
+    writer->writeRow(map,
+                     {record, fault ? nullptr : &row, fault ? options_.solve : row.solve, outcome},
+                     buffer_);
+    if (outcome.status != Status::error && (options_.print || !options_.reportFolder.empty())) {
+      if (const auto stop = report(rows, row, outcome, record.line)) {
+        flush(true);
+        return *stop;
+      }
+      if (spoolerFailed_) status = 1;
+    }
+    if (!flush(false)) return 1;
+  }
+  if (!flush(true)) return 1;
+  if (reader.readError() != 0) {
+    return say(inputName_, std::string("cannot read: ") + std::strerror(reader.readError()), 1);
+  }
+  if (failed > 0) {
+    say(inputName_,
+        std::to_string(failed) + " of " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+            " failed",
+        1);
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int runBatch(const BatchOptions& options, const BatchDevices& devices) {
+  return Run(options, devices).run();
+}
+
+}  // namespace batch

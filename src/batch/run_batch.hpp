@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "batch/row.hpp"
+#include "batch/row_writer.hpp"
+#include "textio/devices.hpp"
+
+namespace batch {
+
+/// BatchOptions: what `orifice batch` was asked to do.
+struct BatchOptions {
+  std::string input = "-";   // index path, "-" for standard input
+  std::string output = "-";  // output path, "-" for standard output
+  OutputFormat format = OutputFormat::csv;
+  OutputEncoding encoding = OutputEncoding::utf8;
+  Solve solve = Solve::bore;  // for rows without a solve cell
+  std::string reportFolder;   // --report: empty for none
+  bool rawReports = false;    // --report-format prn: the printer job's bytes instead of PDF
+  bool print = false;         // --print: spool each report
+};
+
+/// BatchDevices: standard input, output and error and the spooler (the real ones, or buffers).
+struct BatchDevices {
+  int standardInput;
+  textio::ByteSink& standardOutput;
+  textio::ByteSink& errors;
+  textio::PrintSpooler& spooler;
+};
+
+/// runBatch: reads the index, writes one output row per input row in input order as it goes,
+/// and returns the exit status. File-level faults (the input cannot be opened or read before
+/// its header, no header, a duplicate or missing required column, the output or report folder
+/// cannot be opened, the output is the index itself) write one line "orifice: NAME: why" to
+/// `errors`, nothing else, and give 2. Row-level faults mark the row `error` and the others go on;
+/// then a one-line summary on `errors` and 1. A read or write failure after the header stops the
+/// run with one line and 1. Otherwise 0 (warnings do not change it).
+int runBatch(const BatchOptions& options, const BatchDevices& devices);
+
+}  // namespace batch

@@ -1,0 +1,99 @@
+#include "cli/batch_command.hpp"
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kHint = "Try 'orifice batch --help' for more information.\n";
+
+constexpr std::string_view kDescription =
+    "Size or rate every row of an instrument index (CSV with a header row) and write one\n"
+    "output row per input row: the known columns, status, warnings, messages and the\n"
+    "results, then the other columns. FILE is read from standard input when absent or '-'.\n"
+    "The columns and units are described in orifice(1).";
+
+constexpr std::string_view kFooter =
+    "Exit status: 0 when every row was solved (warnings included), 1 when a row failed or\n"
+    "output could not be written, 2 for a wrong argument or an index that cannot be read.";
+
+int writeAll(textio::ByteSink& sink, std::string_view text) {
+  while (!text.empty()) {
+    const textio::WriteOutcome outcome = sink.write(text);
+    if (outcome.taken == 0) return outcome.error != 0 ? outcome.error : EIO;
+    text.remove_prefix(outcome.taken);
+  }
+  return 0;
+}
+
+// CLI11 writes its help itself; a formatter that drops nothing but keeps our name is enough.
+std::string lowerFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
+}
+
+}  // namespace
+
+int runBatchCommand(std::span<const std::string_view> arguments,
+                    const batch::BatchDevices& devices) {
+  batch::BatchOptions options;
+  CLI::App app{std::string(kDescription), "orifice batch"};
+  app.footer(std::string(kFooter));
+  app.add_option("FILE", options.input, "the index (default: standard input)");
+  app.add_option("-o,--output", options.output,
+                 "write the output to FILE (default: standard output)")
+      ->option_text("FILE");
+  std::string format = "csv";
+  app.add_option("--format", format, "csv, or json for JSON Lines (default: csv)")
+      ->check(CLI::IsMember({"csv", "json"}))
+      ->option_text("csv|json");
+  std::string solve = "bore";
+  app.add_option("--solve", solve, "what rows without a solve cell solve for (default: bore)")
+      ->check(CLI::IsMember({"bore", "flow", "dp"}))
+      ->option_text("bore|flow|dp");
+  std::string encoding = "utf-8";
+  app.add_option("--encoding", encoding,
+                 "CSV output as utf-8 (LF), or for Excel as utf-8-bom or cp932 (CR LF)")
+      ->check(CLI::IsMember({"utf-8", "utf-8-bom", "cp932"}))
+      ->option_text("utf-8|utf-8-bom|cp932");
+  app.add_option("--report", options.reportFolder,
+                 "write each solved row's report to a file in DIR (created if missing)")
+      ->option_text("DIR");
+  std::string reportFormat = "pdf";
+  app.add_option("--report-format", reportFormat,
+                 "pdf (default), or prn: the printer job's CP932 bytes")
+      ->check(CLI::IsMember({"pdf", "prn"}))
+      ->option_text("pdf|prn");
+  app.add_flag("--print", options.print, "print each solved row's report through lp(1)");
+
+  // CLI11 takes its arguments last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    const int error = writeAll(devices.standardOutput, app.help());
+    if (error == 0) return 0;
+    writeAll(devices.errors, "orifice: write error: " + std::string(std::strerror(error)) + "\n");
+    return 1;
+  } catch (const CLI::ParseError& e) {
+    writeAll(devices.errors, "orifice: batch: " + lowerFirst(e.what()) + "\n" + std::string(kHint));
+    return 2;
+  }
+  options.format = format == "json" ? batch::OutputFormat::json : batch::OutputFormat::csv;
+  options.solve = solve == "flow" ? batch::Solve::flow
+                  : solve == "dp" ? batch::Solve::dp
+                                  : batch::Solve::bore;
+  options.encoding = encoding == "utf-8-bom" ? batch::OutputEncoding::utf8Bom
+                     : encoding == "cp932"   ? batch::OutputEncoding::cp932
+                                             : batch::OutputEncoding::utf8;
+  options.rawReports = reportFormat == "prn";
+  if (options.input.empty()) options.input = "-";
+  if (options.output.empty()) options.output = "-";
+  return batch::runBatch(options, devices);
+}
+
+}  // namespace cli

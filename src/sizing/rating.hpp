@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "materials/material_code.hpp"
+#include "sizing/tap_type.hpp"
+
+namespace sizing {
+
+/// RatingPlate: a plate of known bore in its pipe, at working temperature, in double.
+struct RatingPlate {
+  TapType itap{};
+  double pipeDt = 0;     // mm at working temperature
+  double boreDt = 0;     // mm at working temperature
+  double gamma = 0;      // kg/m3 at flowing conditions
+  double viscosity = 0;  // cP
+};
+
+/// FlowCoefficient: the coefficients of a plate at one Reynolds number.
+struct FlowCoefficient {
+  double beta = 0;   // boreDt / pipeDt
+  double m = 0;      // β²
+  double c = 0;      // discharge coefficient (0.6 for vena contracta taps, shown only)
+  double e = 0;      // velocity-of-approach factor 1/√(1 − β⁴)
+  double alpha = 0;  // flow coefficient: C·E, or the vena contracta equation's α
+};
+
+/// RatingResult: one rated operating point.
+struct RatingResult {
+  double massFlow = 0;  // kg/h
+  double dp = 0;        // mmH2O
+  double reynolds = 0;  // pipe Reynolds number at `massFlow`, not cut
+  FlowCoefficient coefficient;
+};
+
+/// expansionCoefficient: the catalogue's mean linear expansion coefficient (1/DEG-C) of `code`
+/// between 20 DEG-C and `temperature`, as the double nearest its decimal figure; 0 for a code
+/// outside 1 to 9.
+double expansionCoefficient(materials::MaterialCode code, double temperature);
+
+/// expandedDiameter: `d20` (mm at 20 DEG-C) at `temperature` (DEG-C) for material `code`, in
+/// double: d20·(1 + k·(T − 20)) with k from expansionCoefficient.
+double expandedDiameter(double d20, materials::MaterialCode code, double temperature);
+
+/// pipeReynolds: 354·W/(Dt·μ) for the mass flow W (kg/h), Dt (mm) and μ (cP), in double and
+/// not cut to a multiple of 10 (sizing's `reynoldsNumber` cuts).
+double pipeReynolds(double massFlowKgPerH, double pipeDtMm, double viscosityCp);
+
+/// flowCoefficientAt: β, m, C, E and α of `plate` at the Reynolds number `reynolds` (positive;
+/// +infinity gives the limit of an infinite Reynolds number). Tap types 1 to 3 take the Stolz
+/// equation with the constants of sizing, 4 the vena contracta equation; every other value is
+/// taken as flange taps. NaN in, NaN out.
+FlowCoefficient flowCoefficientAt(const RatingPlate& plate, double reynolds);
+
+/// rateFlow: the mass flow (kg/h) that gives the differential pressure `dp` (mmH2O, positive)
+/// across `plate`, with C at the Reynolds number of that flow: the root of
+/// W = 0.012522·α(Re(W))·m·Dt²·√(ΔP·γ), solved in double to 1e-12 relative without trying a
+/// flow that is not positive or not finite. std::nullopt when the plate is not a plate
+/// (β not inside (0, 1), an input not positive or not finite) or no root is found.
+std::optional<RatingResult> rateFlow(const RatingPlate& plate, double dp);
+
+/// rateDp: the differential pressure (mmH2O) of the mass flow `massFlow` (kg/h, positive)
+/// across `plate`. The Reynolds number is that of the given flow, so C is known and the
+/// orifice equation is solved for ΔP directly. std::nullopt on the inputs that rateFlow refuses.
+std::optional<RatingResult> rateDp(const RatingPlate& plate, double massFlow);
+
+}  // namespace sizing

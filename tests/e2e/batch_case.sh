@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# usage: batch_case.sh BINARY CASE_DIR [--update]
+# Runs `orifice batch` with the arguments in CASE_DIR/args (one per line) in an empty folder that
+# holds a copy of CASE_DIR/in/, standard input from CASE_DIR/stdin (empty if absent), a fake lp
+# first on PATH and no CUPS scheduler to ask (so reports print raw). Compares, byte for byte:
+# standard output with CASE_DIR/stdout, standard error
+# with CASE_DIR/stderr (empty if absent), the exit status with CASE_DIR/status, every file the
+# run created with the same path under CASE_DIR/out/ (none if absent), and the print jobs with
+# CASE_DIR/job-N.prn (none if absent). --update writes the actual bytes as the expected ones
+# (review them before committing).
+set -uo pipefail
+binary=$(realpath "$1"); case_dir=$(realpath "$2"); update=${3-}
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/lp" "$work/run" "$work/actual"
+cp "$here/fake-lp" "$work/bin/lp"
+[ -d "$case_dir/in" ] && cp -R "$case_dir/in/." "$work/run/"
+(cd "$work/run" && find . -type f | sort) > "$work/inputs"
+
+args=()
+while IFS= read -r line; do args+=("$line"); done < "$case_dir/args"
+stdin=/dev/null; [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+(cd "$work/run" && env -i ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} "PATH=$work/bin:/usr/bin:/bin" \
+  "FAKE_LP_DIR=$work/lp" LC_ALL=C.UTF-8 "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock" \
+  "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
+echo $? > "$work/status"
+# The files the run created: everything in the folder that was not an input.
+(cd "$work/run" && find . -type f | sort) | comm -13 "$work/inputs" - > "$work/created"
+while IFS= read -r f; do
+  mkdir -p "$(dirname "$work/actual/$f")" && cp "$work/run/$f" "$work/actual/$f"
+done < "$work/created"
+jobs=$(cd "$work/lp" && ls job-*.data 2>/dev/null | sort -V)
+
+if [ "$update" = --update ]; then
+  cp "$work/stdout" "$work/status" "$case_dir/"
+  if [ -s "$work/stderr" ]; then cp "$work/stderr" "$case_dir/"; else rm -f "$case_dir/stderr"; fi
+  rm -rf "$case_dir/out" "$case_dir"/job-*.prn
+  [ -s "$work/created" ] && cp -R "$work/actual" "$case_dir/out"
+  for j in $jobs; do cp "$work/lp/$j" "$case_dir/${j%.data}.prn"; done
+  exit 0
+fi
+
+fail=0
+check() {  # expected actual what
+  if ! cmp -s "$1" "$2"; then
+    echo "MISMATCH in $3"; diff <(od -An -c "$1") <(od -An -c "$2") | head -20; fail=1
+  fi
+}
+check "$case_dir/stdout" "$work/stdout" "standard output"
+if [ -f "$case_dir/stderr" ]; then check "$case_dir/stderr" "$work/stderr" "standard error"
+else check /dev/null "$work/stderr" "standard error"; fi
+check "$case_dir/status" "$work/status" "exit status"
+expected_files=$( [ -d "$case_dir/out" ] && (cd "$case_dir/out" && find . -type f | sort) )
+if [ "$expected_files" != "$(cat "$work/created")" ]; then
+  echo "MISMATCH in files written: expected [$expected_files] got [$(cat "$work/created")]"; fail=1
+else
+  while IFS= read -r f; do
+    [ -n "$f" ] && check "$case_dir/out/$f" "$work/actual/$f" "file $f"
+  done <<< "$expected_files"
+fi
+expected_jobs=$(cd "$case_dir" && ls job-*.prn 2>/dev/null | sort -V)
+if [ "$(echo $expected_jobs)" != "$(echo $jobs | sed 's/\.data/.prn/g')" ]; then
+  echo "MISMATCH in print jobs: expected [$expected_jobs] got [$jobs]"; fail=1
+fi
+for j in $jobs; do
+  [ -f "$case_dir/${j%.data}.prn" ] && check "$case_dir/${j%.data}.prn" "$work/lp/$j" "print $j"
+done
+exit $fail

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# usage: batch_report_pdf.sh BINARY INDEX
+# `orifice batch --report DIR` writes one PDF per solved row: one page each, its fonts
+# embedded, its text the text of the printer job that `--report-format prn` writes for the
+# same row, line for line (runs of blanks as one), and exit status 0 with nothing on standard
+# error. Needs poppler-utils and IPAGothic; without them it is skipped (exit 77), except in CI.
+set -uo pipefail
+binary=$(realpath "$1"); index=$(realpath "$2")
+if ! command -v pdftotext pdffonts pdfinfo > /dev/null || [ -z "$(fc-list IPAGothic 2>/dev/null)" ]; then
+  echo "needs poppler-utils and fonts-ipafont-gothic"
+  [ "${CI-}" = true ] && exit 1
+  exit 77
+fi
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+fail=0
+normalized() {
+  sed -e 's/[[:space:]]\+/ /g' -e 's/^ //' -e 's/ $//' | sed -e '/./,$!d' | tac | sed -e '/./,$!d' | tac
+}
+for form in pdf prn; do
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 \
+    "$binary" batch --report "$work/$form" \
+    --report-format "$form" -o "$work/out-$form.csv" "$index" 2> "$work/err"
+  status=$?
+  [ "$status" = 0 ] || { echo "$form: exit status $status"; fail=1; }
+  [ -s "$work/err" ] && { echo "$form: standard error:"; cat "$work/err"; fail=1; }
+done
+pdfs=$(cd "$work/pdf" && ls)
+[ "$(echo $pdfs | sed 's/\.pdf/.prn/g')" = "$(cd "$work/prn" && echo $(ls))" ] ||
+  { echo "the PDFs [$pdfs] are not the raw reports [$(ls "$work/prn")]"; fail=1; }
+for f in $pdfs; do
+  pages=$(pdfinfo "$work/pdf/$f" 2>/dev/null | sed -n 's/^Pages: *//p')
+  [ "$pages" = 1 ] || { echo "$f: $pages pages"; fail=1; }
+  diff <(iconv -f CP932 -t UTF-8 "$work/prn/${f%.pdf}.prn" | tr -d '\r' | sed -e '/\f/,$d' | normalized) \
+       <(pdftotext -layout "$work/pdf/$f" - | normalized) > "$work/diff" ||
+    { echo "$f: the text differs from the printer job"; head -20 "$work/diff"; fail=1; }
+  pdffonts "$work/pdf/$f" | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
+    { echo "$f: a font is not embedded"; fail=1; }
+done
+exit $fail
