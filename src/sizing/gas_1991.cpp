@@ -1,0 +1,111 @@
+#include "sizing/gas_1991.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "sizing/expansibility.hpp"
+#include "sizing/find_root.hpp"
+
+namespace sizing {
+namespace {
+
+// The constant of the orifice equation as sizing stores it, and the pascals of 1 mmH2O.
+constexpr double kOrificeConstant = 0.012522f;
+constexpr double kPascalPerMmH2O = 9.80665;
+
+bool positiveFinite(double value) {
+  return value > 0.0 && std::isfinite(value);
+}
+
+bool usable(const RatingPlate& plate, const Gas& gas) {
+  return positiveFinite(plate.pipeDt) && positiveFinite(plate.gamma) &&
+         positiveFinite(plate.viscosity) && positiveFinite(gas.kappa) &&
+         positiveFinite(gas.upstreamPressurePa);
+}
+
+double epsilonAt(double beta, double dp, const Gas& gas) {
+  return expansibility1991(beta, dp * kPascalPerMmH2O, gas.upstreamPressurePa, gas.kappa);
+}
+
+// W/α at ε = 1: 0.012522·m·Dt²·√(ΔP·γ).
+double flowPerAlpha(const RatingPlate& plate, double beta, double dp) {
+  return kOrificeConstant * beta * beta * plate.pipeDt * plate.pipeDt * std::sqrt(dp * plate.gamma);
+}
+
+GasPoint1991 pointAt(const RatingPlate& plate, double massFlow, double dp, const Gas& gas,
+                     double reynoldsFlow) {
+  GasPoint1991 p{};
+  p.point.massFlow = massFlow;
+  p.point.dp = dp;
+  p.point.reynolds = pipeReynolds(reynoldsFlow, plate.pipeDt, plate.viscosity);
+  p.point.coefficient = flowCoefficientAt(plate, p.point.reynolds);
+  p.epsilon = epsilonAt(p.point.coefficient.beta, dp, gas);
+  return p;
+}
+
+}  // namespace
+
+std::optional<GasPoint1991> rateFlowGas1991(const RatingPlate& plate, double dp, const Gas& gas) {
+  if (!usable(plate, gas) || !positiveFinite(plate.boreDt) || !(plate.boreDt < plate.pipeDt) ||
+      !positiveFinite(dp) || !(dp * kPascalPerMmH2O < gas.upstreamPressurePa)) {
+    return std::nullopt;
+  }
+  const double beta = plate.boreDt / plate.pipeDt;
+  const double perAlpha = epsilonAt(beta, dp, gas) * flowPerAlpha(plate, beta, dp);
+  const auto residual = [&](double massFlow) {
+    const double re = pipeReynolds(massFlow, plate.pipeDt, plate.viscosity);
+    return massFlow - perAlpha * flowCoefficientAt(plate, re).alpha;
+  };
+  const double guess =
+      perAlpha * flowCoefficientAt(plate, std::numeric_limits<double>::infinity()).alpha;
+  if (!positiveFinite(guess)) return std::nullopt;
+  const std::optional<double> massFlow = findRoot(residual, guess);
+  if (!massFlow) return std::nullopt;
+  return pointAt(plate, *massFlow, dp, gas, *massFlow);
+}
+
+std::optional<GasPoint1991> rateDpGas1991(const RatingPlate& plate, double massFlow,
+                                          const Gas& gas) {
+  if (!usable(plate, gas) || !positiveFinite(plate.boreDt) || !(plate.boreDt < plate.pipeDt) ||
+      !positiveFinite(massFlow)) {
+    return std::nullopt;
+  }
+  const double beta = plate.boreDt / plate.pipeDt;
+  const double re = pipeReynolds(massFlow, plate.pipeDt, plate.viscosity);
+  const double alpha = flowCoefficientAt(plate, re).alpha;
+  // ε = 1 − a·ΔP, so W = K·(1 − a·ΔP)·√ΔP rises up to ΔP = 1/(3a) and falls after.
+  const double a = (1.0 - epsilonAt(beta, 1.0, gas));
+  const double upstreamMmH2O = gas.upstreamPressurePa / kPascalPerMmH2O;
+  const double upper = std::fmin(upstreamMmH2O, 1.0 / (3.0 * a));
+  const auto residual = [&](double dp) {
+    return alpha * epsilonAt(beta, dp, gas) * flowPerAlpha(plate, beta, dp) - massFlow;
+  };
+  const double liquidRoot = massFlow / (alpha * flowPerAlpha(plate, beta, 1.0));
+  const double liquidDp = liquidRoot * liquidRoot;
+  const double guess = liquidDp < 0.5 * upper ? liquidDp : 0.5 * upper;
+  if (!positiveFinite(guess)) return std::nullopt;
+  const std::optional<double> dp = findRoot(residual, guess, {0.0, upper});
+  if (!dp) return std::nullopt;
+  return pointAt(plate, massFlow, *dp, gas, massFlow);
+}
+
+std::optional<GasPoint1991> sizeBoreGas1991(const RatingPlate& plate, double massFlow,
+                                            double reynoldsFlow, double dp, const Gas& gas) {
+  if (!usable(plate, gas) || !positiveFinite(massFlow) || !positiveFinite(reynoldsFlow) ||
+      !positiveFinite(dp) || !(dp * kPascalPerMmH2O < gas.upstreamPressurePa)) {
+    return std::nullopt;
+  }
+  const double re = pipeReynolds(reynoldsFlow, plate.pipeDt, plate.viscosity);
+  RatingPlate trial = plate;
+  const auto residual = [&](double beta) {
+    trial.boreDt = beta * plate.pipeDt;
+    const double alpha = flowCoefficientAt(trial, re).alpha;
+    return alpha * epsilonAt(beta, dp, gas) * flowPerAlpha(plate, beta, dp) - massFlow;
+  };
+  const std::optional<double> beta = findRoot(residual, 0.5, {0.0, 1.0});
+  if (!beta) return std::nullopt;
+  trial.boreDt = *beta * plate.pipeDt;
+  return pointAt(trial, massFlow, dp, gas, reynoldsFlow);
+}
+
+}  // namespace sizing
