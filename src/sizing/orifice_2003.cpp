@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "materials/expansion_table.hpp"
 #include "sizing/expansibility.hpp"
 #include "sizing/find_root.hpp"
 #include "sizing/pressure_loss.hpp"
+#include "sizing/rating.hpp"
 #include "sizing/reader_harris_gallagher.hpp"
 
 namespace sizing {
@@ -43,10 +43,6 @@ double equationFlow(const Conditions2003& c, double beta, double boreMm, double 
          std::sqrt(2.0 * dpPa * c.densityKgPerM3);
 }
 
-double expansionFactor(materials::MaterialCode material, float temperature) {
-  const float k = materials::expansionCoefficient(material, temperature).value_or(0.0f);
-  return 1.0 + static_cast<double>(k) * (static_cast<double>(temperature) - 20.0);
-}
 
 }  // namespace
 
@@ -143,12 +139,8 @@ std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double bor
   return evaluate2003(c, boreMm, massFlowKgPerS, dpPa, massFlowKgPerS);
 }
 
-double diameterAtTemperature(double d20Mm, materials::MaterialCode material, float temperature) {
-  return d20Mm * expansionFactor(material, temperature);
-}
-
-double diameterAt20(double dtMm, materials::MaterialCode material, float temperature) {
-  return dtMm / expansionFactor(material, temperature);
+double diameterAt20(double dtMm, materials::MaterialCode material, double temperature) {
+  return dtMm / (1.0 + expansionCoefficient(material, temperature) * (temperature - 20.0));
 }
 
 }  // namespace sizing

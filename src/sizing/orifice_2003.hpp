@@ -11,7 +11,7 @@ namespace sizing {
 // The orifice equation of ISO 5167-2:2003 solved for one unknown, in double:
 //   qm = C/√(1 − β⁴) · ε · (π/4)d² · √(2·Δp·ρ1),
 // C from readerHarrisGallagher, ε = 1 for a liquid and expansibility2003 for a gas. Diameters
-// are in mm at working temperature (see diameterAtTemperature), everything else in SI units.
+// are in mm at working temperature (see expandedDiameter), everything else in SI units.
 
 /// Conditions2003: the fixed quantities of a 2003 solve: the tap arrangement (corner, D and D/2
 /// or flange), the pipe diameter D in mm at working temperature, the density ρ1 in kg/m3 at
@@ -69,13 +69,9 @@ std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double m
 std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double boreMm,
                                     double massFlowKgPerS);
 
-/// diameterAtTemperature: a diameter given at 20 DEG-C (`d20Mm`, mm) at `temperature` DEG-C,
-/// d20·(1 + k·(t − 20)) in double with the material's mean expansion coefficient k
-/// (materials::expansionCoefficient; a code without a table takes no expansion, as the 1991
-/// sizing does).
-double diameterAtTemperature(double d20Mm, materials::MaterialCode material, float temperature);
-
-/// diameterAt20: the inverse of diameterAtTemperature, dt/(1 + k·(t − 20)).
-double diameterAt20(double dtMm, materials::MaterialCode material, float temperature);
+/// diameterAt20: a diameter at working temperature (`dtMm`, mm, at `temperature` DEG-C) at
+/// 20 DEG-C: dt/(1 + k·(T − 20)) in double with k of expansionCoefficient (sizing/rating.hpp;
+/// a code without a table takes no expansion, as sizing does). The inverse of expandedDiameter.
+double diameterAt20(double dtMm, materials::MaterialCode material, double temperature);
 
 }  // namespace sizing

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "sizing/iso5167_2003_oracle.hpp"
+#include "sizing/rating.hpp"
 #include "sizing/reader_harris_gallagher.hpp"
 
 namespace sizing {
@@ -131,13 +132,12 @@ TEST(Orifice2003, RefusesWhatHasNoSolution) {
   EXPECT_FALSE(rateFlow2003(gas, 50.0, 1.0e4).has_value());
 }
 
-TEST(Orifice2003, ExpandsDiametersAsTheSizingDoes) {
-  // SS41P at 20 DEG-C: no expansion at all.
-  EXPECT_EQ(diameterAtTemperature(73.66, materials::MaterialCode::ss41p, 20.0f), 73.66);
-  const double hot = diameterAtTemperature(100.0, materials::MaterialCode::ss41p, 300.0f);
+TEST(Orifice2003, TakesADiameterBackTo20DegreesAsItIsExpanded) {
+  EXPECT_EQ(diameterAt20(73.66, materials::MaterialCode::ss41p, 20.0), 73.66);
+  const double hot = expandedDiameter(100.0, materials::MaterialCode::ss41p, 300.0);
   EXPECT_GT(hot, 100.0);
-  EXPECT_DOUBLE_EQ(diameterAt20(hot, materials::MaterialCode::ss41p, 300.0f), 100.0);
-  EXPECT_EQ(diameterAtTemperature(100.0, materials::MaterialCode{0}, 300.0f), 100.0);
+  EXPECT_DOUBLE_EQ(diameterAt20(hot, materials::MaterialCode::ss41p, 300.0), 100.0);
+  EXPECT_EQ(diameterAt20(100.0, materials::MaterialCode{0}, 300.0), 100.0);
 }
 
 }  // namespace
