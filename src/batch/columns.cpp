@@ -89,13 +89,19 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
                  Solve::dp),
     unit("dp_unit", kDpUnits, &RowCase::dpUnit),
     quantity("bore", Need::forRating, &RowCase::bore),
+    choice("standard", Need::optional, kStandardChoices,
+           [](RowCase& r, std::int32_t code) { r.standard = static_cast<Standard>(code); }),
+    choice("phase", Need::optional, kPhaseChoices,
+           [](RowCase& r, std::int32_t code) { r.phase = static_cast<Phase>(code); }),
+    quantity("kappa", Need::optional, &RowCase::kappa),
+    quantity("density_normal", Need::optional, &RowCase::densityNormal),
 };
 // clang-format on
 
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 20> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 24> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -117,6 +123,10 @@ constexpr bool columnsInPlace() {
        {InputIndex::dp, "dp"},
        {InputIndex::dpUnit, "dp_unit"},
        {InputIndex::bore, "bore"},
+       {InputIndex::standard, "standard"},
+       {InputIndex::phase, "phase"},
+       {InputIndex::kappa, "kappa"},
+       {InputIndex::densityNormal, "density_normal"},
        }
   };
   for (const InputColumn& column : kInputColumns) {

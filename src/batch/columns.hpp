@@ -26,6 +26,20 @@ inline constexpr std::array<Choice, 3> kSolveChoices{
      }
 };
 
+inline constexpr std::array<Choice, 2> kStandardChoices{
+    {
+     {"1991", static_cast<std::int32_t>(Standard::iso1991)},
+     {"2003", static_cast<std::int32_t>(Standard::iso2003)},
+     }
+};
+
+inline constexpr std::array<Choice, 2> kPhaseChoices{
+    {
+     {"liquid", static_cast<std::int32_t>(Phase::liquid)},
+     {"gas", static_cast<std::int32_t>(Phase::gas)},
+     }
+};
+
 /// kTapChoices: the names, the dialogue's codes 1 to 4 and the dialogue's own tap names (UTF-8),
 /// the corner taps also with the prolonged sound mark that a keyboard types in place of the
 /// full-width hyphen.
@@ -127,6 +141,10 @@ enum class InputIndex : std::uint8_t {
   dp,
   dpUnit,
   bore,
+  standard,
+  phase,
+  kappa,
+  densityNormal,
   count,
 };
 
@@ -144,7 +162,7 @@ struct ResultColumn {
 inline constexpr std::array<std::string_view, 3> kStatusColumns{"status", "warnings", "messages"};
 
 /// kResultColumns: the figures, after the status columns.
-inline constexpr std::array<ResultColumn, 15> kResultColumns{
+inline constexpr std::array<ResultColumn, 18> kResultColumns{
     {
      {"pipe_dt", Result::pipeDt},
      {"bore_dt", Result::boreDt},
@@ -161,6 +179,9 @@ inline constexpr std::array<ResultColumn, 15> kResultColumns{
      {"e1", Result::e1},
      {"e2", Result::e2},
      {"qcal", Result::qcal},
+     {"epsilon", Result::epsilon},
+     {"u_c", Result::uC},
+     {"u_epsilon", Result::uEpsilon},
      }
 };
 

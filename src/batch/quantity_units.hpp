@@ -15,6 +15,9 @@ struct QuantityUnit {
   double toBase;
   double offset;
   bool mass = false;  // flows only: a mass flow (t/h base) rather than a volume flow (m3/h)
+  // Flows only: a normal volume flow (Nm3/h), a mass flow once multiplied by the row's
+  // `density_normal` (kg/Nm3): `toBase` is then per kg/Nm3.
+  bool normal = false;
 };
 
 using UnitTable = std::span<const QuantityUnit>;
@@ -24,15 +27,17 @@ inline constexpr double kPascalPerMmH2O = 9.80665;
 inline constexpr double kKPaPerKgfCm2 = 98.0665;
 inline constexpr double kAtmosphereKgfCm2 = 101.325 / kKPaPerKgfCm2;
 
-/// kFlowUnits: volume flows to m3/h, mass flows to t/h.
-inline constexpr std::array<QuantityUnit, 6> kFlowUnits{
+/// kFlowUnits: volume flows to m3/h, mass flows to t/h; normal volume flows (Nm3/h, at 0 DEG-C
+/// and 101.325 kPa) to t/h through the row's `density_normal`.
+inline constexpr std::array<QuantityUnit, 7> kFlowUnits{
     {
-     {"m3/h", 1.0, 0.0, false},
-     {"l/min", 0.06, 0.0, false},
-     {"m3/s", 3600.0, 0.0, false},
-     {"t/h", 1.0, 0.0, true},
-     {"kg/h", 0.001, 0.0, true},
-     {"kg/s", 3.6, 0.0, true},
+     {"m3/h", 1.0, 0.0, false, false},
+     {"l/min", 0.06, 0.0, false, false},
+     {"m3/s", 3600.0, 0.0, false, false},
+     {"t/h", 1.0, 0.0, true, false},
+     {"kg/h", 0.001, 0.0, true, false},
+     {"kg/s", 3.6, 0.0, true, false},
+     {"Nm3/h", 0.001, 0.0, true, true},
      }
 };
 

@@ -21,6 +21,16 @@ enum class Solve : std::int32_t {
   dp = 3,    // the ΔP at flow_max through the given bore
 };
 
+/// Standard: the equations a row is computed by (see the README's side-by-side table).
+enum class Standard : std::int32_t {
+  iso1991 = 1991,  // ISO 5167-1:1991 (Stolz), the dialogue's equations
+  iso2003 = 2003,  // ISO 5167-2:2003 (Reader-Harris/Gallagher)
+};
+
+/// Phase: a liquid (ε = 1 exactly) or a gas (ε of the row's standard, from `kappa` and the
+/// absolute upstream `pressure`).
+enum class Phase : std::int32_t { liquid = 1, gas = 2 };
+
 /// Quantity: a number cell in its column's default unit, in double and in single precision.
 /// A cell in the default unit is read straight to `single` (as the dialogue reads answers);
 /// otherwise `single` is `value` rounded. `given` is false for an empty cell.
@@ -35,10 +45,13 @@ struct Quantity {
 struct RowCase {
   std::string_view tag, job, fluid;
   Solve solve = Solve::bore;
+  Standard standard = Standard::iso1991;
+  Phase phase = Phase::liquid;
   sizing::TapType itap = sizing::TapType::corner;
   materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
-  Quantity flowMax, flowAvg, density, temperature, pressure, viscosity, pipeId, dp, bore;
+  Quantity flowMax, flowAvg, density, temperature, pressure, viscosity, pipeId, dp, bore, kappa,
+      densityNormal;
   const QuantityUnit* flowUnit = kFlowUnits.data();
   const QuantityUnit* pressureUnit = kPressureUnits.data();
   const QuantityUnit* viscosityUnit = kViscosityUnits.data();
@@ -65,6 +78,9 @@ enum class Result : std::uint8_t {
   e1,
   e2,
   qcal,
+  epsilon,
+  uC,
+  uEpsilon,
   count,
 };
 
@@ -84,6 +100,7 @@ struct RowOutcome {
   // inputs and results of sizing, for rated rows the rated figures rounded.
   sizing::SizingInputs inputs;
   sizing::SizingResults results;
+  bool hasReport = true;  // false for gas rows: the dialogue's report is for liquids
 
   double& figure(Result r) { return figures[static_cast<std::size_t>(r)]; }
   double figure(Result r) const { return figures[static_cast<std::size_t>(r)]; }

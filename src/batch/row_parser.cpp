@@ -110,6 +110,27 @@ bool mayRoundTwice(double value) {
   return tie || magnitude > 3.4e38 || (magnitude < 1.2e-38 && magnitude != 0.0);
 }
 
+// What a gas row needs, and the normal volume flow turned into a mass flow.
+std::optional<std::string> checkPhase(const CsvRecord& record, RowCase& row) {
+  const bool gas = row.phase == Phase::gas;
+  if (gas && !row.kappa.given) return fault(record, "kappa", "empty (a gas row needs it)");
+  if (gas && !row.pressure.given) return fault(record, "pressure", "empty (a gas row needs it)");
+  if (gas && !(absolutePressurePa(row) > 0.0)) {
+    return fault(record, "pressure", "not above zero as an absolute pressure");
+  }
+  if (!row.flowUnit->normal) return std::nullopt;
+  if (!gas) return fault(record, "flow_unit", "Nm3/h is for gas rows");
+  if (!row.densityNormal.given) {
+    return fault(record, "density_normal", "empty (a flow in Nm3/h needs it)");
+  }
+  for (Quantity* flow : {&row.flowMax, &row.flowAvg}) {
+    if (!flow->given) continue;
+    flow->value *= row.densityNormal.value;
+    flow->single = sizing::roundToFloat(flow->value);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view solveName(Solve solve) {
@@ -168,8 +189,16 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve) {
   return result;
 }
 
+std::string_view standardName(Standard standard) {
+  return standard == Standard::iso2003 ? "2003" : "1991";
+}
+
+double absolutePressurePa(const RowCase& row) {
+  return (row.pressure.value + kAtmosphereKgfCm2) * kKPaPerKgfCm2 * 1000.0;
+}
+
 std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
-                                    Solve defaultSolve, RowCase& row) {
+                                    Solve defaultSolve, RowCase& row, Standard defaultStandard) {
   if (!record.fault.empty()) {
     return fault(record, headerName(map, record.faultCell), record.fault);
   }
@@ -180,6 +209,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   }
   row = RowCase{};
   row.solve = defaultSolve;
+  row.standard = defaultStandard;
   const auto cellOf = [&](std::size_t k) -> std::string_view {
     const int position = map.position[k];
     if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) return {};
@@ -258,7 +288,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
       return fault(record, column.name, quoted("too large:", cell));
     }
   }
-  return std::nullopt;
+  return checkPhase(record, row);
 }
 
 }  // namespace batch

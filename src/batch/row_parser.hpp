@@ -36,8 +36,19 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve);
 /// "line L, column NAME: what" (an empty required cell, a number not in C-locale form, a
 /// quantity not above zero, a temperature below -273.15 DEG-C, an unknown unit, material,
 /// tap or solve name). A number is taken by std::from_chars, so "1,200" is a fault, never 1.
+/// A row without a `standard` cell takes `defaultStandard`. A gas row needs `kappa` and
+/// `pressure` (an absolute pressure above zero); a flow in Nm3/h is for gas rows only and needs
+/// `density_normal`, by which the parser turns it into a mass flow (t/h) in `flowMax` and
+/// `flowAvg`.
 std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
-                                    Solve defaultSolve, RowCase& row);
+                                    Solve defaultSolve, RowCase& row,
+                                    Standard defaultStandard = Standard::iso1991);
+
+/// absolutePressurePa: the row's `pressure` (kgf/cm2 G) as an absolute pressure in Pa.
+double absolutePressurePa(const RowCase& row);
+
+/// standardName: "1991" or "2003".
+std::string_view standardName(Standard standard);
 
 /// solveName: "bore", "flow" or "dp".
 std::string_view solveName(Solve solve);

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "batch/row_quantities.hpp"
+#include "batch/row_solver_2003.hpp"
+#include "batch/row_solver_gas_1991.hpp"
 #include "batch/violation_text.hpp"
 #include "checks/applicability.hpp"
 #include "sizing/downstream_tap.hpp"
@@ -15,66 +18,15 @@ namespace {
 
 using sizing::TapType;
 
-bool hasTapPositions(TapType itap) {
-  return itap == TapType::dAndDHalf || itap == TapType::venaContracta;
-}
-
 void fail(RowOutcome& outcome, std::size_t line, std::string_view column, std::string_view what) {
-  outcome.status = Status::error;
-  outcome.messages = "line " + std::to_string(line) + ", column ";
-  outcome.messages.append(column);
-  outcome.messages.append(": ");
-  outcome.messages.append(what);
-  outcome.figures.fill(kNotApplicable);
-  outcome.solved = kNotApplicable;
+  failRow(outcome, line, column, what);
 }
 
 void addViolations(RowOutcome& outcome) {
   const checks::Violations violations = checks::applicability(outcome.inputs, outcome.results);
   for (const checks::Violation v : violations) {
-    if (!outcome.warnings.empty()) {
-      outcome.warnings.push_back(';');
-      outcome.messages.append("; ");
-    }
-    outcome.warnings.append(violationCode(v));
-    outcome.messages.append(violationText(v, outcome.inputs.itap));
+    addWarning(outcome, violationCode(v), violationText(v, outcome.inputs.itap));
   }
-  if (!outcome.warnings.empty()) outcome.status = Status::warning;
-}
-
-// A flow in the row's unit from a mass flow in kg/h.
-double flowInRowUnit(const RowCase& row, double massFlow) {
-  const double base = row.flowUnit->mass ? massFlow / 1000.0 : massFlow / row.density.value;
-  return base / row.flowUnit->toBase;
-}
-
-// A mass flow in kg/h from a flow quantity in the row's unit.
-double massFlowOf(const RowCase& row, const Quantity& flow) {
-  return row.flowUnit->mass ? flow.value * 1000.0 : flow.value * row.density.value;
-}
-
-sizing::SizingInputs sizingInputsOf(const RowCase& row) {
-  sizing::SizingInputs s;
-  s.itap = row.itap;
-  const Quantity& average = row.flowAvg.given ? row.flowAvg : row.flowMax;
-  if (row.flowUnit->mass) {
-    s.flowUnit = sizing::FlowUnit::mass;
-    s.wmax = row.flowMax.single;
-    s.wav = average.single;
-  } else {
-    s.flowUnit = sizing::FlowUnit::volume;
-    s.qmax = row.flowMax.single;
-    s.qav = average.single;
-  }
-  s.gamma = row.density.single;
-  s.t1 = row.temperature.single;
-  s.p1 = row.pressure.single;
-  s.viscosity = row.viscosity.single;
-  s.pipeMaterial = row.pipeMaterial;
-  s.pipeD20 = row.pipeId.single;
-  s.orificeMaterial = row.plateMaterial;
-  s.dp = row.dp.single;
-  return s;
 }
 
 RowOutcome sizeBore(const RowCase& row, std::size_t line) {
@@ -135,9 +87,7 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
   const double averageFlow = row.flowAvg.given ? massFlowOf(row, row.flowAvg) : rated->massFlow;
   const double reAvg = sizing::pipeReynolds(averageFlow, plate.pipeDt, plate.viscosity);
   const double flowTerm = k.alpha * k.m;
-  const auto areaFactor = [&](materials::MaterialCode code) {
-    return 1.0 + 2.0 * sizing::expansionCoefficient(code, t) * (t - 20.0);
-  };
+  const auto areaFactor = [&](materials::MaterialCode code) { return areaExpansion(code, t); };
   const auto set = [&](Result r, double value) { outcome.figure(r) = value; };
   set(Result::pipeDt, plate.pipeDt);
   set(Result::boreDt, plate.boreDt);
@@ -200,7 +150,16 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
 }  // namespace
 
 RowOutcome solveRow(const RowCase& row, std::size_t line) {
-  return row.solve == Solve::bore ? sizeBore(row, line) : rate(row, line);
+  if (row.standard == Standard::iso2003) return solveRow2003(row, line);
+  if (row.phase == Phase::gas) return solveGasRow1991(row, line);
+  RowOutcome outcome = row.solve == Solve::bore ? sizeBore(row, line) : rate(row, line);
+  if (outcome.status != Status::error) {
+    // A liquid: ε = 1 exactly; the uncertainties are given for 2003 rows only.
+    outcome.figure(Result::epsilon) = 1.0;
+    outcome.figure(Result::uC) = kNotApplicable;
+    outcome.figure(Result::uEpsilon) = kNotApplicable;
+  }
+  return outcome;
 }
 
 }  // namespace batch

@@ -64,6 +64,8 @@ class CsvWriter : public RowWriter {
         appendShortest(line, outcome.solved, outcome.singlePrecision);
       } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
         line.append(solveName(row.solve));
+      } else if (k == static_cast<std::size_t>(InputIndex::standard) && row.row != nullptr) {
+        line.append(standardName(row.row->standard));
       } else {
         appendCell(line, cellAt(row.record, map.position[k]));
       }
@@ -158,6 +160,8 @@ class JsonWriter : public RowWriter {
         object[key] = number(outcome.solved, outcome.singlePrecision);
       } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
         object[key] = std::string(solveName(row.solve));
+      } else if (k == static_cast<std::size_t>(InputIndex::standard) && row.row != nullptr) {
+        object[key] = std::string(standardName(row.row->standard));
       } else if (column.kind == CellKind::quantity) {
         const std::string_view trimmed = trimBlanks(cell);
         double value = 0;

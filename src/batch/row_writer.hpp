@@ -29,8 +29,9 @@ struct WrittenRow {
 };
 
 /// RowWriter: turns rows into output bytes appended to a buffer that the caller drains. Columns:
-/// the known columns in kInputColumns order (the cells as given, `solve` as applied, the
-/// solved cell filled in), kStatusColumns, kResultColumns, then the other columns of the index.
+/// the known columns in kInputColumns order (the cells as given, `solve` and `standard` as
+/// applied, the solved cell filled in), kStatusColumns, kResultColumns, then the other columns
+/// of the index.
 /// Numbers are the shortest decimal that reads back to the same value (single precision for
 /// the figures of bore rows); a figure that does not apply is an empty cell or JSON null.
 class RowWriter {

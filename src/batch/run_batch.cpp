@@ -13,6 +13,7 @@
 #include "batch/csv_reader.hpp"
 #include "batch/report_output.hpp"
 #include "batch/row_parser.hpp"
+#include "batch/row_quantities.hpp"
 #include "batch/row_solver.hpp"
 #include "textio/posix_devices.hpp"
 
@@ -166,7 +167,8 @@ int Run::run() {
   while (reader.readRecord(record)) {
     ++rows;
     RowOutcome outcome;
-    const std::optional<std::string> fault = parseRow(record, map, options_.solve, row);
+    const std::optional<std::string> fault =
+        parseRow(record, map, options_.solve, row, options_.standard);
     if (fault) {
       outcome.status = Status::error;
       outcome.messages = *fault;
@@ -176,10 +178,14 @@ int Run::run() {
       outcome = solveRow(row, record.line);
     }
     if (outcome.status == Status::error) ++failed;
+    const bool reports = options_.print || !options_.reportFolder.empty();
+    if (reports && outcome.status != Status::error && !outcome.hasReport) {
+      addMessage(outcome, "no report: the dialogue's report is for liquids, not for a gas row");
+    }
     writer->writeRow(map,
                      {record, fault ? nullptr : &row, fault ? options_.solve : row.solve, outcome},
                      buffer_);
-    if (outcome.status != Status::error && (options_.print || !options_.reportFolder.empty())) {
+    if (reports && outcome.status != Status::error && outcome.hasReport) {
       if (const auto stop = report(rows, row, outcome, record.line)) {
         flush(true);
         return *stop;

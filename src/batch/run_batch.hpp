@@ -15,6 +15,7 @@ struct BatchOptions {
   OutputFormat format = OutputFormat::csv;
   OutputEncoding encoding = OutputEncoding::utf8;
   Solve solve = Solve::bore;  // for rows without a solve cell
+  Standard standard = Standard::iso1991;  // for rows without a standard cell
   std::string reportFolder;   // --report: empty for none
   bool rawReports = false;    // --report-format prn: the printer job's bytes instead of PDF
   bool print = false;         // --print: spool each report

@@ -55,6 +55,12 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   app.add_option("--solve", solve, "what rows without a solve cell solve for (default: bore)")
       ->check(CLI::IsMember({"bore", "flow", "dp"}))
       ->option_text("bore|flow|dp");
+  std::string standard = "1991";
+  app.add_option("--standard", standard,
+                 "the equations of rows without a standard cell: ISO 5167-1:1991 or "
+                 "ISO 5167-2:2003 (default: 1991)")
+      ->check(CLI::IsMember({"1991", "2003"}))
+      ->option_text("1991|2003");
   std::string encoding = "utf-8";
   app.add_option("--encoding", encoding,
                  "CSV output as utf-8 (LF), or for Excel as utf-8-bom or cp932 (CR LF)")
@@ -87,6 +93,8 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   options.solve = solve == "flow" ? batch::Solve::flow
                   : solve == "dp" ? batch::Solve::dp
                                   : batch::Solve::bore;
+  options.standard =
+      standard == "2003" ? batch::Standard::iso2003 : batch::Standard::iso1991;
   options.encoding = encoding == "utf-8-bom" ? batch::OutputEncoding::utf8Bom
                      : encoding == "cp932"   ? batch::OutputEncoding::cp932
                                              : batch::OutputEncoding::utf8;

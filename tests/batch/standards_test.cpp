@@ -1,0 +1,224 @@
+// Rows of both standards and both phases through the parser and the solver: the published
+// ISO 5167-2:2003 figures through batch rows, and 1991 and 2003 rows of the same case differing
+// as their equations say.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "batch/byte_source.hpp"
+#include "batch/csv_reader.hpp"
+#include "batch/row_parser.hpp"
+#include "batch/row_solver.hpp"
+#include "sizing/expansibility.hpp"
+#include "sizing/reader_harris_gallagher.hpp"
+
+namespace batch {
+namespace {
+
+constexpr const char* kHeader =
+    "tag,standard,phase,solve,taps,flow_max,flow_avg,flow_unit,density,density_normal,"
+    "temperature,pressure,pressure_unit,viscosity,viscosity_unit,kappa,pipe_material,"
+    "plate_material,pipe_id,dp,dp_unit,bore\n";
+
+struct Solved {
+  RowCase row;
+  RowOutcome outcome;
+  std::string fault;  // parseRow's, empty when the row was read
+};
+
+// Every row of `rows` (the cells after kHeader's) read and solved.
+std::vector<Solved> solve(const std::string& rows, Standard defaultStandard = Standard::iso1991) {
+  const std::string index = kHeader + rows;
+  StringSource source(index);
+  CsvReader reader(source);
+  CsvRecord record;
+  EXPECT_TRUE(reader.readRecord(record));
+  const HeaderMapping header = mapHeader(record, Solve::bore);
+  EXPECT_EQ(header.error, "");
+  std::vector<Solved> solved;
+  while (reader.readRecord(record)) {
+    Solved s;
+    const auto fault = parseRow(record, header.map, Solve::bore, s.row, defaultStandard);
+    if (fault) {
+      s.fault = *fault;
+    } else {
+      s.outcome = solveRow(s.row, record.line);
+    }
+    solved.push_back(s);
+  }
+  return solved;
+}
+
+// Equal figure for figure, an empty (NaN) figure equal to an empty one.
+bool sameFigures(const RowOutcome& a, const RowOutcome& b) {
+  for (std::size_t i = 0; i < a.figures.size(); ++i) {
+    const bool bothEmpty = std::isnan(a.figures[i]) && std::isnan(b.figures[i]);
+    if (!bothEmpty && a.figures[i] != b.figures[i]) return false;
+  }
+  return true;
+}
+
+double relative(double actual, double expected) {
+  return std::fabs(actual - expected) / std::fabs(expected);
+}
+
+// The published water case: D = 73.66 mm, d = 50 mm, D and D/2 taps, 999.1 kg/m3, 1.1 mPa·s,
+// 17 kPa, 20 DEG-C (no expansion).
+constexpr const char* kWater =
+    "d-and-d/2,%FLOW%,,kg/s,999.1,,20,,,1.1,mPa.s,,SS41P,SS41P,73.66,%DP%,kPa,%BORE%\n";
+
+std::string water(const std::string& solve, const std::string& flow, const std::string& dp,
+                  const std::string& bore) {
+  std::string row = kWater;
+  row.replace(row.find("%FLOW%"), 6, flow);
+  row.replace(row.find("%DP%"), 4, dp);
+  row.replace(row.find("%BORE%"), 6, bore);
+  return "W,2003,," + solve + "," + row;
+}
+
+TEST(Standards, A2003RowReproducesThePublishedWaterFigures) {
+  const std::vector<Solved> s =
+      solve(water("flow", "", "17", "50") + water("bore", "7.9299168920313425", "17", "") +
+            water("dp", "7.9299168920313425", "", "50"));
+  ASSERT_EQ(s.size(), 3u);
+  for (const Solved& x : s) ASSERT_EQ(x.outcome.status, Status::ok) << x.outcome.messages;
+  EXPECT_LE(relative(s[0].outcome.solved, 7.9299168920313425), 1e-12);  // kg/s
+  EXPECT_LE(relative(s[1].outcome.solved, 50.0), 1e-12);                // mm
+  EXPECT_LE(relative(s[2].outcome.solved, 17.0), 1e-12);                // kPa
+  EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
+  EXPECT_TRUE(std::isnan(s[0].outcome.figure(Result::uEpsilon)));
+  EXPECT_TRUE(s[0].outcome.hasReport);
+}
+
+TEST(Standards, A2003RowReproducesThePublishedCoefficients) {
+  // D = 73.91 mm, d = 22.2 mm, 1.1645909036 kg/m3, 1.85861753095e-5 Pa·s, 0.124431876 kg/s:
+  // a dp row takes C at the given flow's Reynolds number.
+  const std::string rest =
+      ",0.124431876,,kg/s,1.1645909036,,20,,,1.85861753095e-5,Pa.s,,SS41P,SS41P,73.91,,Pa,22.2\n";
+  const std::vector<Solved> s = solve("C,2003,,dp,corner" + rest + "D,2003,,dp,d-and-d/2" + rest +
+                                      "F,2003,,dp,flange" + rest);
+  const double published[] = {0.6000085121444034, 0.5988219225153976, 0.5990042535666878};
+  ASSERT_EQ(s.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(s[i].outcome.status, Status::error) << s[i].outcome.messages;
+    EXPECT_LE(relative(s[i].outcome.figure(Result::c), published[i]), 1e-12);
+  }
+}
+
+TEST(Standards, A1991RowIsTheRowWithoutAStandard) {
+  const std::string rest = ",flow,flange,,,m3/h,990,,80,5,,0.8,,,1,6,150,2500,,100\n";
+  const std::vector<Solved> s = solve("A,," + rest + "B,1991," + rest);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].row.standard, Standard::iso1991);
+  EXPECT_EQ(s[0].outcome.solved, s[1].outcome.solved);
+  EXPECT_TRUE(sameFigures(s[0].outcome, s[1].outcome));
+  EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
+  EXPECT_TRUE(std::isnan(s[0].outcome.figure(Result::uC)));
+  // --standard 2003 makes the row without a cell a 2003 row, and only that one.
+  const std::vector<Solved> t = solve("A,," + rest + "B,1991," + rest, Standard::iso2003);
+  EXPECT_EQ(t[0].row.standard, Standard::iso2003);
+  EXPECT_NE(t[0].outcome.figure(Result::c), s[0].outcome.figure(Result::c));
+  EXPECT_TRUE(sameFigures(t[1].outcome, s[1].outcome));
+}
+
+TEST(Standards, TheTwoStandardsDifferAsTheirEquationsSay) {
+  // Natural gas through the same flange-tap plate at the same ΔP by both standards.
+  const std::string rest =
+      ",gas,flow,flange,,,kg/s,32,,20,40,barA,0.012,cP,1.3,1,1,200,50,kPa,110\n";
+  const std::vector<Solved> s = solve("A,1991" + rest + "B,2003" + rest);
+  ASSERT_EQ(s.size(), 2u);
+  const RowOutcome& old = s[0].outcome;
+  const RowOutcome& now = s[1].outcome;
+  ASSERT_EQ(old.status, Status::ok) << old.messages;
+  ASSERT_EQ(now.status, Status::ok) << now.messages;
+  const double beta = 0.55;
+  EXPECT_DOUBLE_EQ(old.figure(Result::epsilon), sizing::expansibility1991(beta, 50e3, 40e5, 1.3));
+  EXPECT_DOUBLE_EQ(now.figure(Result::epsilon),
+                   sizing::expansibility2003(beta, (40e5 - 50e3) / 40e5, 1.3));
+  EXPECT_DOUBLE_EQ(now.figure(Result::c),
+                   sizing::readerHarrisGallagher(sizing::TapType::flange, beta,
+                                                 now.figure(Result::reMax), 200.0));
+  EXPECT_NE(old.figure(Result::c), now.figure(Result::c));
+  // The flows differ by the ratio of C·ε (E is the same), up to the Reynolds numbers' effect.
+  const double ratio = (now.figure(Result::c) * now.figure(Result::epsilon)) /
+                       (old.figure(Result::c) * old.figure(Result::epsilon));
+  EXPECT_NEAR(now.solved / old.solved, ratio, 1e-3 * ratio);
+  EXPECT_TRUE(std::isnan(old.figure(Result::uC)));
+  EXPECT_DOUBLE_EQ(now.figure(Result::uC), 0.5);
+  EXPECT_DOUBLE_EQ(now.figure(Result::uEpsilon), 3.5 * 50e3 / (1.3 * 40e5));
+  EXPECT_FALSE(old.hasReport);
+  EXPECT_FALSE(now.hasReport);
+}
+
+TEST(Standards, LimitsOfUseAreWarningsWithStableCodes) {
+  // β = 0.8 and p2/p1 = 0.7: outside two limits, solved all the same.
+  const std::vector<Solved> s =
+      solve("X,2003,gas,flow,corner,,,kg/s,5,,20,1,barA,0.012,cP,1.3,1,1,100,30,kPa,80\n");
+  ASSERT_EQ(s.size(), 1u);
+  const RowOutcome& o = s[0].outcome;
+  EXPECT_EQ(o.status, Status::warning);
+  EXPECT_EQ(o.warnings, "beta;pressure-ratio");
+  EXPECT_EQ(o.messages, "beta outside 0.1 to 0.75; pressure ratio p2/p1 below 0.75");
+  EXPECT_GT(o.solved, 0.0);
+  EXPECT_TRUE(std::isnan(o.figure(Result::uC)));
+  EXPECT_TRUE(std::isnan(o.figure(Result::uEpsilon)));
+
+  // A viscous oil through flange taps: the flange taps' Reynolds limit, in their words.
+  const std::vector<Solved> oil =
+      solve("O,2003,,flow,flange,,,kg/s,900,,20,,,200,,,1,1,100,10,kPa,50\n");
+  ASSERT_EQ(oil.size(), 1u);
+  EXPECT_EQ(oil[0].outcome.warnings, "reynolds");
+  EXPECT_EQ(oil[0].outcome.messages, "Reynolds number below 5000 or 170 beta^2 D (D in mm)");
+}
+
+TEST(Standards, NormalVolumeFlowsAreMassFlowsThroughTheNormalDensity) {
+  const std::string rest = ",20,40,barA,0.012,cP,1.3,1,1,200,50,kPa,\n";
+  const std::vector<Solved> s = solve("N,2003,gas,bore,flange,36000,,Nm3/h,32,0.8" + rest +
+                                      "M,2003,gas,bore,flange,28.8,,t/h,32," + rest);
+  ASSERT_EQ(s.size(), 2u);
+  ASSERT_EQ(s[0].fault, "");
+  EXPECT_DOUBLE_EQ(s[0].outcome.solved, s[1].outcome.solved);
+  EXPECT_DOUBLE_EQ(s[0].outcome.figure(Result::qcal), 36000.0);
+}
+
+TEST(Standards, RowsThatCannotBeSolvedSaySo) {
+  struct Case {
+    const char* row;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"V,2003,,flow,vena-contracta,,,kg/s,999,,20,,,1,,,1,1,100,10,kPa,50\n",
+       "line 2, column taps: vena contracta taps have no ISO 5167-2:2003 equation (standard "
+       "1991 has one)"                                                  },
+      {"K,2003,gas,flow,corner,,,kg/s,5,,20,10,barA,0.012,cP,,1,1,100,10,kPa,50\n",
+       "line 2, column kappa: empty (a gas row needs it)"               },
+      {"P,1991,gas,flow,corner,,,kg/s,5,,20,,,0.012,cP,1.3,1,1,100,10,kPa,50\n",
+       "line 2, column pressure: empty (a gas row needs it)"            },
+      {"A,2003,gas,flow,corner,,,kg/s,5,,20,-2,kgf/cm2G,0.012,cP,1.3,1,1,100,10,kPa,50\n",
+       "line 2, column pressure: not above zero as an absolute pressure"},
+      {"L,2003,,bore,corner,100,,Nm3/h,5,0.8,20,,,1,,,1,1,100,10,kPa,\n",
+       "line 2, column flow_unit: Nm3/h is for gas rows"                },
+      {"D,2003,gas,bore,corner,100,,Nm3/h,5,,20,10,barA,0.012,cP,1.3,1,1,100,10,kPa,\n",
+       "line 2, column density_normal: empty (a flow in Nm3/h needs it)"},
+      {"S,2004,,bore,corner,100,,m3/h,999,,20,,,1,,,1,1,100,10,kPa,\n",
+       "line 2, column standard: unknown name \"2004\""                 },
+      {"G,2003,steam,bore,corner,100,,m3/h,999,,20,,,1,,,1,1,100,10,kPa,\n",
+       "line 2, column phase: unknown name \"steam\""                   },
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.row);
+    const std::vector<Solved> s = solve(c.row);
+    ASSERT_EQ(s.size(), 1u);
+    const std::string message = s[0].fault.empty() ? s[0].outcome.messages : s[0].fault;
+    EXPECT_EQ(message, c.message);
+    if (s[0].fault.empty()) {
+      EXPECT_EQ(s[0].outcome.status, Status::error);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace batch
