@@ -18,22 +18,25 @@ if ! /usr/bin/python3 -c 'import fluids' 2>/dev/null; then
   flock /tmp/apt.lock apt-get install -y --no-install-recommends python3-fluids >/dev/null
 fi
 
-printf '%-6s %-6s %9s %9s %12s %12s %8s\n' phase solve rows seconds rows/s fluids-rows/s ratio
+printf '%-6s %-6s %9s %9s %12s %12s %13s %7s\n' phase solve rows wall-s rows/s rows/cpu-s \
+  fluids-rows/s ratio
 for phase in liquid gas; do
   for solve in bore flow dp; do
     index=$work/$phase-$solve.csv
     "${pin[@]}" /usr/bin/python3 "$here/index_2003.py" generate "$rows" "$solve" "$phase" > "$index"
-    /usr/bin/time -f '%e' -o "$work/time" "${pin[@]}" "$binary" batch -o "$work/out.csv" "$index" ||
-      [ $? = 1 ]  # rows with errors are counted but do not stop the benchmark
-    seconds=$(cat "$work/time")
+    /usr/bin/time -f '%e %U %S' -o "$work/time" "${pin[@]}" "$binary" batch -o "$work/out.csv" \
+      "$index" || [ $? = 1 ]  # rows with errors are counted but do not stop the benchmark
+    read -r seconds user system < "$work/time"
     head -n $((fluids_rows + 1)) "$index" > "$work/fluids.csv"
     read -r fluids_count fluids_seconds _ < <("${pin[@]}" /usr/bin/python3 "$here/index_2003.py" \
       fluids "$work/fluids.csv")
-    awk -v p="$phase" -v v="$solve" -v r="$rows" -v s="$seconds" -v fr="$fluids_count" \
-        -v fs="$fluids_seconds" 'BEGIN {
-      ours = (s > 0 ? r / s : 0); theirs = fr / fs
-      printf "%-6s %-6s %9d %9.2f %12.0f %12.0f %8.0f\n", p, v, r, s, ours, theirs, ours / theirs
+    awk -v p="$phase" -v v="$solve" -v r="$rows" -v s="$seconds" -v c="$user" -v k="$system" \
+        -v fr="$fluids_count" -v fs="$fluids_seconds" 'BEGIN {
+      ours = (s > 0 ? r / s : 0); cpu = (c + k > 0 ? r / (c + k) : 0); theirs = fr / fs
+      printf "%-6s %-6s %9d %9.2f %12.0f %12.0f %13.0f %7.0f\n", p, v, r, s, ours, cpu, theirs,
+             ours / theirs
     }'
   done
 done
-echo "(orifice batch: the whole process; fluids: the solver loop only, on the first $fluids_rows rows)"
+echo "(orifice batch: the whole process, ratio by wall time; fluids: the solver loop only, on the"
+echo " first $fluids_rows rows of the same index)"

@@ -8,7 +8,9 @@
 # N rows (default 20000) of the bore index with a tap type that fluids has (corner, D and D/2, flange) are
 # sized with the Python fluids library's differential_pressure_meter_solver (ISO 5167 orifice
 # equations, the nearest tool a user would pick instead), and the ratio of rows per second is
-# printed. fluids is installed from Debian (python3-fluids) when missing; nothing else needs it.
+# printed. Then the same for ISO 5167-2:2003 rows, liquid and gas, each solve
+# (batch_2003_bench.sh). fluids is installed from Debian (python3-fluids) when missing; nothing
+# else needs it.
 set -euo pipefail
 binary=$(realpath "$1"); shift
 counts=(); fluids_rows=20000
@@ -81,3 +83,7 @@ awk -v r="$rows" -v o="$ours_seconds" -v f="$fluids_seconds" 'BEGIN {
          o, r / o, f, r / f
   printf "  ratio: orifice batch is %.0f times as fast\n", f / o
 }'
+
+# The same comparison for ISO 5167-2:2003 rows, liquid and gas, each solve (batch_2003_bench.sh).
+printf '\nISO 5167-2:2003 rows:\n'
+bash "$here/batch_2003_bench.sh" "$binary" 200000 "$fluids_rows"

@@ -14,11 +14,11 @@ struct BatchOptions {
   std::string output = "-";  // output path, "-" for standard output
   OutputFormat format = OutputFormat::csv;
   OutputEncoding encoding = OutputEncoding::utf8;
-  Solve solve = Solve::bore;  // for rows without a solve cell
+  Solve solve = Solve::bore;              // for rows without a solve cell
   Standard standard = Standard::iso1991;  // for rows without a standard cell
-  std::string reportFolder;   // --report: empty for none
-  bool rawReports = false;    // --report-format prn: the printer job's bytes instead of PDF
-  bool print = false;         // --print: spool each report
+  std::string reportFolder;               // --report: empty for none
+  bool rawReports = false;  // --report-format prn: the printer job's bytes instead of PDF
+  bool print = false;       // --print: spool each report
 };
 
 /// BatchDevices: standard input, output and error and the spooler (the real ones, or buffers).

@@ -93,8 +93,7 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   options.solve = solve == "flow" ? batch::Solve::flow
                   : solve == "dp" ? batch::Solve::dp
                                   : batch::Solve::bore;
-  options.standard =
-      standard == "2003" ? batch::Standard::iso2003 : batch::Standard::iso1991;
+  options.standard = standard == "2003" ? batch::Standard::iso2003 : batch::Standard::iso1991;
   options.encoding = encoding == "utf-8-bom" ? batch::OutputEncoding::utf8Bom
                      : encoding == "cp932"   ? batch::OutputEncoding::cp932
                                              : batch::OutputEncoding::utf8;

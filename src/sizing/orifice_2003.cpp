@@ -43,7 +43,6 @@ double equationFlow(const Conditions2003& c, double beta, double boreMm, double 
          std::sqrt(2.0 * dpPa * c.densityKgPerM3);
 }
 
-
 }  // namespace
 
 double pipeReynoldsSi(double massFlowKgPerS, double pipeDMm, double viscosityPaS) {
