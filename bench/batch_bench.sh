@@ -5,15 +5,15 @@
 # material, a spread of sizes and fluids), solves it three times (bore, then flow and dp from
 # the bores the bore run wrote) and prints rows per second by wall and by CPU time and peak
 # memory (maximum resident set size from /usr/bin/time). Beside it, in the same run, the first
-# N rows (default 20000) of the bore index with a tap type that fluids has (corner, D and D/2, flange) are
-# sized with the Python fluids library's differential_pressure_meter_solver (ISO 5167 orifice
-# equations, the nearest tool a user would pick instead), and the ratio of rows per second is
-# printed. Then the same for ISO 5167-2:2003 rows, liquid and gas, each solve
-# (batch_2003_bench.sh). fluids is installed from Debian (python3-fluids) when missing; nothing
-# else needs it.
+# N rows (default 100000) of the bore index with a tap type that fluids has (corner, D and D/2,
+# flange) are sized by `orifice batch` and by the Python fluids library's
+# differential_pressure_meter_solver (ISO 5167 orifice equations, the nearest tool a user would
+# pick instead), and the ratio of rows per second is printed. Then the same for ISO 5167-2:2003
+# rows, liquid and gas, each solve (batch_2003_bench.sh). fluids is installed from Debian
+# (python3-fluids) when missing; nothing else needs it.
 set -euo pipefail
 binary=$(realpath "$1"); shift
-counts=(); fluids_rows=20000
+counts=(); fluids_rows=100000
 while [ $# -gt 0 ]; do
   case $1 in
     --fluids-rows) fluids_rows=$2; shift 2 ;;

@@ -7,12 +7,13 @@
 namespace batch {
 namespace {
 
-constexpr std::size_t kBlockSize = 1 << 18;
+// The first buffer; it doubles whenever a record fills half of it.
+constexpr std::size_t kFirstBuffer = 1 << 16;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(2 * kBlockSize) {}
+CsvReader::CsvReader(ByteSource& source) : source_(source) {}
 
 bool CsvReader::refill(std::size_t at) {
   while (begin_ + at >= end_) {
@@ -22,8 +23,8 @@ bool CsvReader::refill(std::size_t at) {
       end_ -= begin_;
       begin_ = 0;
     }
-    if (buffer_.size() - end_ < kBlockSize) {
-      buffer_.resize(std::max(buffer_.size() * 2, end_ + kBlockSize));
+    if (buffer_.empty() || buffer_.size() - end_ < buffer_.size() / 2) {
+      buffer_.resize(std::max(buffer_.size() * 2, kFirstBuffer));
     }
     const ReadOutcome outcome = source_.read({buffer_.data() + end_, buffer_.size() - end_});
     if (outcome.error != 0) {

@@ -26,13 +26,13 @@ struct CsvRecord {
   std::size_t faultCell = 0;
 };
 
-/// CsvReader: reads an RFC 4180 index from `source` record by record, with flat memory (one
-/// block of input plus the longest record). Quoted cells may hold separators, doubled quotes
-/// and line ends; a record ends at LF or CR LF; lines without any byte are skipped. The
-/// separator is the one of ',' ';' and tab that occurs most often outside quotes in the first
-/// record (',' on a tie or when none occurs). A UTF-8 BOM at the start is dropped. Bytes are
-/// scanned for the ASCII delimiters before they are decoded, which is sound for CP932 too: no
-/// trail byte of CP932 is below 0x40.
+/// CsvReader: reads an RFC 4180 index from `source` record by record, with flat memory (a
+/// buffer of 64 KiB, doubled whenever one record fills half of it). Quoted cells may hold
+/// separators, doubled quotes and line ends; a record ends at LF or CR LF; lines without any byte
+/// are skipped. The separator is the one of ',' ';' and tab that occurs most often outside quotes
+/// in the first record (',' on a tie or when none occurs). A UTF-8 BOM at the start is dropped.
+/// Bytes are scanned for the ASCII delimiters before they are decoded, which is sound for CP932
+/// too: no trail byte of CP932 is below 0x40.
 class CsvReader {
  public:
   explicit CsvReader(ByteSource& source);

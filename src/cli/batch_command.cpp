@@ -74,7 +74,7 @@ int runBatchCommand(std::span<const std::string_view> arguments,
                  "pdf (default), or prn: the printer job's CP932 bytes")
       ->check(CLI::IsMember({"pdf", "prn"}))
       ->option_text("pdf|prn");
-  app.add_flag("--print", options.print, "print each solved row's report through lp(1)");
+  app.add_flag("--print", options.print, "print each solved row's report as the dialogue prints");
 
   // CLI11 takes its arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

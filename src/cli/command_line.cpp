@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: orifice [OPTION]\n"
+    "  or:  orifice batch [OPTION]... [FILE]\n"
     "Size the bore of a square-edged orifice plate for the flow of a liquid.\n"
     "\n"
     "With no option, orifice runs its dialogue: it reads one answer per line from\n"
@@ -19,6 +20,9 @@ constexpr std::string_view kUsage =
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "\n"
+    "orifice batch sizes or rates every row of an instrument index (CSV) and writes\n"
+    "the results as CSV or JSON Lines; 'orifice batch --help' lists its options.\n"
     "\n"
     "A queue with a driver gets each report as a PDF page, a raw queue its Shift-JIS\n"
     "bytes. Environment: ORIFICE_PRINT_FORMAT=raw|pdf chooses instead of the queue;\n"

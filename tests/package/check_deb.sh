@@ -20,7 +20,7 @@ version=$(dpkg-deb -f "$deb" Version)
 zcat "$root/usr/share/doc/orifice/changelog.gz" > "$root/changelog" &&
   [ "$(dpkg-parsechangelog -l "$root/changelog" -S Version)" = "$version" ] ||
   { echo "the changelog's latest entry is not version $version"; fail=1; }
-LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/orifice.1.gz" 2> /dev/null | grep -q '^NAME' ||
+grep -q '^NAME' <<< "$(LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/orifice.1.gz" 2> /dev/null)" ||
   { echo "man cannot show the installed page"; fail=1; }
 bash "$here/../docs/examples.sh" "$root/usr/bin/orifice" "$root/usr/share/doc/orifice/examples" ||
   fail=1
