@@ -57,8 +57,7 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       ->option_text("bore|flow|dp");
   std::string standard = "1991";
   app.add_option("--standard", standard,
-                 "the equations of rows without a standard cell: ISO 5167-1:1991 or "
-                 "ISO 5167-2:2003 (default: 1991)")
+                 "ISO 5167 equations of rows without a standard cell (default: 1991)")
       ->check(CLI::IsMember({"1991", "2003"}))
       ->option_text("1991|2003");
   std::string encoding = "utf-8";
