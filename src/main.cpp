@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
   // reported as write errors.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // lp and the pause commands are waited for: with SIGCHLD inherited as ignored, the system
+  // would reap them itself and waitpid() would fail with ECHILD.
+  std::signal(SIGCHLD, SIG_DFL);
 
   textio::FdSink screen(1);
   textio::FdSink errors(2);

@@ -189,6 +189,7 @@ std::optional<std::string> LpSpooler::submit(std::string_view job) {
   (void)fcntl(writeEnd, F_SETFL, O_NONBLOCK);
   std::size_t written = 0;
   int writeError = 0;
+  int waitError = 0;
   int status = 0;
   bool ended = false;
   while (written < job.size()) {
@@ -199,7 +200,12 @@ std::optional<std::string> LpSpooler::submit(std::string_view job) {
       continue;
     } else if (n < 0 && wouldBlock(errno)) {
       pollfd room{writeEnd, POLLOUT, 0};
-      if (poll(&room, 1, kLpWaitMilliseconds) == 0 && waitpid(pid, &status, WNOHANG) == pid) {
+      if (poll(&room, 1, kLpWaitMilliseconds) != 0) continue;
+      const pid_t waited = waitpid(pid, &status, WNOHANG);
+      // An lp that cannot be waited for (ECHILD when SIGCHLD is ignored and the child reaped
+      // already) is never going to read on: asking again would loop for ever.
+      if (waited < 0 && errno != EINTR) waitError = errno;
+      if (waited == pid || waitError != 0) {
         ended = true;
         break;
       }
@@ -209,7 +215,6 @@ std::optional<std::string> LpSpooler::submit(std::string_view job) {
     }
   }
   ::close(writeEnd);
-  int waitError = 0;
   if (!ended) {
     status = waitFor(pid);
     if (status < 0) waitError = errno;
