@@ -4,10 +4,11 @@
 
 namespace print {
 
-DestinationAnswer queryDestination() {
+Destination queryDestination() {
   const EngineLoad load = loadPrintEngine();
-  if (load.engine == nullptr) return {{}, load.failure};
-  return {load.engine->askScheduler(), std::nullopt};
+  // Without the engine nothing can be asked, and a raw job needs none of it.
+  if (load.engine == nullptr) return {};
+  return load.engine->askScheduler();
 }
 
 }  // namespace print

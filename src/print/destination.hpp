@@ -39,16 +39,11 @@ struct Destination {
   PaperSize paper = kA4;
 };
 
-/// DestinationAnswer: the destination, or why it could not be asked at all.
-struct DestinationAnswer {
-  Destination destination;
-  std::optional<std::string> failure;  // the print engine could not be loaded
-};
-
 /// queryDestination: what the destination that `lp` without -d prints to takes (LPDEST, else
 /// PRINTER, else the lpoptions default, else the scheduler's default), asked of CUPS through the
-/// print engine (askScheduler in destination_query.hpp). No scheduler, no such destination or
-/// any failure to ask gives raw on A4; only an engine that cannot be loaded is a failure.
-DestinationAnswer queryDestination();
+/// print engine (askScheduler in destination_query.hpp). Whatever keeps it from being decided
+/// (a print engine that cannot be loaded, no scheduler, no such destination, any failure to
+/// ask) gives raw on A4: the bytes every destination took before it could be asked. Never fails.
+Destination queryDestination();
 
 }  // namespace print

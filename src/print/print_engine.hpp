@@ -11,9 +11,11 @@
 namespace print {
 
 /// PrintEngine: the parts of printing that need pangocairo, fontconfig and libcups, built as a
-/// module of their own (orifice-print.so) so that a run that prints nothing, or prints raw,
-/// never loads those libraries and the 60-odd that they bring (about 17 ms of start-up and
-/// 10 MB of memory). The module answers kPrintEngineEntry with a pointer to this table.
+/// module of their own (orifice-print.so) so that a run that prints nothing, or prints raw by
+/// ORIFICE_PRINT_FORMAT=raw, never loads those libraries and the 60-odd that they bring (about
+/// 17 ms of start-up and 10 MB of memory). A job whose destination is to be asked loads the
+/// module; when it cannot be loaded, the job is raw. Only a PDF needs the module without fail.
+/// The module answers kPrintEngineEntry with a pointer to this table.
 struct PrintEngine {
   PdfResult (*writeJobsPdf)(std::span<const std::string_view> cp932Jobs,
                             std::string_view cp932Title, PaperSize paper);

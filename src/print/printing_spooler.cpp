@@ -40,9 +40,7 @@ std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
   // The destination is asked for every job: the user may change the queue at a pause.
   Destination destination;
   if (!format) {
-    DestinationAnswer answer = askDestination_();
-    if (answer.failure) return answer.failure;
-    destination = answer.destination;
+    destination = askDestination_();
     format = destination.format;
   }
   if (*format == JobFormat::raw) return spooler_.submit(job);

@@ -28,12 +28,13 @@ PrintSettings printSettingsFromEnvironment();
 /// `settings.format` or else `askDestination` decides; the PDF's title is `titleOf(job)`.
 /// With `settings.file`, no spooler is asked: the file holds every job of the run so far (one
 /// PDF with a page per report, or the raw jobs one after the other), rewritten after each.
-/// Failures: an unknown format, a print engine that cannot be loaded, a missing font, a file
-/// that cannot be written and the spooler's own, each a short cause.
+/// Failures: an unknown format, a print engine that cannot be loaded when a PDF is to be made
+/// (a raw job never needs it), a missing font, a file that cannot be written and the
+/// spooler's own, each a short cause.
 class PrintingSpooler : public textio::PrintSpooler {
  public:
   using TitleOfJob = std::function<std::string(std::string_view job)>;
-  using DestinationQuery = std::function<DestinationAnswer()>;
+  using DestinationQuery = std::function<Destination()>;
 
   PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings, TitleOfJob titleOf,
                   DestinationQuery askDestination = queryDestination);

@@ -6,8 +6,9 @@
 # - with ORIFICE_PRINT_FORMAT=raw as well: the file holds exactly the jobs CASE_DIR/job-N.prn;
 # - no IPAGothic font (fontconfig with an empty configuration), an unknown format and a file
 #   that cannot be written: the WRITE(PRN) error report naming the cause, exit status 1;
-# - the program copied without its print engine module: raw jobs still print, a PDF fails
-#   with the WRITE(PRN) report that names the module.
+# - the program copied without its print engine module: raw jobs still print, to the file and
+#   to an lp when the destination cannot be asked, a PDF fails with the WRITE(PRN) report that
+#   names the module.
 # The screen is CASE_DIR/stdout in every run that succeeds. Needs poppler-utils and IPAGothic
 # for the PDF checks; without them it is skipped (exit 77), except in CI, where it fails.
 set -uo pipefail
@@ -76,6 +77,19 @@ binary=$work/alone/bin/orifice
 run ORIFICE_PRINT_FILE="$work/alone.prn" ORIFICE_PRINT_FORMAT=raw
 succeeded "raw without the module"
 cmp -s "$work/alone.prn" <(cd "$case_dir" && cat $jobs) || { echo "raw without the module: file differs"; fail=1; }
+# No format setting and no module to ask the destination with: lp gets the raw jobs.
+here=$(dirname "$(realpath "$0")")
+mkdir -p "$work/lp"
+cp "$here/fake-lp" "$work/bin/lp"
+run PATH="$work/bin:/usr/bin:/bin" FAKE_LP_DIR="$work/lp"
+rm "$work/bin/lp"
+succeeded "lp without the module"
+n=0
+for j in $jobs; do
+  n=$((n + 1))
+  cmp -s "$work/lp/job-$n.data" "$case_dir/$j" || { echo "lp without the module: job $n differs from $j"; fail=1; }
+done
+[ "$(ls "$work/lp" | grep -c '\.data$')" = "$n" ] || { echo "lp without the module: jobs [$(ls "$work/lp")]"; fail=1; }
 run ORIFICE_PRINT_FILE="$work/alone.pdf"
 [ "$status" = 1 ] && grep -q "^- device took no data: cannot load the print engine: $work/alone/bin/.*orifice-print.so: cannot open shared object file" "$work/stderr" ||
   { echo "pdf without the module: status $status, standard error:"; cat "$work/stderr"; fail=1; }

@@ -62,10 +62,7 @@ TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
     int asked = 0;
     PrintingSpooler spooler(lp, {c.setting, std::nullopt}, titleOf, [&] {
       ++asked;
-      return DestinationAnswer{
-          {c.destination, kA4},
-          std::nullopt
-      };
+      return Destination{c.destination, kA4};
     });
     EXPECT_EQ(spooler.submit(kJob), std::nullopt);
     EXPECT_EQ(spooler.submit(kJob), std::nullopt);
@@ -116,7 +113,7 @@ class PrintFileTest : public ::testing::Test {
 
 TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
   RecordingSpooler lp;
-  PrintingSpooler raw(lp, {"raw", path()}, titleOf, []() -> DestinationAnswer {
+  PrintingSpooler raw(lp, {"raw", path()}, titleOf, []() -> Destination {
     ADD_FAILURE() << "the file form asks no destination";
     return {};
   });
