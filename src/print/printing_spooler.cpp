@@ -51,12 +51,15 @@ std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
 }
 
 std::optional<std::string> PrintingSpooler::submitToFile(std::string_view job, JobFormat format) {
-  fileJobs_.emplace_back(job);
+  // The run's first job replaces what the file held; a raw job after it is added at its end,
+  // so that a failure never takes the reports already written.
   if (format == JobFormat::raw) {
-    std::string bytes;
-    for (const std::string& each : fileJobs_) bytes += each;
-    return replaceFile(*settings_.file, bytes);
+    const bool first = !fileStarted_;
+    fileStarted_ = true;
+    return first ? replaceFile(*settings_.file, job) : appendToFile(*settings_.file, job);
   }
+  // A PDF is one document: it is made again with every page and then put in place at once.
+  fileJobs_.emplace_back(job);
   const std::vector<std::string_view> jobs(fileJobs_.begin(), fileJobs_.end());
   const PdfResult pdf = renderJobPdf(jobs, titleOf_ ? titleOf_(fileJobs_.front()) : std::string());
   if (pdf.failure) return pdf.failure;

@@ -26,8 +26,9 @@ PrintSettings printSettingsFromEnvironment();
 /// job (the CP932 bytes of one report's records) goes to `spooler` either unchanged (raw
 /// queues, line printers, other spoolers) or as a PDF of its pages (queues with a driver), as
 /// `settings.format` or else `askDestination` decides; the PDF's title is `titleOf(job)`.
-/// With `settings.file`, no spooler is asked: the file holds every job of the run so far (one
-/// PDF with a page per report, or the raw jobs one after the other), rewritten after each.
+/// With `settings.file`, no spooler is asked: the file holds every job of the run so far, either
+/// one PDF with a page per report, made again after each job and put in place of the file at
+/// once (replaceFile), or the raw jobs one after the other, each added at its end.
 /// Failures: an unknown format, a print engine that cannot be loaded when a PDF is to be made
 /// (a raw job never needs it), a missing font, a file that cannot be written and the
 /// spooler's own, each a short cause.
@@ -48,7 +49,8 @@ class PrintingSpooler : public textio::PrintSpooler {
   PrintSettings settings_;
   TitleOfJob titleOf_;
   DestinationQuery askDestination_;
-  std::vector<std::string> fileJobs_;  // every job of the run, for the file form
+  std::vector<std::string> fileJobs_;  // every job of the run, for the PDF file
+  bool fileStarted_ = false;           // a raw job went into the file already
 };
 
 }  // namespace print

@@ -3,6 +3,7 @@
 # The file form and the failures of printing, without any spooler (no lp on PATH):
 # - ORIFICE_PRINT_FILE=FILE.pdf: one PDF of every report of the run, a page each, its text the
 #   reports' text line for line (runs of blanks as one), its fonts embedded;
+# - a file-size limit that the second report's PDF exceeds: the file keeps the first report;
 # - with ORIFICE_PRINT_FORMAT=raw as well: the file holds exactly the jobs CASE_DIR/job-N.prn;
 # - no IPAGothic font (fontconfig with an empty configuration), an unknown format and a file
 #   that cannot be written: the WRITE(PRN) error report naming the cause, exit status 1;
@@ -49,6 +50,20 @@ for j in $jobs; do
     { echo "pdf: page $n differs from $j"; head -20 "$work/diff"; fail=1; }
 done
 pdffonts "$work/report.pdf" | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1; print "font not embedded: " $0 } END { exit bad }' || fail=1
+
+# A file-size limit that the second report's PDF exceeds: the file keeps the first report, a
+# whole PDF, and nothing else is left in its folder.
+mkdir "$work/limited"
+env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 \
+  CUPS_SERVER="$work/no-scheduler.sock" ORIFICE_PRINT_FILE="$work/limited/report.pdf" \
+  /usr/bin/prlimit --fsize=$(($(stat -c %s "$work/report.pdf") - 1)) "$binary" \
+  < "$case_dir/input" > /dev/null 2> "$work/stderr"
+status=$?
+[ "$status" = 1 ] && grep -q "^- device took no data: cannot write $work/limited/report.pdf: File too large" "$work/stderr" ||
+  { echo "size limit: exit status $status, standard error:"; cat "$work/stderr"; fail=1; }
+pages=$(pdfinfo "$work/limited/report.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = 1 ] || { echo "size limit: the file is not the first report alone ($pages pages)"; fail=1; }
+[ "$(ls "$work/limited")" = report.pdf ] || { echo "size limit: left [$(ls "$work/limited")]"; fail=1; }
 
 run ORIFICE_PRINT_FILE="$work/report.prn" ORIFICE_PRINT_FORMAT=raw
 succeeded raw
