@@ -77,7 +77,10 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
     return std::nullopt;
   }
 
-  void run(std::string_view commandLine) override { commands_.emplace_back(commandLine); }
+  std::optional<std::string> run(std::string_view commandLine) override {
+    commands_.emplace_back(commandLine);
+    return std::nullopt;
+  }
 
   std::string input_;
   std::size_t position_ = 0;

@@ -1,5 +1,8 @@
 #include "textio/console.hpp"
 
+#include <optional>
+#include <string>
+
 #include "textio/answer_fields.hpp"
 #include "textio/record_writer.hpp"
 
@@ -15,6 +18,9 @@ constexpr std::size_t kPauseLineRoom = 127;  // a pause line holds 128 bytes wit
 constexpr std::string_view kPauseLineTooLong =
     "Pause - nothing run: the line is longer than the 127 bytes (counted in Shift-JIS) that a "
     "pause line holds.";
+constexpr std::string_view kPauseLineHasNul =
+    "Pause - nothing run: the line holds a NUL byte, which ends a command before its end.";
+constexpr std::string_view kPauseCommandNotStarted = "Pause - nothing run: ";
 // A line cut to its kept bytes must still count as longer than a pause line: four UTF-8 bytes
 // make at least one CP932 byte.
 static_assert(KeyboardLine::kKeptLineBytes / 4 > kPauseLineRoom);
@@ -85,6 +91,11 @@ void pauseConsole(IoUnits& io, std::optional<std::string_view> text) {
     io.writeErrorLine(kPauseLineTooLong);
     return;
   }
+  // The shell would get only the bytes before the NUL: again another command than the one typed.
+  if (line->typed.find('\0') != std::string::npos) {
+    io.writeErrorLine(kPauseLineHasNul);
+    return;
+  }
   // The command goes to the shell as typed; only its length is counted in CP932 bytes, and
   // blanks and tabs take one byte in every encoding.
   std::string_view command = line->typed;
@@ -93,7 +104,10 @@ void pauseConsole(IoUnits& io, std::optional<std::string_view> text) {
     command.remove_suffix(1);
     --length;
   }
-  if (length >= 2) io.runCommand(command);
+  if (length < 2) return;
+  if (const std::optional<std::string> failure = io.runCommand(command)) {
+    io.writeErrorLine(std::string(kPauseCommandNotStarted) + *failure + ".");
+  }
 }
 
 void stopProgram(IoUnits& io) {

@@ -47,11 +47,13 @@ class PrintSpooler {
   virtual std::optional<std::string> submit(std::string_view job) = 0;
 };
 
-/// CommandRunner: runs a command line typed at a pause and waits for it to finish.
+/// CommandRunner: runs a command line typed at a pause and waits for it to finish. Returns
+/// nullopt once it has run (whatever its exit status), otherwise a short lower-case cause why it
+/// could not be started ("cannot start /bin/sh: Resource temporarily unavailable").
 class CommandRunner {
  public:
   virtual ~CommandRunner() = default;
-  virtual void run(std::string_view commandLine) = 0;
+  virtual std::optional<std::string> run(std::string_view commandLine) = 0;
 };
 
 /// Devices: the platform the units speak to. The program passes the real ones (posix_devices.hpp);

@@ -135,9 +135,9 @@ std::optional<IoUnits::PauseLine> IoUnits::readPauseLine() {
   return pause;
 }
 
-void IoUnits::runCommand(std::string_view typedCommand) {
+std::optional<std::string> IoUnits::runCommand(std::string_view typedCommand) {
   flushConsole();
-  devices_.shell.run(typedCommand);
+  return devices_.shell.run(typedCommand);
 }
 
 void IoUnits::writeErrorLine(std::string_view text) {

@@ -84,8 +84,9 @@ class IoUnits {
   std::optional<PauseLine> readPauseLine();
 
   /// runCommand: flushes the console and runs a command line through the shell, its bytes as
-  /// typed (the terminal's encoding), unconverted.
-  void runCommand(std::string_view typedCommand);
+  /// typed (the terminal's encoding), unconverted. Returns the cause when the shell could not be
+  /// started (CommandRunner::run).
+  std::optional<std::string> runCommand(std::string_view typedCommand);
 
   /// writeErrorLine: flushes the console, then writes `text` (ASCII) and CR LF to standard
   /// error; a failure to write it changes nothing.

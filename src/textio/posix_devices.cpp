@@ -236,7 +236,7 @@ std::optional<std::string> LpSpooler::submit(std::string_view job) {
   return std::nullopt;
 }
 
-void ShellRunner::run(std::string_view commandLine) {
+std::optional<std::string> ShellRunner::run(std::string_view commandLine) {
   const std::string command(commandLine);
   // As system(3) does: while the command runs, Ctrl-C and Ctrl-\ are meant for it alone; it
   // gets their default actions unless the program was started with them ignored.
@@ -255,10 +255,11 @@ void ShellRunner::run(std::string_view commandLine) {
   char dashC[] = "-c";
   char* argv[] = {sh, dashC, const_cast<char*>(command.c_str()), nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, "/bin/sh", &actions, attributes.get(), argv, environ) == 0) {
-    (void)waitFor(pid);
-  }
+  const int spawnError = posix_spawn(&pid, "/bin/sh", &actions, attributes.get(), argv, environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (spawnError != 0) return "cannot start /bin/sh: " + errnoText(spawnError);
+  (void)waitFor(pid);
+  return std::nullopt;
 }
 
 }  // namespace textio

@@ -51,13 +51,14 @@ class LpSpooler : public PrintSpooler {
   std::optional<std::string> submit(std::string_view job) override;
 };
 
-/// ShellRunner: runs a command line, bytes unchanged, through /bin/sh -c and waits for it; its
-/// failures are its own. The command's standard input is the program's when that is a terminal,
-/// /dev/null otherwise. While it runs the program ignores SIGINT and SIGQUIT, and the command
-/// gets their default actions (unless the program started with them ignored), as system(3).
+/// ShellRunner: runs a command line, bytes unchanged, through /bin/sh -c and waits for it; the
+/// command's failures are its own, a shell that cannot be started is the cause returned. The
+/// command's standard input is the program's when that is a terminal, /dev/null otherwise.
+/// While it runs the program ignores SIGINT and SIGQUIT, and the command gets their default
+/// actions (unless the program started with them ignored), as system(3).
 class ShellRunner : public CommandRunner {
  public:
-  void run(std::string_view commandLine) override;
+  std::optional<std::string> run(std::string_view commandLine) override;
 };
 
 }  // namespace textio
