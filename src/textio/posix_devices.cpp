@@ -84,10 +84,11 @@ bool wouldBlock(int error) {
 }
 
 // A stream inherited with O_NONBLOCK says EAGAIN when it has nothing to give or no room: wait
-// until it has, as a blocking stream would.
-void waitUntilReady(int fd, short events) {
+// until it has, as a blocking stream would. False, with errno set, when poll() itself fails:
+// retrying then would spin for ever.
+bool waitUntilReady(int fd, short events) {
   pollfd ready{fd, events, 0};
-  (void)poll(&ready, 1, -1);
+  return poll(&ready, 1, -1) >= 0 || errno == EINTR;
 }
 
 }  // namespace
@@ -103,10 +104,7 @@ bool FdLineSource::refill() {
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && wouldBlock(errno)) {
-      waitUntilReady(fd_, POLLIN);
-      continue;
-    }
+    if (n < 0 && wouldBlock(errno) && waitUntilReady(fd_, POLLIN)) continue;
     atEnd_ = true;
     return false;
   }
@@ -153,7 +151,10 @@ WriteOutcome FdSink::write(std::string_view bytes) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && wouldBlock(errno)) {
-      waitUntilReady(fd_, POLLOUT);
+      if (!waitUntilReady(fd_, POLLOUT)) {
+        outcome.error = errno;
+        break;
+      }
     } else {
       outcome.error = n < 0 ? errno : 0;
       break;
