@@ -3,6 +3,8 @@
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "cli/version.hpp"
@@ -70,7 +72,8 @@ void showRun(cairo_t* cairo, PangoLayout* layout, const PlacedRun& run,
 
 }  // namespace
 
-PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_view titleUtf8) {
+PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_view titleUtf8,
+                   textio::TerminalCodec& codec) {
   if (auto missing = findReportFont()) return {{}, std::move(missing)};
   const PageGeometry geometry = pageGeometryFor(paper);
   PdfResult result;
@@ -102,7 +105,6 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
     pango_font_description_set_absolute_size(font.get(), geometry.fontSizePt * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
 
-    textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
     std::string utf8;
     for (const Page& page : pages) {
       for (const PlacedRun& run : page.runs) {
@@ -128,10 +130,16 @@ PdfResult writeJobsPdf(std::span<const std::string_view> cp932Jobs, std::string_
     pages.insert(pages.end(), std::make_move_iterator(jobPages.begin()),
                  std::make_move_iterator(jobPages.end()));
   }
+  // One codec for the title and every run: each holds a memo and two iconv handles.
   textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
+  if (codec.openError() != 0) {
+    return {
+        {},
+        "cannot convert between UTF-8 and CP932: " + std::string(std::strerror(codec.openError()))};
+  }
   std::string title;
   const std::string utf8Title(codec.toTerminal(trimBlanks(cp932Title), title));
-  return writePdf(pages, paper, utf8Title);
+  return writePdf(pages, paper, utf8Title, codec);
 }
 
 }  // namespace print
