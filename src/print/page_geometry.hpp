@@ -18,6 +18,7 @@ inline constexpr PaperSize kA4{595.276, 841.890};
 
 /// PageGeometry: where the cells of the grid stand on the sheet, in points from its top left.
 struct PageGeometry {
+  PaperSize paper = kA4;  // the sheet itself: the one asked for, or A4 in its place
   PageGrid grid;
   double cellWidthPt = 6;   // one half-width cell; a double-byte character takes two
   double linePitchPt = 12;  // from one line to the next
@@ -32,12 +33,14 @@ inline constexpr int kReportColumns = 80;
 /// pageGeometryFor: 80 columns of 6 pt (a 12 pt fixed-pitch font, 12 characters per inch) and
 /// 6 lines per inch, centred across the sheet with at least 36 pt above and below; a sheet too
 /// narrow for that (under about 8 in) gets a smaller font so that 80 columns still fit with
-/// 18 pt each side. Sizes that are not positive or not finite give the A4 geometry.
+/// 18 pt each side. Sizes that are not finite or not over 72 pt × 144 pt give the A4 geometry,
+/// and A4 as `paper`: the size to make the sheets in.
 inline PageGeometry pageGeometryFor(PaperSize paper) {
   const bool usable = std::isfinite(paper.widthPt) && std::isfinite(paper.heightPt) &&
                       paper.widthPt > 72 && paper.heightPt > 144;
   if (!usable) paper = kA4;
   PageGeometry geometry;
+  geometry.paper = paper;
   geometry.cellWidthPt = std::min(6.0, (paper.widthPt - 36) / kReportColumns);
   geometry.linePitchPt = 2 * geometry.cellWidthPt;
   geometry.fontSizePt = 2 * geometry.cellWidthPt;

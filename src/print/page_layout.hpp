@@ -7,7 +7,7 @@
 namespace print {
 
 /// PageGrid: the character cells of one page: `columns` half-width cells on each of `lines`
-/// lines. Both at least 1.
+/// lines. At least 2 columns (a double-byte character takes two) and at least 1 line.
 struct PageGrid {
   int columns = 80;
   int lines = 64;

@@ -79,7 +79,7 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
   PdfResult result;
   {
     const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_pdf_surface_create_for_stream(
-        appendToString, &result.pdf, paper.widthPt, paper.heightPt));
+        appendToString, &result.pdf, geometry.paper.widthPt, geometry.paper.heightPt));
     const std::string title(titleUtf8);
     const std::string creator = "orifice " + std::string(cli::kVersion);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
