@@ -2,8 +2,9 @@
 # usage: check_deb.sh PACKAGE.deb EXAMPLES_DIR
 # Unpacks the Debian package into a temporary root (dpkg -x), checks that it holds the program,
 # its gzipped manual page, the copyright file and a changelog whose latest entry is the
-# package's version, and runs the installed program once through every example case, which
-# must give the example's report.
+# package's version, that the program and its print engine module are linked hardened (full
+# RELRO: a read-only GOT, bound at start), and runs the installed program once through every
+# example case, which must give the example's report.
 set -uo pipefail
 deb=$(realpath "$1"); examples=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
@@ -14,6 +15,12 @@ fail=0
 for f in usr/bin/orifice usr/share/man/man1/orifice.1.gz usr/share/doc/orifice/copyright \
          usr/share/doc/orifice/changelog.gz; do
   [ -f "$root/$f" ] || { echo "package lacks /$f"; fail=1; }
+done
+module=$(find "$root" -name orifice-print.so)
+[ -n "$module" ] || { echo "package lacks the print engine module"; fail=1; }
+for elf in "$root/usr/bin/orifice" $module; do
+  readelf -lW "$elf" | grep -q GNU_RELRO && readelf -dW "$elf" | grep -q 'FLAGS.*NOW' ||
+    { echo "not linked with full RELRO: ${elf#"$root"}"; fail=1; }
 done
 "$root/usr/bin/orifice" --version | grep -q '^orifice ' || { echo "--version fails"; fail=1; }
 version=$(dpkg-deb -f "$deb" Version)
