@@ -127,7 +127,7 @@ RowOutcome solveRow2003(const RowCase& row, std::size_t line) {
   set(Result::epsilon, p.epsilon);
   switch (row.solve) {
     case Solve::bore:
-      outcome.solved = sizing::diameterAt20(p.boreMm, row.plateMaterial, static_cast<float>(t));
+      outcome.solved = sizing::diameterAt20(p.boreMm, row.plateMaterial, t);
       break;
     case Solve::flow:
       outcome.solved = flowInRowUnit(row, massFlowKgPerH);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,37 @@ TEST(Standards, TheTwoStandardsDifferAsTheirEquationsSay) {
   EXPECT_DOUBLE_EQ(now.figure(Result::uEpsilon), 3.5 * 50e3 / (1.3 * 40e5));
   EXPECT_FALSE(old.hasReport);
   EXPECT_FALSE(now.hasReport);
+}
+
+TEST(Standards, ASolvedBoreRatedBackGivesTheFlowAgain) {
+  // 380.3 DEG-C has no exact float: the bore at 20 DEG-C and the bore expanded back must take
+  // the same temperature, or the flow comes back 6e-10 off.
+  const char* const kRows[] = {
+      "R,2003,gas,%SOLVE%,flange,%FLOW%,,kg/s,32,,380.3,40,barA,0.012,cP,1.3,1,1,200,50,kPa,"
+      "%BORE%\n",
+      "R,2003,,%SOLVE%,corner,%FLOW%,,kg/s,990,,380.3,,,0.8,cP,,1,6,150,25,kPa,%BORE%\n",
+      "R,1991,gas,%SOLVE%,flange,%FLOW%,,kg/s,32,,380.3,40,barA,0.012,cP,1.3,1,1,200,50,kPa,"
+      "%BORE%\n",
+  };
+  const auto fill = [](std::string row, const std::string& solve, const std::string& flow,
+                       const std::string& bore) {
+    row.replace(row.find("%SOLVE%"), 7, solve);
+    row.replace(row.find("%FLOW%"), 6, flow);
+    row.replace(row.find("%BORE%"), 6, bore);
+    return row;
+  };
+  for (const char* row : kRows) {
+    SCOPED_TRACE(row);
+    const std::vector<Solved> sized = solve(fill(row, "bore", "10", ""));
+    ASSERT_EQ(sized.size(), 1u);
+    ASSERT_NE(sized[0].outcome.status, Status::error) << sized[0].outcome.messages;
+    char bore[32];
+    std::snprintf(bore, sizeof bore, "%.17g", sized[0].outcome.solved);
+    const std::vector<Solved> rated = solve(fill(row, "flow", "", bore));
+    ASSERT_EQ(rated.size(), 1u);
+    ASSERT_NE(rated[0].outcome.status, Status::error) << rated[0].outcome.messages;
+    EXPECT_LE(relative(rated[0].outcome.solved, 10.0), 1e-12) << rated[0].outcome.solved;
+  }
 }
 
 TEST(Standards, LimitsOfUseAreWarningsWithStableCodes) {
