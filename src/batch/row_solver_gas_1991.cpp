@@ -23,7 +23,7 @@ using sizing::TapType;
 
 RowOutcome solveGasRow1991(const RowCase& row, std::size_t line) {
   RowOutcome outcome;
-  outcome.hasReport = false;
+  outcome.noReport = kNoReportForGas;
   const double t = row.temperature.value;
   sizing::RatingPlate plate;
   plate.itap = row.itap;

@@ -179,13 +179,13 @@ int Run::run() {
     }
     if (outcome.status == Status::error) ++failed;
     const bool reports = options_.print || !options_.reportFolder.empty();
-    if (reports && outcome.status != Status::error && !outcome.hasReport) {
-      addMessage(outcome, "no report: the dialogue's report is for liquids, not for a gas row");
+    if (reports && outcome.status != Status::error && !outcome.noReport.empty()) {
+      addMessage(outcome, outcome.noReport);
     }
     writer->writeRow(map,
                      {record, fault ? nullptr : &row, fault ? options_.solve : row.solve, outcome},
                      buffer_);
-    if (reports && outcome.status != Status::error && outcome.hasReport) {
+    if (reports && outcome.status != Status::error && outcome.noReport.empty()) {
       if (const auto stop = report(rows, row, outcome, record.line)) {
         flush(true);
         return *stop;

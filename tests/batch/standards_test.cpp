@@ -90,7 +90,7 @@ TEST(Standards, A2003RowReproducesThePublishedWaterFigures) {
   EXPECT_LE(relative(s[2].outcome.solved, 17.0), 1e-12);                // kPa
   EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
   EXPECT_TRUE(std::isnan(s[0].outcome.figure(Result::uEpsilon)));
-  EXPECT_TRUE(s[0].outcome.hasReport);
+  EXPECT_EQ(s[0].outcome.noReport, kNoReportFor2003);
 }
 
 TEST(Standards, A2003RowReproducesThePublishedCoefficients) {
@@ -150,8 +150,8 @@ TEST(Standards, TheTwoStandardsDifferAsTheirEquationsSay) {
   EXPECT_TRUE(std::isnan(old.figure(Result::uC)));
   EXPECT_DOUBLE_EQ(now.figure(Result::uC), 0.5);
   EXPECT_DOUBLE_EQ(now.figure(Result::uEpsilon), 3.5 * 50e3 / (1.3 * 40e5));
-  EXPECT_FALSE(old.hasReport);
-  EXPECT_FALSE(now.hasReport);
+  EXPECT_EQ(old.noReport, kNoReportForGas);
+  EXPECT_EQ(now.noReport, kNoReportForGas);
 }
 
 TEST(Standards, ASolvedBoreRatedBackGivesTheFlowAgain) {
