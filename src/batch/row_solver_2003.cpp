@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "batch/limit_of_use_text.hpp"
-#include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
 #include "checks/limits_of_use.hpp"
 #include "sizing/orifice_2003.hpp"

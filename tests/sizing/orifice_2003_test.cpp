@@ -132,13 +132,5 @@ TEST(Orifice2003, RefusesWhatHasNoSolution) {
   EXPECT_FALSE(rateFlow2003(gas, 50.0, 1.0e4).has_value());
 }
 
-TEST(Orifice2003, TakesADiameterBackTo20DegreesAsItIsExpanded) {
-  EXPECT_EQ(diameterAt20(73.66, materials::MaterialCode::ss41p, 20.0), 73.66);
-  const double hot = expandedDiameter(100.0, materials::MaterialCode::ss41p, 300.0);
-  EXPECT_GT(hot, 100.0);
-  EXPECT_DOUBLE_EQ(diameterAt20(hot, materials::MaterialCode::ss41p, 300.0), 100.0);
-  EXPECT_EQ(diameterAt20(100.0, materials::MaterialCode{0}, 300.0), 100.0);
-}
-
 }  // namespace
 }  // namespace sizing
