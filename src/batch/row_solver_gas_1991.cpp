@@ -40,7 +40,7 @@ RowOutcome solveGasRow1991(const RowCase& row, std::size_t line) {
     case Solve::bore: {
       const double flow = massFlowOf(row, row.flowMax);
       solved = sizing::sizeBoreGas1991(
-          plate, flow, row.flowAvg.given ? massFlowOf(row, row.flowAvg) : flow, row.dp.value, gas);
+          plate, flow, row.dp.value, row.flowAvg.given ? massFlowOf(row, row.flowAvg) : flow, gas);
       break;
     }
     case Solve::flow:

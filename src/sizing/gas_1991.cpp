@@ -78,8 +78,8 @@ std::optional<GasPoint1991> rateDpGas1991(const RatingPlate& plate, double massF
   return pointAt(plate, massFlow, *dp, gas, massFlow);
 }
 
-std::optional<GasPoint1991> sizeBoreGas1991(const RatingPlate& plate, double massFlow,
-                                            double reynoldsFlow, double dp, const Gas& gas) {
+std::optional<GasPoint1991> sizeBoreGas1991(const RatingPlate& plate, double massFlow, double dp,
+                                            double reynoldsFlow, const Gas& gas) {
   if (!usable(plate, gas) || !positiveFinite(massFlow) || !positiveFinite(reynoldsFlow) ||
       !positiveFinite(dp) || !(dp * kPascalPerMmH2O < gas.upstreamPressurePa)) {
     return std::nullopt;
