@@ -129,9 +129,14 @@ TEST(RowParser, UnitsConvertToTheDefaultUnits) {
         dp = c.cell, dpUnit = c.unit;
         break;
     }
-    const ParsedRow parsed =
-        parse(header, "1," + flow + ",990,80," + viscosity + ",1,150,6," + dp + "," + flowUnit +
-                          "," + pressure + "," + pressureUnit + "," + viscosityUnit + "," + dpUnit);
+    std::string line = "1";
+    for (const std::string& cell : {flow, std::string("990"), std::string("80"), viscosity,
+                                    std::string("1"), std::string("150"), std::string("6"), dp,
+                                    flowUnit, pressure, pressureUnit, viscosityUnit, dpUnit}) {
+      line += ',';
+      line += cell;
+    }
+    const ParsedRow parsed = parse(header, line);
     ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
     const RowCase& row = parsed.row;
     const double actual = c.column == Column::flow        ? row.flowMax.value
