@@ -15,7 +15,9 @@ core=$(( $(nproc) - 1 ))
 pin=(taskset -c "$core"); command -v taskset >/dev/null || pin=()
 
 if ! /usr/bin/python3 -c 'import fluids' 2>/dev/null; then
-  flock /tmp/apt.lock apt-get install -y --no-install-recommends python3-fluids >/dev/null
+  # The peer is installed for the benchmark alone; as another user than root, through sudo.
+  sudo=(); [ "$(id -u)" = 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get install -y --no-install-recommends python3-fluids >/dev/null
 fi
 
 printf '%-6s %-6s %9s %9s %12s %12s %13s %7s\n' phase solve rows wall-s rows/s rows/cpu-s \

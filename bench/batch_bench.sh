@@ -27,7 +27,9 @@ core=$(( $(nproc) - 1 ))
 pin=(taskset -c "$core"); command -v taskset >/dev/null || pin=()
 
 if ! /usr/bin/python3 -c 'import fluids' 2>/dev/null; then
-  flock /tmp/apt.lock apt-get install -y --no-install-recommends python3-fluids >/dev/null
+  # The peer is installed for the benchmark alone; as another user than root, through sudo.
+  sudo=(); [ "$(id -u)" = 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get install -y --no-install-recommends python3-fluids >/dev/null
 fi
 
 generate() {  # N FILE: an index of N bore rows

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "sizing/pressure_units.hpp"
+
 namespace batch {
 
 /// QuantityUnit: one unit a quantity column may be given in, by its name in the unit column.
@@ -22,8 +24,8 @@ struct QuantityUnit {
 
 using UnitTable = std::span<const QuantityUnit>;
 
-// Pascal per mmH2O and per kgf/cm2; 101.325 kPa between gauge and absolute.
-inline constexpr double kPascalPerMmH2O = 9.80665;
+// Pascal per mmH2O (the engine's) and kPa per kgf/cm2; 101.325 kPa between gauge and absolute.
+using sizing::kPascalPerMmH2O;
 inline constexpr double kKPaPerKgfCm2 = 98.0665;
 inline constexpr double kAtmosphereKgfCm2 = 101.325 / kKPaPerKgfCm2;
 

@@ -86,6 +86,13 @@ enum class Result : std::uint8_t {
 
 inline constexpr double kNotApplicable = std::numeric_limits<double>::quiet_NaN();
 
+/// kNoReportForGas, kNoReportFor2003: the `messages` note of a row that has no report under
+/// --report or --print, and why.
+inline constexpr std::string_view kNoReportForGas =
+    "no report: the dialogue's report is for liquids, not for a gas row";
+inline constexpr std::string_view kNoReportFor2003 =
+    "no report: the dialogue's report holds the 1991 equations";
+
 /// RowOutcome: what solving a row gave. A NaN figure does not apply (an empty cell, JSON null).
 /// `singlePrecision`: the figures are single-precision values (bore rows, as sizing stores
 /// them) and are written as the shortest float that reads back to them.
@@ -100,7 +107,9 @@ struct RowOutcome {
   // inputs and results of sizing, for rated rows the rated figures rounded.
   sizing::SizingInputs inputs;
   sizing::SizingResults results;
-  bool hasReport = true;  // false for gas rows: the dialogue's report is for liquids
+  // noReport: empty when the row has the dialogue's report, else why it has none (a gas row:
+  // the report is for liquids; a 2003 row: it holds the 1991 equations).
+  std::string_view noReport;
 
   double& figure(Result r) { return figures[static_cast<std::size_t>(r)]; }
   double figure(Result r) const { return figures[static_cast<std::size_t>(r)]; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "batch/row_quantities.hpp"
 #include "sizing/round_to_float.hpp"
 
 namespace batch {
@@ -191,10 +192,6 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve) {
 
 std::string_view standardName(Standard standard) {
   return standard == Standard::iso2003 ? "2003" : "1991";
-}
-
-double absolutePressurePa(const RowCase& row) {
-  return (row.pressure.value + kAtmosphereKgfCm2) * kKPaPerKgfCm2 * 1000.0;
 }
 
 std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,

@@ -44,9 +44,6 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
                                     Solve defaultSolve, RowCase& row,
                                     Standard defaultStandard = Standard::iso1991);
 
-/// absolutePressurePa: the row's `pressure` (kgf/cm2 G) as an absolute pressure in Pa.
-double absolutePressurePa(const RowCase& row);
-
 /// standardName: "1991" or "2003".
 std::string_view standardName(Standard standard);
 

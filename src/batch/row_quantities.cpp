@@ -17,6 +17,10 @@ double flowInRowUnit(const RowCase& row, double massFlowKgPerH) {
   return base / flowUnitToBase(row);
 }
 
+double absolutePressurePa(const RowCase& row) {
+  return (row.pressure.value + kAtmosphereKgfCm2) * kKPaPerKgfCm2 * 1000.0;
+}
+
 double massFlowOf(const RowCase& row, const Quantity& flow) {
   return row.flowUnit->mass ? flow.value * 1000.0 : flow.value * row.density.value;
 }

@@ -24,6 +24,9 @@ double flowInRowUnit(const RowCase& row, double massFlowKgPerH);
 /// massFlowOf: the flow quantity `flow` of the row as a mass flow in kg/h.
 double massFlowOf(const RowCase& row, const Quantity& flow);
 
+/// absolutePressurePa: the row's `pressure` (kgf/cm2 G) as an absolute pressure in Pa.
+double absolutePressurePa(const RowCase& row);
+
 /// hasTapPositions: whether the output gives `xu` and `xd` (D and D/2, vena contracta taps).
 bool hasTapPositions(sizing::TapType itap);
 

@@ -9,6 +9,7 @@
 #include "batch/violation_text.hpp"
 #include "checks/applicability.hpp"
 #include "sizing/downstream_tap.hpp"
+#include "sizing/pressure_loss.hpp"
 #include "sizing/rating.hpp"
 #include "sizing/round_to_float.hpp"
 #include "sizing/size_orifice.hpp"
@@ -17,10 +18,6 @@ namespace batch {
 namespace {
 
 using sizing::TapType;
-
-void fail(RowOutcome& outcome, std::size_t line, std::string_view column, std::string_view what) {
-  failRow(outcome, line, column, what);
-}
 
 void addViolations(RowOutcome& outcome) {
   const checks::Violations violations = checks::applicability(outcome.inputs, outcome.results);
@@ -36,7 +33,7 @@ RowOutcome sizeBore(const RowCase& row, std::size_t line) {
   outcome.results = sizing::sizeOrifice(outcome.inputs);
   const sizing::SizingResults& s = outcome.results;
   if (!std::isfinite(s.bore20) || !(s.bore20 > 0.0f) || !std::isfinite(s.qcal)) {
-    fail(outcome, line, "bore", "no solution");
+    failRow(outcome, line, "bore", "no solution");
     return outcome;
   }
   const bool taps = hasTapPositions(row.itap);
@@ -73,14 +70,14 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
   plate.gamma = row.density.value;
   plate.viscosity = row.viscosity.value;
   if (!(plate.boreDt < plate.pipeDt)) {
-    fail(outcome, line, "bore", "not below the pipe at working temperature");
+    failRow(outcome, line, "bore", "not below the pipe at working temperature");
     return outcome;
   }
   const std::optional<sizing::RatingResult> rated =
       row.solve == Solve::flow ? sizing::rateFlow(plate, row.dp.value)
                                : sizing::rateDp(plate, massFlowOf(row, row.flowMax));
   if (!rated || !std::isfinite(rated->massFlow) || !std::isfinite(rated->dp)) {
-    fail(outcome, line, row.solve == Solve::flow ? "flow_max" : "dp", "no solution");
+    failRow(outcome, line, row.solve == Solve::flow ? "flow_max" : "dp", "no solution");
     return outcome;
   }
   const sizing::FlowCoefficient& k = rated->coefficient;
@@ -104,7 +101,7 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
                       ? pipeD20 * sizing::downstreamTapRatio(static_cast<float>(k.beta))
                   : row.itap == TapType::dAndDHalf ? 0.5 * pipeD20
                                                    : kNotApplicable);
-  set(Result::pressureLoss, rated->dp * (1.0 - flowTerm) / (1.0 + flowTerm) / row.dpUnit->toBase);
+  set(Result::pressureLoss, sizing::pressureLoss1991(flowTerm, rated->dp) / row.dpUnit->toBase);
   set(Result::e1, areaFactor(row.pipeMaterial));
   set(Result::e2, areaFactor(row.plateMaterial));
   set(Result::qcal, flowInRowUnit(row, rated->massFlow));

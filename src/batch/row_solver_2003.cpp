@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "batch/limit_of_use_text.hpp"
-#include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
 #include "checks/limits_of_use.hpp"
 #include "sizing/orifice_2003.hpp"
 #include "sizing/rating.hpp"
-#include "sizing/round_to_float.hpp"
 #include "sizing/uncertainty.hpp"
 
 namespace batch {
@@ -21,43 +19,6 @@ constexpr double kSecondsPerHour = 3600.0;
 
 std::string_view solvedColumnName(Solve solve) {
   return solve == Solve::flow ? "flow_max" : solve == Solve::dp ? "dp" : "bore";
-}
-
-// The report of a 2003 liquid row: the figures as the dialogue would hold them.
-void fillReportCase(const RowCase& row, RowOutcome& outcome, double massFlowKgPerH,
-                    double dpMmH2O) {
-  sizing::SizingInputs& in = outcome.inputs;
-  in = sizingInputsOf(row);
-  const float flow = sizing::roundToFloat(row.flowUnit->mass ? massFlowKgPerH / 1000.0
-                                                             : massFlowKgPerH / row.density.value);
-  if (row.flowUnit->mass) {
-    in.wmax = flow;
-    if (!row.flowAvg.given) in.wav = flow;
-  } else {
-    in.qmax = flow;
-    if (!row.flowAvg.given) in.qav = flow;
-  }
-  if (row.solve == Solve::dp) in.dp = sizing::roundToFloat(dpMmH2O);
-  const auto f = [&](Result r) { return sizing::roundToFloat(outcome.figure(r)); };
-  const auto tapFigure = [&](Result r) { return hasTapPositions(row.itap) ? f(r) : 0.0f; };
-  sizing::SizingResults& s = outcome.results;
-  s.pipeDt = f(Result::pipeDt);
-  s.ab2 = sizing::roundToFloat(outcome.figure(Result::alpha) * outcome.figure(Result::m));
-  s.redMax = f(Result::reMax);
-  s.redAv = f(Result::reAvg);
-  s.beta = f(Result::beta);
-  s.m = f(Result::m);
-  s.c = f(Result::c);
-  s.e = f(Result::e);
-  s.alpha = f(Result::alpha);
-  s.boreDt = f(Result::boreDt);
-  s.bore20 = sizing::roundToFloat(row.solve == Solve::bore ? outcome.solved : row.bore.value);
-  s.xu = tapFigure(Result::xu);
-  s.xd = tapFigure(Result::xd);
-  s.pl = sizing::roundToFloat(outcome.figure(Result::pressureLoss) * row.dpUnit->toBase);
-  s.e1 = f(Result::e1);
-  s.e2 = f(Result::e2);
-  s.qcal = flow;
 }
 
 }  // namespace
@@ -127,7 +88,7 @@ RowOutcome solveRow2003(const RowCase& row, std::size_t line) {
   set(Result::epsilon, p.epsilon);
   switch (row.solve) {
     case Solve::bore:
-      outcome.solved = sizing::diameterAt20(p.boreMm, row.plateMaterial, static_cast<float>(t));
+      outcome.solved = sizing::diameterAt20(p.boreMm, row.plateMaterial, t);
       break;
     case Solve::flow:
       outcome.solved = flowInRowUnit(row, massFlowKgPerH);
@@ -151,11 +112,7 @@ RowOutcome solveRow2003(const RowCase& row, std::size_t line) {
                                   p.dpPa, conditions.gas->upstreamPressurePa, conditions.gas->kappa)
                             : kNotApplicable);
 
-  if (gas) {
-    outcome.hasReport = false;
-  } else {
-    fillReportCase(row, outcome, massFlowKgPerH, p.dpPa / kPascalPerMmH2O);
-  }
+  outcome.noReport = gas ? kNoReportForGas : kNoReportFor2003;
   return outcome;
 }
 

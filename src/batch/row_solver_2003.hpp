@@ -14,6 +14,7 @@ namespace batch {
 /// flow of the solved state), `epsilon`, `u_c` (empty outside the limits of use) and, for a gas,
 /// `u_epsilon` (empty below p2/p1 = 0.75). The limits of use that the row leaves are warnings
 /// (checks::limitsOfUse2003, at the Reynolds number of C). Vena contracta taps have no 2003
-/// equation: an error row that says so. A gas row has no report (`hasReport` false).
+/// equation: an error row that says so. No 2003 row has a report
+/// (`noReport`): the dialogue's report holds the 1991 equations and their constant.
 RowOutcome solveRow2003(const RowCase& row, std::size_t line);
 }  // namespace batch

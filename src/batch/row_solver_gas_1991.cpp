@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "batch/limit_of_use_text.hpp"
-#include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/violation_text.hpp"
 #include "checks/applicability.hpp"
 #include "sizing/downstream_tap.hpp"
 #include "sizing/gas_1991.hpp"
-#include "sizing/orifice_2003.hpp"
+#include "sizing/pressure_loss.hpp"
 #include "sizing/rating.hpp"
 #include "sizing/round_to_float.hpp"
 
@@ -23,7 +22,7 @@ using sizing::TapType;
 
 RowOutcome solveGasRow1991(const RowCase& row, std::size_t line) {
   RowOutcome outcome;
-  outcome.hasReport = false;
+  outcome.noReport = kNoReportForGas;
   const double t = row.temperature.value;
   sizing::RatingPlate plate;
   plate.itap = row.itap;
@@ -41,7 +40,7 @@ RowOutcome solveGasRow1991(const RowCase& row, std::size_t line) {
     case Solve::bore: {
       const double flow = massFlowOf(row, row.flowMax);
       solved = sizing::sizeBoreGas1991(
-          plate, flow, row.flowAvg.given ? massFlowOf(row, row.flowAvg) : flow, row.dp.value, gas);
+          plate, flow, row.dp.value, row.flowAvg.given ? massFlowOf(row, row.flowAvg) : flow, gas);
       break;
     }
     case Solve::flow:
@@ -81,7 +80,7 @@ RowOutcome solveGasRow1991(const RowCase& row, std::size_t line) {
                       ? pipeD20 * sizing::downstreamTapRatio(static_cast<float>(k.beta))
                   : row.itap == TapType::dAndDHalf ? 0.5 * pipeD20
                                                    : kNotApplicable);
-  set(Result::pressureLoss, rated.dp * (1.0 - flowTerm) / (1.0 + flowTerm) / row.dpUnit->toBase);
+  set(Result::pressureLoss, sizing::pressureLoss1991(flowTerm, rated.dp) / row.dpUnit->toBase);
   set(Result::e1, areaExpansion(row.pipeMaterial, t));
   set(Result::e2, areaExpansion(row.plateMaterial, t));
   set(Result::qcal, flowInRowUnit(row, rated.massFlow));

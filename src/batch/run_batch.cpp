@@ -134,25 +134,46 @@ int Run::run() {
   if (!header.error.empty()) return say(inputName_, header.error, 2);
   const ColumnMap& map = header.map;
 
-  if (!options_.reportFolder.empty()) {
-    if (auto failure = folder_.open(options_.reportFolder)) {
-      return say(options_.reportFolder, *failure, 2);
-    }
+  // A file-level failure writes nothing: an existing report folder is opened and the output
+  // checked and opened (not yet emptied) before a missing folder is created; the output is
+  // emptied only once both are ready, and removed again if this run created it in vain.
+  const std::string& folder = options_.reportFolder;
+  struct stat folderStat {};
+  const bool folderMissing =
+      !folder.empty() && ::stat(folder.c_str(), &folderStat) != 0 && errno == ENOENT;
+  if (!folder.empty() && !folderMissing) {
+    if (auto failure = folder_.open(folder)) return say(folder, *failure, 2);
   }
+  bool outputCreated = false;
   if (options_.output == "-") {
     output_ = &devices_.standardOutput;
   } else {
     // Opening the index itself as the output would truncate it before it is read.
     struct stat in {};
     struct stat out {};
-    if (::fstat(input.get(), &in) == 0 && ::stat(options_.output.c_str(), &out) == 0 &&
-        in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+    const bool outputExists = ::stat(options_.output.c_str(), &out) == 0;
+    if (::fstat(input.get(), &in) == 0 && outputExists && in.st_dev == out.st_dev &&
+        in.st_ino == out.st_ino) {
       return say(outputName_, "is the index being read", 2);
     }
-    const int fd = ::open(options_.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(options_.output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return say(outputName_, std::string("cannot open: ") + std::strerror(errno), 2);
+    outputCreated = !outputExists;
     outputFd_ = std::make_unique<OwnedFd>(fd, true);
     outputFile_ = std::make_unique<textio::FdSink>(fd);
+  }
+  if (folderMissing) {
+    if (auto failure = folder_.open(folder)) {
+      if (outputCreated) ::unlink(options_.output.c_str());
+      return say(folder, *failure, 2);
+    }
+  }
+  if (outputFd_) {
+    struct stat out {};
+    if (::fstat(outputFd_->get(), &out) == 0 && S_ISREG(out.st_mode) &&
+        ::ftruncate(outputFd_->get(), 0) != 0) {
+      return say(outputName_, std::string("cannot open: ") + std::strerror(errno), 2);
+    }
   }
   if (outputFile_) output_ = outputFile_.get();
 
@@ -179,13 +200,13 @@ int Run::run() {
     }
     if (outcome.status == Status::error) ++failed;
     const bool reports = options_.print || !options_.reportFolder.empty();
-    if (reports && outcome.status != Status::error && !outcome.hasReport) {
-      addMessage(outcome, "no report: the dialogue's report is for liquids, not for a gas row");
+    if (reports && outcome.status != Status::error && !outcome.noReport.empty()) {
+      addMessage(outcome, outcome.noReport);
     }
     writer->writeRow(map,
                      {record, fault ? nullptr : &row, fault ? options_.solve : row.solve, outcome},
                      buffer_);
-    if (reports && outcome.status != Status::error && outcome.hasReport) {
+    if (reports && outcome.status != Status::error && outcome.noReport.empty()) {
       if (const auto stop = report(rows, row, outcome, record.line)) {
         flush(true);
         return *stop;

@@ -30,7 +30,8 @@ int writeAll(textio::ByteSink& sink, std::string_view text) {
   return 0;
 }
 
-// CLI11 writes its help itself; a formatter that drops nothing but keeps our name is enough.
+// CLI11's messages begin with a capital ("The following argument was not expected"); after
+// "orifice: batch: " they follow the lower-case style of the program's other diagnostics.
 std::string lowerFirst(std::string text) {
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
   return text;

@@ -5,17 +5,11 @@
 
 #include "sizing/expansibility.hpp"
 #include "sizing/find_root.hpp"
+#include "sizing/positive_finite.hpp"
+#include "sizing/pressure_units.hpp"
 
 namespace sizing {
 namespace {
-
-// The constant of the orifice equation as sizing stores it, and the pascals of 1 mmH2O.
-constexpr double kOrificeConstant = 0.012522f;
-constexpr double kPascalPerMmH2O = 9.80665;
-
-bool positiveFinite(double value) {
-  return value > 0.0 && std::isfinite(value);
-}
 
 bool usable(const RatingPlate& plate, const Gas& gas) {
   return positiveFinite(plate.pipeDt) && positiveFinite(plate.gamma) &&
@@ -25,11 +19,6 @@ bool usable(const RatingPlate& plate, const Gas& gas) {
 
 double epsilonAt(double beta, double dp, const Gas& gas) {
   return expansibility1991(beta, dp * kPascalPerMmH2O, gas.upstreamPressurePa, gas.kappa);
-}
-
-// W/α at ε = 1: 0.012522·m·Dt²·√(ΔP·γ).
-double flowPerAlpha(const RatingPlate& plate, double beta, double dp) {
-  return kOrificeConstant * beta * beta * plate.pipeDt * plate.pipeDt * std::sqrt(dp * plate.gamma);
 }
 
 GasPoint1991 pointAt(const RatingPlate& plate, double massFlow, double dp, const Gas& gas,
@@ -89,8 +78,8 @@ std::optional<GasPoint1991> rateDpGas1991(const RatingPlate& plate, double massF
   return pointAt(plate, massFlow, *dp, gas, massFlow);
 }
 
-std::optional<GasPoint1991> sizeBoreGas1991(const RatingPlate& plate, double massFlow,
-                                            double reynoldsFlow, double dp, const Gas& gas) {
+std::optional<GasPoint1991> sizeBoreGas1991(const RatingPlate& plate, double massFlow, double dp,
+                                            double reynoldsFlow, const Gas& gas) {
   if (!usable(plate, gas) || !positiveFinite(massFlow) || !positiveFinite(reynoldsFlow) ||
       !positiveFinite(dp) || !(dp * kPascalPerMmH2O < gas.upstreamPressurePa)) {
     return std::nullopt;

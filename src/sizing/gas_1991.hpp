@@ -36,7 +36,7 @@ std::optional<GasPoint1991> rateDpGas1991(const RatingPlate& plate, double massF
 /// `reynoldsFlow` (kg/h; the batch passes the average flow, as the 1991 sizing does).
 /// `plate.boreDt` is not consulted. β is solved in (0, 1). std::nullopt when an input is not
 /// positive and finite or no β passes the flow.
-std::optional<GasPoint1991> sizeBoreGas1991(const RatingPlate& plate, double massFlow,
-                                            double reynoldsFlow, double dp, const Gas& gas);
+std::optional<GasPoint1991> sizeBoreGas1991(const RatingPlate& plate, double massFlow, double dp,
+                                            double reynoldsFlow, const Gas& gas);
 
 }  // namespace sizing

@@ -5,6 +5,7 @@
 
 #include "sizing/expansibility.hpp"
 #include "sizing/find_root.hpp"
+#include "sizing/positive_finite.hpp"
 #include "sizing/pressure_loss.hpp"
 #include "sizing/rating.hpp"
 #include "sizing/reader_harris_gallagher.hpp"
@@ -13,10 +14,6 @@ namespace sizing {
 namespace {
 
 constexpr double kMetresPerMm = 1.0e-3;
-
-bool positiveFinite(double x) {
-  return std::isfinite(x) && x > 0.0;
-}
 
 // Whether the fixed quantities allow a solution at all; the rest is the root finder's.
 bool usable(const Conditions2003& c) {
@@ -136,10 +133,6 @@ std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double bor
   }
   if (!positiveFinite(dpPa)) return std::nullopt;
   return evaluate2003(c, boreMm, massFlowKgPerS, dpPa, massFlowKgPerS);
-}
-
-double diameterAt20(double dtMm, materials::MaterialCode material, double temperature) {
-  return dtMm / (1.0 + expansionCoefficient(material, temperature) * (temperature - 20.0));
 }
 
 }  // namespace sizing

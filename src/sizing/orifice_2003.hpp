@@ -69,9 +69,4 @@ std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double m
 std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double boreMm,
                                     double massFlowKgPerS);
 
-/// diameterAt20: a diameter at working temperature (`dtMm`, mm, at `temperature` DEG-C) at
-/// 20 DEG-C: dt/(1 + k·(T − 20)) in double with k of expansionCoefficient (sizing/rating.hpp;
-/// a code without a table takes no expansion, as sizing does). The inverse of expandedDiameter.
-double diameterAt20(double dtMm, materials::MaterialCode material, double temperature);
-
 }  // namespace sizing

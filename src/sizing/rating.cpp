@@ -7,17 +7,11 @@
 
 #include "materials/expansion_table.hpp"
 #include "sizing/find_root.hpp"
+#include "sizing/positive_finite.hpp"
 #include "sizing/vena_contracta.hpp"
 
 namespace sizing {
 namespace {
-
-// The orifice equation W = 0.012522·α·m·Dt²·√(ΔP·γ), with the constant as sizing stores it.
-constexpr double kOrificeConstant = 0.012522f;
-
-bool positiveFinite(double value) {
-  return value > 0.0 && std::isfinite(value);
-}
 
 bool isPlate(const RatingPlate& plate) {
   return positiveFinite(plate.pipeDt) && positiveFinite(plate.boreDt) &&
@@ -76,6 +70,10 @@ double expandedDiameter(double d20, materials::MaterialCode code, double tempera
   return d20 * (1.0 + expansionCoefficient(code, temperature) * (temperature - 20.0));
 }
 
+double diameterAt20(double dtMm, materials::MaterialCode material, double temperature) {
+  return dtMm / (1.0 + expansionCoefficient(material, temperature) * (temperature - 20.0));
+}
+
 double pipeReynolds(double massFlowKgPerH, double pipeDtMm, double viscosityCp) {
   return 354.0f * massFlowKgPerH / (pipeDtMm * viscosityCp);
 }
@@ -95,18 +93,20 @@ FlowCoefficient flowCoefficientAt(const RatingPlate& plate, double reynolds) {
   return k;
 }
 
+double flowPerAlpha(const RatingPlate& plate, double beta, double dp) {
+  return kOrificeConstant * beta * beta * plate.pipeDt * plate.pipeDt * std::sqrt(dp * plate.gamma);
+}
+
 std::optional<RatingResult> rateFlow(const RatingPlate& plate, double dp) {
   if (!isPlate(plate) || !positiveFinite(dp)) return std::nullopt;
-  const double beta = plate.boreDt / plate.pipeDt;
-  const double flowPerAlpha =
-      kOrificeConstant * beta * beta * plate.pipeDt * plate.pipeDt * std::sqrt(dp * plate.gamma);
+  const double perAlpha = flowPerAlpha(plate, plate.boreDt / plate.pipeDt, dp);
   const auto residual = [&](double massFlow) {
     const double re = pipeReynolds(massFlow, plate.pipeDt, plate.viscosity);
-    return massFlow - flowPerAlpha * flowCoefficientAt(plate, re).alpha;
+    return massFlow - perAlpha * flowCoefficientAt(plate, re).alpha;
   };
   // The flow at an infinite Reynolds number is a good first guess: α changes little with Re.
   const double guess =
-      flowPerAlpha * flowCoefficientAt(plate, std::numeric_limits<double>::infinity()).alpha;
+      perAlpha * flowCoefficientAt(plate, std::numeric_limits<double>::infinity()).alpha;
   const std::optional<double> massFlow = findRoot(residual, guess);
   if (!massFlow) return std::nullopt;
   return operatingPoint(plate, *massFlow, dp);

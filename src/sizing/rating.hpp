@@ -7,6 +7,10 @@
 
 namespace sizing {
 
+/// kOrificeConstant: the constant of the 1991 orifice equation W = 0.012522·α·m·Dt²·√(ΔP·γ)
+/// (kg/h, mm, mmH2O, kg/m3), the single-precision figure sizing stores, widened to double.
+inline constexpr double kOrificeConstant = 0.012522f;
+
 /// RatingPlate: a plate of known bore in its pipe, at working temperature, in double.
 struct RatingPlate {
   TapType itap{};
@@ -42,6 +46,11 @@ double expansionCoefficient(materials::MaterialCode code, double temperature);
 /// double: d20·(1 + k·(T − 20)) with k from expansionCoefficient.
 double expandedDiameter(double d20, materials::MaterialCode code, double temperature);
 
+/// diameterAt20: a diameter at working temperature (`dtMm`, mm, at `temperature` DEG-C) at
+/// 20 DEG-C: dt/(1 + k·(T − 20)) in double with k of expansionCoefficient (a code without a
+/// table takes no expansion, as sizing does). The inverse of expandedDiameter.
+double diameterAt20(double dtMm, materials::MaterialCode material, double temperature);
+
 /// pipeReynolds: 354·W/(Dt·μ) for the mass flow W (kg/h), Dt (mm) and μ (cP), in double and
 /// not cut to a multiple of 10 (sizing's `reynoldsNumber` cuts).
 double pipeReynolds(double massFlowKgPerH, double pipeDtMm, double viscosityCp);
@@ -51,6 +60,11 @@ double pipeReynolds(double massFlowKgPerH, double pipeDtMm, double viscosityCp);
 /// equation with the constants of sizing, 4 the vena contracta equation; every other value is
 /// taken as flange taps. NaN in, NaN out.
 FlowCoefficient flowCoefficientAt(const RatingPlate& plate, double reynolds);
+
+/// flowPerAlpha: W/α of the 1991 orifice equation for a liquid, 0.012522·β²·Dt²·√(ΔP·γ) in
+/// kg/h, for `plate`'s pipeDt and gamma at the diameter ratio `beta` and the differential
+/// pressure `dp` (mmH2O); plate.boreDt is not consulted. NaN in, NaN out.
+double flowPerAlpha(const RatingPlate& plate, double beta, double dp);
 
 /// rateFlow: the mass flow (kg/h) that gives the differential pressure `dp` (mmH2O, positive)
 /// across `plate`, with C at the Reynolds number of that flow: the root of

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -66,31 +67,83 @@ TEST(RowParser, DefaultUnitsReadStraightToSinglePrecision) {
 }
 
 TEST(RowParser, UnitsConvertToTheDefaultUnits) {
+  // Expected figures from the units' definitions, not from the program's table: 1 mmH2O =
+  // 9.80665 Pa, 1 kgf/cm2 = 98.0665 kPa = 10000 mmH2O, 1 inH2O (4 DEG-C) = 249.082 Pa,
+  // 1 atm = 101.325 kPa = 1.033227453 kgf/cm2, 1 bar = 10197.16213 mmH2O = 1.019716213 kgf/cm2.
   const std::string header =
       std::string(kHeader) + ",flow_unit,pressure,pressure_unit,viscosity_unit,dp_unit";
+  enum class Column { flow, pressure, viscosity, dp };
   struct Case {
-    const char* name;
-    std::string cells;  // flow_unit, pressure, pressure_unit, viscosity_unit, dp_unit
-    double flow, pressure, viscosity, dp;
+    Column column;
+    const char* unit;
+    const char* cell;
+    double expected;  // in the column's default unit: m3/h or t/h, kgf/cm2 G, cP, mmH2O
   };
-  const std::array<Case, 4> cases{
-      {
-       {"defaults", ",,,,", 120.0, 0.0, 0.8, 2500.0},
-       {"l/min, kPaG, mPa.s, kPa", "l/min,98.0665,kPaG,mPa.s,kPa", 7.2, 1.0, 0.8,
-           2500 * 1000 / 9.80665},
-       {"kg/s, barA, Pa.s, inH2O", "kg/s,1.01325,barA,Pa.s,inH2O", 432.0, 0.0, 800.0,
-           2500 * 249.082 / 9.80665},
-       {"blank and case", " M3/S ,0.1,mpag, CP ,MBAR", 432000.0, 100 / 98.0665, 0.8,
-           250000 / 9.80665},
-       }
+  const Case kCases[] = {
+      {Column::flow,      "",         "120",      120.0       },
+      {Column::flow,      "m3/h",     "120",      120.0       },
+      {Column::flow,      "l/min",    "120",      7.2         },
+      {Column::flow,      " M3/S ",   "0.5",      1800.0      },
+      {Column::flow,      "t/h",      "120",      120.0       },
+      {Column::flow,      "kg/h",     "120",      0.12        },
+      {Column::flow,      "kg/s",     "120",      432.0       },
+      {Column::pressure,  "",         "5",        5.0         },
+      {Column::pressure,  "kgf/cm2G", "5",        5.0         },
+      {Column::pressure,  "kPaG",     "98.0665",  1.0         },
+      {Column::pressure,  "mpag",     "0.1",      1.019716213 },
+      {Column::pressure,  "MPaG",     "1",        10.19716213 },
+      {Column::pressure,  "barG",     "1",        1.019716213 },
+      {Column::pressure,  "kPaA",     "199.3915", 1.0         },
+      {Column::pressure,  "kPaA",     "0",        -1.033227453},
+      {Column::pressure,  "MPaA",     "1.08199",  10.0        },
+      {Column::pressure,  "barA",     "1.993915", 1.0         },
+      {Column::pressure,  "barA",     "1.01325",  0.0         },
+      {Column::viscosity, "",         "0.8",      0.8         },
+      {Column::viscosity, " CP ",     "0.8",      0.8         },
+      {Column::viscosity, "mPa.s",    "0.8",      0.8         },
+      {Column::viscosity, "Pa.s",     "0.0008",   0.8         },
+      {Column::dp,        "",         "2500",     2500.0      },
+      {Column::dp,        "mmH2O",    "2500",     2500.0      },
+      {Column::dp,        "Pa",       "9.80665",  1.0         },
+      {Column::dp,        "kPa",      "1",        101.9716213 },
+      {Column::dp,        "MBAR",     "1",        10.19716213 },
+      {Column::dp,        "bar",      "1",        10197.16213 },
+      {Column::dp,        "kgf/cm2",  "0.25",     2500.0      },
+      {Column::dp,        "inH2O",    "1",        25.39929538 },
   };
-  for (const Case& c : cases) {
-    const ParsedRow parsed = parse(header, "1,120,990,80,0.8,1,150,6,2500," + c.cells);
-    ASSERT_FALSE(parsed.fault.has_value()) << c.name << ": " << *parsed.fault;
-    EXPECT_NEAR(parsed.row.flowMax.value, c.flow, 1e-9 * c.flow) << c.name;
-    EXPECT_NEAR(parsed.row.pressure.value, c.pressure, 1e-12) << c.name;
-    EXPECT_NEAR(parsed.row.viscosity.value, c.viscosity, 1e-12) << c.name;
-    EXPECT_NEAR(parsed.row.dp.value, c.dp, 1e-9 * c.dp) << c.name;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.cell << " " << c.unit);
+    std::string flow = "120", viscosity = "0.8", dp = "2500", pressure;
+    std::string flowUnit, pressureUnit, viscosityUnit, dpUnit;
+    switch (c.column) {
+      case Column::flow:
+        flow = c.cell, flowUnit = c.unit;
+        break;
+      case Column::pressure:
+        pressure = c.cell, pressureUnit = c.unit;
+        break;
+      case Column::viscosity:
+        viscosity = c.cell, viscosityUnit = c.unit;
+        break;
+      case Column::dp:
+        dp = c.cell, dpUnit = c.unit;
+        break;
+    }
+    std::string line = "1";
+    for (const std::string& cell : {flow, std::string("990"), std::string("80"), viscosity,
+                                    std::string("1"), std::string("150"), std::string("6"), dp,
+                                    flowUnit, pressure, pressureUnit, viscosityUnit, dpUnit}) {
+      line += ',';
+      line += cell;
+    }
+    const ParsedRow parsed = parse(header, line);
+    ASSERT_FALSE(parsed.fault.has_value()) << *parsed.fault;
+    const RowCase& row = parsed.row;
+    const double actual = c.column == Column::flow        ? row.flowMax.value
+                          : c.column == Column::pressure  ? row.pressure.value
+                          : c.column == Column::viscosity ? row.viscosity.value
+                                                          : row.dp.value;
+    EXPECT_NEAR(actual, c.expected, 1e-9 * std::fmax(1.0, std::fabs(c.expected)));
   }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,6 @@
 #include "batch/csv_reader.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
-#include "sizing/expansibility.hpp"
-#include "sizing/reader_harris_gallagher.hpp"
 
 namespace batch {
 namespace {
@@ -89,7 +89,7 @@ TEST(Standards, A2003RowReproducesThePublishedWaterFigures) {
   EXPECT_LE(relative(s[2].outcome.solved, 17.0), 1e-12);                // kPa
   EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
   EXPECT_TRUE(std::isnan(s[0].outcome.figure(Result::uEpsilon)));
-  EXPECT_TRUE(s[0].outcome.hasReport);
+  EXPECT_EQ(s[0].outcome.noReport, kNoReportFor2003);
 }
 
 TEST(Standards, A2003RowReproducesThePublishedCoefficients) {
@@ -125,32 +125,97 @@ TEST(Standards, A1991RowIsTheRowWithoutAStandard) {
 }
 
 TEST(Standards, TheTwoStandardsDifferAsTheirEquationsSay) {
-  // Natural gas through the same flange-tap plate at the same ΔP by both standards.
+  // Natural gas through the same flange-tap plate at the same ΔP by both standards. Fixed
+  // figures of python3-fluids: orifice_expansibility_1989 and orifice_expansibility for ε, and
+  // for 2003 differential_pressure_meter_solver's flow, C_Reader_Harris_Gallagher at it and
+  // dP_orifice.
   const std::string rest =
       ",gas,flow,flange,,,kg/s,32,,20,40,barA,0.012,cP,1.3,1,1,200,50,kPa,110\n";
   const std::vector<Solved> s = solve("A,1991" + rest + "B,2003" + rest);
   ASSERT_EQ(s.size(), 2u);
-  const RowOutcome& old = s[0].outcome;
-  const RowOutcome& now = s[1].outcome;
-  ASSERT_EQ(old.status, Status::ok) << old.messages;
-  ASSERT_EQ(now.status, Status::ok) << now.messages;
-  const double beta = 0.55;
-  EXPECT_DOUBLE_EQ(old.figure(Result::epsilon), sizing::expansibility1991(beta, 50e3, 40e5, 1.3));
-  EXPECT_DOUBLE_EQ(now.figure(Result::epsilon),
-                   sizing::expansibility2003(beta, (40e5 - 50e3) / 40e5, 1.3));
-  EXPECT_DOUBLE_EQ(now.figure(Result::c),
-                   sizing::readerHarrisGallagher(sizing::TapType::flange, beta,
-                                                 now.figure(Result::reMax), 200.0));
-  EXPECT_NE(old.figure(Result::c), now.figure(Result::c));
+  const RowOutcome& iso1991 = s[0].outcome;
+  const RowOutcome& iso2003 = s[1].outcome;
+  ASSERT_EQ(iso1991.status, Status::ok) << iso1991.messages;
+  ASSERT_EQ(iso2003.status, Status::ok) << iso2003.messages;
+  EXPECT_LE(relative(iso1991.figure(Result::epsilon), 0.9957497385817308), 1e-13);
+  EXPECT_LE(relative(iso2003.figure(Result::epsilon), 0.9963195483494923), 1e-13);
+  EXPECT_LE(relative(iso2003.solved, 10.718912975245646), 1e-10);  // kg/s
+  EXPECT_LE(relative(iso2003.figure(Result::reMax), 5686559.948607331), 1e-10);
+  EXPECT_LE(relative(iso2003.figure(Result::c), 0.6032020719037585), 1e-12);
+  EXPECT_LE(relative(iso2003.figure(Result::pressureLoss), 34.17343851760154), 1e-10);  // kPa
+  EXPECT_NE(iso1991.figure(Result::c), iso2003.figure(Result::c));
   // The flows differ by the ratio of C·ε (E is the same), up to the Reynolds numbers' effect.
-  const double ratio = (now.figure(Result::c) * now.figure(Result::epsilon)) /
-                       (old.figure(Result::c) * old.figure(Result::epsilon));
-  EXPECT_NEAR(now.solved / old.solved, ratio, 1e-3 * ratio);
-  EXPECT_TRUE(std::isnan(old.figure(Result::uC)));
-  EXPECT_DOUBLE_EQ(now.figure(Result::uC), 0.5);
-  EXPECT_DOUBLE_EQ(now.figure(Result::uEpsilon), 3.5 * 50e3 / (1.3 * 40e5));
-  EXPECT_FALSE(old.hasReport);
-  EXPECT_FALSE(now.hasReport);
+  const double ratio = (iso2003.figure(Result::c) * iso2003.figure(Result::epsilon)) /
+                       (iso1991.figure(Result::c) * iso1991.figure(Result::epsilon));
+  EXPECT_NEAR(iso2003.solved / iso1991.solved, ratio, 1e-3 * ratio);
+  EXPECT_TRUE(std::isnan(iso1991.figure(Result::uC)));
+  EXPECT_DOUBLE_EQ(iso2003.figure(Result::uC), 0.5);
+  EXPECT_DOUBLE_EQ(iso2003.figure(Result::uEpsilon), 0.03365384615384615);  // 3.5Δp/(κp1) %
+  EXPECT_EQ(iso1991.noReport, kNoReportForGas);
+  EXPECT_EQ(iso2003.noReport, kNoReportForGas);
+}
+
+TEST(Standards, GaugeAndAbsolutePressuresOfAGasRowAgree) {
+  // 40 barA = 4000 kPaA = 4 MPaA = 38.98675 barG = 3898.675 kPaG = 3.898675 MPaG
+  // = 3898.675/98.0665 kgf/cm2 G.
+  const char* const kPressures[] = {
+      "40,barA",
+      "4000,kPaA",
+      "4,MPaA",
+      "38.98675,barG",
+      "3898.675,kPaG",
+      "3.898675,MPaG",
+      "39.75542106631725,kgf/cm2G",
+  };
+  for (const char* standard : {"1991", "2003"}) {
+    std::string rows;
+    for (const char* pressure : kPressures) {
+      rows += std::string("P,") + standard + ",gas,bore,flange,36,,t/h,32,,20," + pressure +
+              ",0.012,cP,1.3,1,1,200,50,kPa,\n";
+    }
+    const std::vector<Solved> s = solve(rows);
+    ASSERT_EQ(s.size(), std::size(kPressures));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << standard << " " << kPressures[i]);
+      ASSERT_EQ(s[i].fault, "");
+      ASSERT_NE(s[i].outcome.status, Status::error) << s[i].outcome.messages;
+      EXPECT_LE(relative(s[i].outcome.solved, s[0].outcome.solved), 1e-12);
+      EXPECT_LE(
+          relative(s[i].outcome.figure(Result::epsilon), s[0].outcome.figure(Result::epsilon)),
+          1e-12);
+    }
+  }
+}
+
+TEST(Standards, ASolvedBoreRatedBackGivesTheFlowAgain) {
+  // 380.3 DEG-C has no exact float: the bore at 20 DEG-C and the bore expanded back must take
+  // the same temperature, or the flow comes back 6e-10 off.
+  const char* const kRows[] = {
+      "R,2003,gas,%SOLVE%,flange,%FLOW%,,kg/s,32,,380.3,40,barA,0.012,cP,1.3,1,1,200,50,kPa,"
+      "%BORE%\n",
+      "R,2003,,%SOLVE%,corner,%FLOW%,,kg/s,990,,380.3,,,0.8,cP,,1,6,150,25,kPa,%BORE%\n",
+      "R,1991,gas,%SOLVE%,flange,%FLOW%,,kg/s,32,,380.3,40,barA,0.012,cP,1.3,1,1,200,50,kPa,"
+      "%BORE%\n",
+  };
+  const auto fill = [](std::string row, const std::string& solve, const std::string& flow,
+                       const std::string& bore) {
+    row.replace(row.find("%SOLVE%"), 7, solve);
+    row.replace(row.find("%FLOW%"), 6, flow);
+    row.replace(row.find("%BORE%"), 6, bore);
+    return row;
+  };
+  for (const char* row : kRows) {
+    SCOPED_TRACE(row);
+    const std::vector<Solved> sized = solve(fill(row, "bore", "10", ""));
+    ASSERT_EQ(sized.size(), 1u);
+    ASSERT_NE(sized[0].outcome.status, Status::error) << sized[0].outcome.messages;
+    char bore[32];
+    std::snprintf(bore, sizeof bore, "%.17g", sized[0].outcome.solved);
+    const std::vector<Solved> rated = solve(fill(row, "flow", "", bore));
+    ASSERT_EQ(rated.size(), 1u);
+    ASSERT_NE(rated[0].outcome.status, Status::error) << rated[0].outcome.messages;
+    EXPECT_LE(relative(rated[0].outcome.solved, 10.0), 1e-12) << rated[0].outcome.solved;
+  }
 }
 
 TEST(Standards, LimitsOfUseAreWarningsWithStableCodes) {

@@ -5,7 +5,8 @@
 # first on PATH and no CUPS scheduler to ask (so reports print raw). Compares, byte for byte:
 # standard output with CASE_DIR/stdout, standard error
 # with CASE_DIR/stderr (empty if absent), the exit status with CASE_DIR/status, every file the
-# run created with the same path under CASE_DIR/out/ (none if absent), and the print jobs with
+# run created with the same path under CASE_DIR/out/ (none if absent; a folder the run created
+# counts, so an empty one left behind shows), and the print jobs with
 # CASE_DIR/job-N.prn (none if absent). --update writes the actual bytes as the expected ones
 # (review them before committing).
 set -uo pipefail
@@ -15,7 +16,7 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/lp" "$work/run" "$work/actual"
 cp "$here/fake-lp" "$work/bin/lp"
 [ -d "$case_dir/in" ] && cp -R "$case_dir/in/." "$work/run/"
-(cd "$work/run" && find . -type f | sort) > "$work/inputs"
+(cd "$work/run" && find . -mindepth 1 \( -type f -o -type d \) | sort) > "$work/inputs"
 
 args=()
 while IFS= read -r line; do args+=("$line"); done < "$case_dir/args"
@@ -25,8 +26,10 @@ stdin=/dev/null; [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
   "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
 echo $? > "$work/status"
 # The files the run created: everything in the folder that was not an input.
-(cd "$work/run" && find . -type f | sort) | comm -13 "$work/inputs" - > "$work/created"
+(cd "$work/run" && find . -mindepth 1 \( -type f -o -type d \) | sort) |
+  comm -13 "$work/inputs" - > "$work/created"
 while IFS= read -r f; do
+  if [ -d "$work/run/$f" ]; then mkdir -p "$work/actual/$f"; continue; fi
   mkdir -p "$(dirname "$work/actual/$f")" && cp "$work/run/$f" "$work/actual/$f"
 done < "$work/created"
 jobs=$(cd "$work/lp" && ls job-*.data 2>/dev/null | sort -V)
@@ -50,12 +53,13 @@ check "$case_dir/stdout" "$work/stdout" "standard output"
 if [ -f "$case_dir/stderr" ]; then check "$case_dir/stderr" "$work/stderr" "standard error"
 else check /dev/null "$work/stderr" "standard error"; fi
 check "$case_dir/status" "$work/status" "exit status"
-expected_files=$( [ -d "$case_dir/out" ] && (cd "$case_dir/out" && find . -type f | sort) )
+expected_files=$( [ -d "$case_dir/out" ] &&
+  (cd "$case_dir/out" && find . -mindepth 1 \( -type f -o -type d \) | sort) )
 if [ "$expected_files" != "$(cat "$work/created")" ]; then
   echo "MISMATCH in files written: expected [$expected_files] got [$(cat "$work/created")]"; fail=1
 else
   while IFS= read -r f; do
-    [ -n "$f" ] && check "$case_dir/out/$f" "$work/actual/$f" "file $f"
+    [ -f "$case_dir/out/$f" ] && check "$case_dir/out/$f" "$work/actual/$f" "file $f"
   done <<< "$expected_files"
 fi
 expected_jobs=$(cd "$case_dir" && ls job-*.prn 2>/dev/null | sort -V)

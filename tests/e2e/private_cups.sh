@@ -41,10 +41,11 @@ BACKEND
   return 1
 }
 
-# wait_for_jobs: until the scheduler holds no job (the backend creates a job's file before it
-# has written it, so the file's existence tells nothing).
+# wait_for_jobs: until the scheduler holds no job, at most a minute (the PDF filter chain is slow
+# on a loaded machine); fails when jobs are still queued. The backend creates a job's file
+# before it has written it, so the file's existence tells nothing.
 wait_for_jobs() {
   local _
-  for _ in $(seq 400); do [ -z "$(lpstat -o 2>/dev/null)" ] && return 0; sleep 0.05; done
+  for _ in $(seq 1200); do [ -z "$(lpstat -o 2>/dev/null)" ] && return 0; sleep 0.05; done
   return 1
 }

@@ -41,7 +41,7 @@ run() {
   env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin HOME="$root/home" LC_ALL=C.UTF-8 CUPS_SERVER="$CUPS_SERVER" \
     LPDEST="$queue" "$@" "$binary" < "$case_dir/input" > "$root/screen" 2> "$root/errors"
   local status=$?
-  wait_for_jobs
+  wait_for_jobs || { echo "$name: jobs still queued after a minute"; fail=1; }
   [ "$status" = 0 ] || { echo "$name: exit status $status"; cat "$root/errors"; fail=1; }
   mkdir -p "$root/$name"
   cp "$out"/pdf/* "$out"/raw/* "$root/$name/" 2>/dev/null
@@ -96,6 +96,26 @@ for f in $captured; do
 done
 [ -n "$captured" ] || { echo "pdf setting: nothing printed"; fail=1; }
 
-# The fake lp's runs ask no scheduler: this one's default queue takes PDF, and they print raw.
-LPDEST=pdfq bash "$here/run_case.sh" "$binary" "$case_dir" || { echo "run_case.sh asked the scheduler"; fail=1; }
+# The fake lp's runs ask no scheduler. With the fake lp first on PATH and this scheduler named,
+# the query is real: the fake lp gets PDFs, since pdfq takes PDF. With CUPS_SERVER naming a
+# socket that does not exist, as run_case.sh sets it, the same run prints the raw bytes.
+fake_run() {  # NAME CUPS_SERVER
+  mkdir -p "$root/$1/bin" "$root/$1/lp"
+  cp "$here/fake-lp" "$root/$1/bin/lp"
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$root/$1/bin:/usr/bin:/bin" \
+    HOME="$root/home" LC_ALL=C.UTF-8 FAKE_LP_DIR="$root/$1/lp" CUPS_SERVER="$2" LPDEST=pdfq \
+    "$binary" < "$case_dir/input" > /dev/null 2> "$root/errors" ||
+    { echo "$1: exit status $?"; cat "$root/errors"; fail=1; }
+}
+fake_run fake-asked "$CUPS_SERVER"
+for j in $expected; do
+  head -c 5 "$root/fake-asked/lp/${j%.prn}.data" 2>/dev/null | grep -q '^%PDF-' ||
+    { echo "fake lp with this scheduler named: job ${j%.prn} is no PDF"; fail=1; }
+done
+fake_run fake-hermetic "$root/no-scheduler.sock"
+for j in $expected; do
+  cmp "$case_dir/$j" "$root/fake-hermetic/lp/${j%.prn}.data" ||
+    { echo "fake lp with no scheduler: job ${j%.prn} is not the raw bytes"; fail=1; }
+done
+bash "$here/run_case.sh" "$binary" "$case_dir" || { echo "run_case.sh: the case differs"; fail=1; }
 exit $fail

@@ -23,7 +23,7 @@ lpadmin -p orifice-test -E -v "capture:$out" || { echo "lpadmin failed"; cat "$r
 env -i PATH=/usr/bin:/bin HOME="$root/home" LC_ALL=C.UTF-8 CUPS_SERVER="$CUPS_SERVER" \
   LPDEST=orifice-test "$binary" < "$case_dir/input" > "$root/screen" 2> "$root/errors"
 status=$?
-wait_for_jobs
+wait_for_jobs || echo "jobs still queued after a minute"
 
 fail=0
 [ "$status" = 0 ] || { echo "exit status $status"; cat "$root/errors"; fail=1; }

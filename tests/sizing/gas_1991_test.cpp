@@ -51,9 +51,15 @@ TEST(Gas1991, SizesAndRatesBackToTheSameCase) {
     const std::optional<GasPoint1991> flow = rateFlowGas1991(plate, kDp, kGas);
     ASSERT_TRUE(flow.has_value());
     const double w = flow->point.massFlow;
-    const std::optional<GasPoint1991> bore = sizeBoreGas1991(plate, w, w, kDp, kGas);
+    const std::optional<GasPoint1991> bore = sizeBoreGas1991(plate, w, kDp, w, kGas);
     ASSERT_TRUE(bore.has_value());
     EXPECT_TRUE(nearRelative(bore->point.coefficient.beta * plate.pipeDt, 110.0, 1e-11));
+    // C at a smaller average flow's Reynolds number: the same flow at the same ΔP, another bore.
+    const std::optional<GasPoint1991> average = sizeBoreGas1991(plate, w, kDp, 0.5 * w, kGas);
+    ASSERT_TRUE(average.has_value());
+    EXPECT_EQ(average->point.massFlow, w);
+    EXPECT_EQ(average->point.dp, kDp);
+    EXPECT_EQ(average->point.reynolds, pipeReynolds(0.5 * w, plate.pipeDt, plate.viscosity));
     EXPECT_TRUE(nearRelative(bore->epsilon, flow->epsilon, 1e-12));
     const std::optional<GasPoint1991> dp = rateDpGas1991(plate, w, kGas);
     ASSERT_TRUE(dp.has_value());
@@ -75,7 +81,7 @@ TEST(Gas1991, RefusesWhatHasNoSolution) {
   const double p1MmH2O = 4.0e6 / 9.80665;
   EXPECT_FALSE(rateFlowGas1991(plate, p1MmH2O, kGas).has_value());  // ΔP not below p1
   EXPECT_FALSE(rateFlowGas1991(plate, kDp, Gas{0.0, 4.0e6}).has_value());
-  EXPECT_FALSE(sizeBoreGas1991(plate, 1000.0, 1000.0, kDp, Gas{1.3, 0.0}).has_value());
+  EXPECT_FALSE(sizeBoreGas1991(plate, 1000.0, kDp, 1000.0, Gas{1.3, 0.0}).has_value());
   // ε·√ΔP has a maximum: a flow above it has no ΔP.
   const std::optional<GasPoint1991> most = rateFlowGas1991(plate, 0.9 * p1MmH2O, kGas);
   ASSERT_TRUE(most.has_value());

@@ -7,7 +7,6 @@
 
 #include "sizing/iso5167_2003_oracle.hpp"
 #include "sizing/rating.hpp"
-#include "sizing/reader_harris_gallagher.hpp"
 
 namespace sizing {
 namespace {
@@ -83,16 +82,18 @@ TEST(Orifice2003, ReportsTheFiguresOfTheSolvedState) {
   Conditions2003 gas{
       TapType::flange, 100.0, 10.0, 1.8e-5, Gas{1.3, 1.0e6}
   };
+  // The figures of python3-fluids (differential_pressure_meter_solver, C_Reader_Harris_Gallagher
+  // at its flow, orifice_expansibility, dP_orifice) for the same case.
   const std::optional<Point2003> p = rateFlow2003(gas, 50.0, 50000.0);
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->beta, 0.5);
   EXPECT_DOUBLE_EQ(*p->pressureRatio, 0.95);
-  EXPECT_LT(p->epsilon, 1.0);
-  EXPECT_DOUBLE_EQ(p->reynoldsD, pipeReynoldsSi(p->massFlowKgPerS, 100.0, 1.8e-5));
-  EXPECT_DOUBLE_EQ(p->c, readerHarrisGallagher(TapType::flange, 0.5, p->reynoldsD, 100.0));
-  EXPECT_DOUBLE_EQ(p->e, 1.0 / std::sqrt(1.0 - 0.0625));
-  EXPECT_GT(p->pressureLossPa, 0.0);
-  EXPECT_LT(p->pressureLossPa, 50000.0);
+  EXPECT_TRUE(nearRelative(p->massFlowKgPerS, 1.2057881127246737, 1e-10));
+  EXPECT_TRUE(nearRelative(p->reynoldsD, 852920.615384797, 1e-10));
+  EXPECT_TRUE(nearRelative(p->c, 0.6032526113703442, 1e-12));
+  EXPECT_TRUE(nearRelative(p->epsilon, 0.9856609152065156, 1e-13));
+  EXPECT_DOUBLE_EQ(p->e, 1.0327955589886444);  // 4/√15
+  EXPECT_TRUE(nearRelative(p->pressureLossPa, 36662.36528563159, 1e-11));
 }
 
 TEST(Orifice2003, SizesWithTheCoefficientAtTheGivenReynoldsFlow) {
@@ -101,7 +102,7 @@ TEST(Orifice2003, SizesWithTheCoefficientAtTheGivenReynoldsFlow) {
   const std::optional<Point2003> atAverage = sizeBore2003(kWater, 5.0, 10000.0, 1.0);
   ASSERT_TRUE(atMax.has_value() && atAverage.has_value());
   EXPECT_LT(atAverage->boreMm, atMax->boreMm);
-  EXPECT_DOUBLE_EQ(atAverage->reynoldsD, pipeReynoldsSi(1.0, 73.66, 1.1e-3));
+  EXPECT_TRUE(nearRelative(atAverage->reynoldsD, 15713.9627370864, 1e-13));  // 4·qm/(π·D·μ)
 }
 
 TEST(Orifice2003, RefusesWhatHasNoSolution) {
@@ -130,14 +131,6 @@ TEST(Orifice2003, RefusesWhatHasNoSolution) {
   EXPECT_FALSE(rateFlow2003(gas, 50.0, 1.0e5).has_value());  // Δp not below p1
   gas.gas->kappa = 0.0;
   EXPECT_FALSE(rateFlow2003(gas, 50.0, 1.0e4).has_value());
-}
-
-TEST(Orifice2003, TakesADiameterBackTo20DegreesAsItIsExpanded) {
-  EXPECT_EQ(diameterAt20(73.66, materials::MaterialCode::ss41p, 20.0), 73.66);
-  const double hot = expandedDiameter(100.0, materials::MaterialCode::ss41p, 300.0);
-  EXPECT_GT(hot, 100.0);
-  EXPECT_DOUBLE_EQ(diameterAt20(hot, materials::MaterialCode::ss41p, 300.0), 100.0);
-  EXPECT_EQ(diameterAt20(100.0, materials::MaterialCode{0}, 300.0), 100.0);
 }
 
 }  // namespace

@@ -113,5 +113,13 @@ TEST(Rating, RefusesWhatIsNotAPlate) {
   EXPECT_TRUE(rateDp(plate, 5000.0).has_value());
 }
 
+TEST(Rating, TakesADiameterBackTo20DegreesAsItIsExpanded) {
+  EXPECT_EQ(diameterAt20(73.66, MaterialCode::ss41p, 20.0), 73.66);
+  const double hot = expandedDiameter(100.0, MaterialCode::ss41p, 300.0);
+  EXPECT_GT(hot, 100.0);
+  EXPECT_DOUBLE_EQ(diameterAt20(hot, MaterialCode::ss41p, 300.0), 100.0);
+  EXPECT_EQ(diameterAt20(100.0, MaterialCode{0}, 300.0), 100.0);
+}
+
 }  // namespace
 }  // namespace sizing

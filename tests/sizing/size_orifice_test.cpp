@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "sizing/pressure_loss.hpp"
 #include "support/printed.hpp"
 
 namespace sizing {
@@ -136,6 +137,16 @@ TEST(SizeOrifice, RecalculatedFlowReproducesTheMaximumFlow) {
       }
     }
   }
+}
+
+TEST(SizeOrifice, ItsPressureLossIsThe1991Equation) {
+  // sizeOrifice keeps its own evaluation; the rated rows' pressureLoss1991 must give the same.
+  for (const SizingInputs& in : {kCaseA, kCaseB, kCaseC}) {
+    const SizingResults s = sizeOrifice(in);
+    EXPECT_EQ(s.pl, static_cast<float>(pressureLoss1991(s.ab2, in.dp)));
+  }
+  EXPECT_EQ(pressureLoss1991(0.25, 1000.0), 600.0);
+  EXPECT_EQ(pressureLoss1991(0.0, 1000.0), 1000.0);
 }
 
 TEST(SizeOrifice, AtTwentyDegreesNothingExpands) {
