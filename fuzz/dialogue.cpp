@@ -118,12 +118,24 @@ bool isTypedLine(std::string_view input, std::string_view command) {
   return false;
 }
 
-// Standard error after a run without a fatal report: nothing but refused pause lines.
+// Standard error after a run without a fatal report: nothing but refused pause lines (a line
+// too long, or one that holds a NUL byte; the in-memory shell always starts).
 bool onlyRefusedPauseLines(std::string_view errors) {
-  constexpr std::string_view kRefused =
+  constexpr std::string_view kRefused[] = {
       "Pause - nothing run: the line is longer than the 127 bytes (counted in Shift-JIS) that a "
-      "pause line holds.\r\n";
-  while (errors.substr(0, kRefused.size()) == kRefused) errors.remove_prefix(kRefused.size());
+      "pause line holds.\r\n",
+      "Pause - nothing run: the line holds a NUL byte, which ends a command before its end.\r\n",
+  };
+  bool removed = true;
+  while (removed) {
+    removed = false;
+    for (std::string_view refused : kRefused) {
+      if (errors.substr(0, refused.size()) == refused) {
+        errors.remove_prefix(refused.size());
+        removed = true;
+      }
+    }
+  }
   return errors.empty();
 }
 

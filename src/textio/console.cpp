@@ -91,11 +91,6 @@ void pauseConsole(IoUnits& io, std::optional<std::string_view> text) {
     io.writeErrorLine(kPauseLineTooLong);
     return;
   }
-  // The shell would get only the bytes before the NUL: again another command than the one typed.
-  if (line->typed.find('\0') != std::string::npos) {
-    io.writeErrorLine(kPauseLineHasNul);
-    return;
-  }
   // The command goes to the shell as typed; only its length is counted in CP932 bytes, and
   // blanks and tabs take one byte in every encoding.
   std::string_view command = line->typed;
@@ -105,6 +100,11 @@ void pauseConsole(IoUnits& io, std::optional<std::string_view> text) {
     --length;
   }
   if (length < 2) return;
+  // The shell would get only the bytes before the NUL: again another command than the one typed.
+  if (command.find('\0') != std::string_view::npos) {
+    io.writeErrorLine(kPauseLineHasNul);
+    return;
+  }
   if (const std::optional<std::string> failure = io.runCommand(command)) {
     io.writeErrorLine(std::string(kPauseCommandNotStarted) + *failure + ".");
   }

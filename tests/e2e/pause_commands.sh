@@ -82,6 +82,8 @@ row cut-and-and utf8 "printf a > out; : $(fill 107 y) && printf b >> out" - "$re
 row trailing-blanks-count utf8 "printf x > out$(fill 120 ' ')" - "$refused"
 # Cut at the NUL, this line would run "printf x > out".
 row nul-byte utf8 "printf x > out<NUL>; printf y >> out" - "$has_nul"
+# A NUL alone, with blanks after it, is a line of one byte: it only continues, as any other.
+row nul-alone utf8 "<NUL>   " - ''
 PRELOAD=$no_spawn row shell-not-started utf8 "printf x > out" - "$not_started"
 # The answers after the pause stand beyond the first block; cat would swallow them.
 row answers-not-read utf8 "cat > /dev/null; printf x > out" x '' 70000
