@@ -10,15 +10,7 @@
 set -euo pipefail
 binary=$(realpath "$1"); rows=${2-200000}; fluids_rows=${3-20000}
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-core=$(( $(nproc) - 1 ))
-pin=(taskset -c "$core"); command -v taskset >/dev/null || pin=()
-
-if ! /usr/bin/python3 -c 'import fluids' 2>/dev/null; then
-  # The peer is installed for the benchmark alone; as another user than root, through sudo.
-  sudo=(); [ "$(id -u)" = 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get install -y --no-install-recommends python3-fluids >/dev/null
-fi
+. "$here/bench_setup.sh"
 
 printf '%-6s %-6s %9s %9s %12s %12s %13s %7s\n' phase solve rows wall-s rows/s rows/cpu-s \
   fluids-rows/s ratio

@@ -22,15 +22,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#counts[@]} -gt 0 ] || counts=(10000 1000000)
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-core=$(( $(nproc) - 1 ))
-pin=(taskset -c "$core"); command -v taskset >/dev/null || pin=()
-
-if ! /usr/bin/python3 -c 'import fluids' 2>/dev/null; then
-  # The peer is installed for the benchmark alone; as another user than root, through sudo.
-  sudo=(); [ "$(id -u)" = 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get install -y --no-install-recommends python3-fluids >/dev/null
-fi
+. "$here/bench_setup.sh"
 
 generate() {  # N FILE: an index of N bore rows
   awk -v n="$1" 'BEGIN {

@@ -33,6 +33,17 @@ double areaExpansion(materials::MaterialCode code, double temperature) {
   return 1.0 + 2.0 * sizing::expansionCoefficient(code, temperature) * (temperature - 20.0);
 }
 
+sizing::RatingPlate ratingPlateOf(const RowCase& row) {
+  const double t = row.temperature.value;
+  sizing::RatingPlate plate;
+  plate.itap = row.itap;
+  plate.pipeDt = sizing::expandedDiameter(row.pipeId.value, row.pipeMaterial, t);
+  plate.boreDt = sizing::expandedDiameter(row.bore.value, row.plateMaterial, t);
+  plate.gamma = row.density.value;
+  plate.viscosity = row.viscosity.value;
+  return plate;
+}
+
 sizing::SizingInputs sizingInputsOf(const RowCase& row) {
   sizing::SizingInputs s;
   s.itap = row.itap;

@@ -5,6 +5,7 @@
 
 #include "batch/row.hpp"
 #include "materials/material_code.hpp"
+#include "sizing/rating.hpp"
 #include "sizing/sizing_inputs.hpp"
 #include "sizing/tap_type.hpp"
 
@@ -32,6 +33,10 @@ bool hasTapPositions(sizing::TapType itap);
 
 /// areaExpansion: 1 + 2k·(T − 20) for material `code` at `temperature` DEG-C, in double.
 double areaExpansion(materials::MaterialCode code, double temperature);
+
+/// ratingPlateOf: the row's plate at working temperature (pipe and bore expanded from their
+/// 20 DEG-C values with the materials' tables, in double) with its fluid, as rating takes it.
+sizing::RatingPlate ratingPlateOf(const RowCase& row);
 
 /// sizingInputsOf: the row's inputs as the dialogue holds them, in single precision (the
 /// average flow is the maximum flow when the row has none).

@@ -63,12 +63,7 @@ RowOutcome sizeBore(const RowCase& row, std::size_t line) {
 RowOutcome rate(const RowCase& row, std::size_t line) {
   RowOutcome outcome;
   const double t = row.temperature.value;
-  sizing::RatingPlate plate;
-  plate.itap = row.itap;
-  plate.pipeDt = sizing::expandedDiameter(row.pipeId.value, row.pipeMaterial, t);
-  plate.boreDt = sizing::expandedDiameter(row.bore.value, row.plateMaterial, t);
-  plate.gamma = row.density.value;
-  plate.viscosity = row.viscosity.value;
+  sizing::RatingPlate plate = ratingPlateOf(row);
   if (!(plate.boreDt < plate.pipeDt)) {
     failRow(outcome, line, "bore", "not below the pipe at working temperature");
     return outcome;

@@ -24,12 +24,7 @@ RowOutcome solveGasRow1991(const RowCase& row, std::size_t line) {
   RowOutcome outcome;
   outcome.noReport = kNoReportForGas;
   const double t = row.temperature.value;
-  sizing::RatingPlate plate;
-  plate.itap = row.itap;
-  plate.pipeDt = sizing::expandedDiameter(row.pipeId.value, row.pipeMaterial, t);
-  plate.boreDt = sizing::expandedDiameter(row.bore.value, row.plateMaterial, t);
-  plate.gamma = row.density.value;
-  plate.viscosity = row.viscosity.value;
+  sizing::RatingPlate plate = ratingPlateOf(row);
   if (row.solve != Solve::bore && !(plate.boreDt < plate.pipeDt)) {
     failRow(outcome, line, "bore", "not below the pipe at working temperature");
     return outcome;

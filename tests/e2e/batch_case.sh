@@ -43,16 +43,8 @@ if [ "$update" = --update ]; then
   exit 0
 fi
 
-fail=0
-check() {  # expected actual what
-  if ! cmp -s "$1" "$2"; then
-    echo "MISMATCH in $3"; diff <(od -An -c "$1") <(od -An -c "$2") | head -20; fail=1
-  fi
-}
-check "$case_dir/stdout" "$work/stdout" "standard output"
-if [ -f "$case_dir/stderr" ]; then check "$case_dir/stderr" "$work/stderr" "standard error"
-else check /dev/null "$work/stderr" "standard error"; fi
-check "$case_dir/status" "$work/status" "exit status"
+. "$(dirname "$(realpath "$0")")/compare_run.sh"
+check_streams "$case_dir" "$work"
 expected_files=$( [ -d "$case_dir/out" ] &&
   (cd "$case_dir/out" && find . -mindepth 1 \( -type f -o -type d \) | sort) )
 if [ "$expected_files" != "$(cat "$work/created")" ]; then

@@ -5,22 +5,13 @@
 # standard input reads the terminal. The session ends at the final menu with exit status 0.
 set -euo pipefail
 binary=$(realpath "$1")
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
-work=$(mktemp -d); sock="orifice-pause-$$"; T="tmux -L $sock -f /dev/null"
-trap '$T kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-$T new-session -d -s s -x 80 -y 25 -e LC_ALL=C.UTF-8 -e TERM=xterm-256color \
-  sh -c 'ulimit -c 0; trap : INT QUIT; cd "$0" && "$@"; echo $? > "$0/status"; exec sleep 30' "$work" "$binary"
-screen() { $T capture-pane -p -t s; }
-wait_for() {
-  for _ in $(seq 200); do screen | grep -qF -- "$1" && return 0; sleep 0.05; done
-  echo "timeout waiting for: $1" >&2; screen >&2; exit 1
-}
+. "$(dirname "$(realpath "$0")")/tmux_terminal.sh"
+start_terminal orifice-pause \
+  'ulimit -c 0; trap : INT QUIT; cd "$0" && "$@"; echo $? > "$0/status"; exec sleep 30' "$binary"
 wait_file() {
   for _ in $(seq 200); do [ -e "$work/$1" ] && return 0; sleep 0.05; done
   echo "timeout waiting for the file $1" >&2; screen >&2; exit 1
 }
-type_line() { $T send-keys -t s -l "$1"; $T send-keys -t s Enter; }
-answer() { wait_for "$1"; type_line "$2"; }
 
 answer '印字しない' 2
 answer 'TAG No' FT-101; answer '製　番' J-2026-001; answer '流体名' WATER

@@ -45,16 +45,8 @@ if [ "$update" = --update ]; then
   exit 0
 fi
 
-fail=0
-check() {  # expected actual what
-  if ! cmp -s "$1" "$2"; then
-    echo "MISMATCH in $3"; diff <(od -An -c "$1") <(od -An -c "$2") | head -20; fail=1
-  fi
-}
-check "$case_dir/stdout" "$work/stdout" "standard output"
-if [ -f "$case_dir/stderr" ]; then check "$case_dir/stderr" "$work/stderr" "standard error"
-else check /dev/null "$work/stderr" "standard error"; fi
-check "$case_dir/status" "$work/status" "exit status"
+. "$(dirname "$(realpath "$0")")/compare_run.sh"
+check_streams "$case_dir" "$work"
 expected_jobs=$(cd "$case_dir" && ls job-*.prn 2>/dev/null | sort -V)
 if [ "$(echo $expected_jobs)" != "$(echo $jobs | sed 's/\.data/.prn/g')" ]; then
   echo "MISMATCH in print jobs: expected [$expected_jobs] got [$jobs]"; fail=1

@@ -6,18 +6,8 @@
 # screen and the final menu with the stop line.
 set -euo pipefail
 binary=$(realpath "$1"); expected=$(realpath "$2"); update=${3-}
-command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
-work=$(mktemp -d); sock="orifice-$$"; T="tmux -L $sock -f /dev/null"
-trap '$T kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-$T new-session -d -s s -x 80 -y 25 -e LC_ALL=C.UTF-8 -e TERM=xterm-256color \
-  sh -c '"$@"; echo $? > "$0/status"; exec sleep 30' "$work" "$binary"
-screen() { $T capture-pane -p -t s; }
-wait_for() {
-  for _ in $(seq 200); do screen | grep -qF -- "$1" && return 0; sleep 0.05; done
-  echo "timeout waiting for: $1" >&2; screen >&2; exit 1
-}
-type_line() { $T send-keys -t s -l "$1"; $T send-keys -t s Enter; }
-answer() { wait_for "$1"; type_line "$2"; }
+. "$(dirname "$(realpath "$0")")/tmux_terminal.sh"
+start_terminal orifice '"$@"; echo $? > "$0/status"; exec sleep 30' "$binary"
 shots=0
 shot() {
   shots=$((shots + 1)); sleep 0.2; screen > "$work/screen-$shots.txt"
