@@ -44,8 +44,8 @@ extern const ReportFormat kPrinterJobReport;
 /// control byte, so no tag can change the folder written to.
 std::string reportFileName(std::size_t rowNumber, std::string_view tag, std::string_view extension);
 
-/// ReportFolder: the folder of --report, opened once; files are created in it relative to that
-/// handle, never following a symbolic link at the file name.
+/// ReportFolder: the folder of --report, opened once; files are made in it relative to that
+/// handle.
 class ReportFolder {
  public:
   ReportFolder() = default;
@@ -54,11 +54,18 @@ class ReportFolder {
   ReportFolder& operator=(const ReportFolder&) = delete;
 
   /// open: opens `path`, creating it (one level, mode 0777 less the umask) when it does not
-  /// exist. On failure, the short cause ("cannot open: Permission denied").
+  /// exist, and makes sure a file can be created in it (one is created and removed again), so
+  /// that a folder that cannot be written is found before any report. On failure, the short
+  /// cause ("cannot open: Permission denied", "cannot write: Read-only file system").
   std::optional<std::string> open(const std::string& path);
 
-  /// write: writes `bytes` to the file `name` in the folder, replacing it. On failure, the short
-  /// cause ("cannot write: No space left on device").
+  /// write: makes `name` in the folder hold exactly `bytes`: they go into a new file of the
+  /// folder (".NAME.tmp-PID-N"), which is renamed to `name` only when it is whole, so that a
+  /// failure part-way (a full disk, a file-size limit) leaves no partial report and removes
+  /// the new file. Another link of a file at `name` keeps its bytes; a name held by anything
+  /// but a regular file (a FIFO, a folder, a device, a symbolic link) is left alone and is a
+  /// failure. On failure, the short cause ("cannot write: No space left on device",
+  /// "the name is held by a FIFO").
   std::optional<std::string> write(const std::string& name, std::string_view bytes);
 
  private:

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "batch/byte_source.hpp"
 #include "batch/csv_reader.hpp"
@@ -68,8 +70,7 @@ class Run {
     return status;
   }
   bool flush(bool always);
-  std::optional<int> report(std::size_t rowNumber, const RowCase& row, const RowOutcome& outcome,
-                            std::size_t line);
+  void report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line);
 
   const BatchOptions& options_;
   const BatchDevices& devices_;
@@ -80,7 +81,6 @@ class Run {
   textio::ByteSink* output_ = nullptr;
   std::string buffer_;
   ReportFolder folder_;
-  bool spoolerFailed_ = false;
 };
 
 bool Run::flush(bool always) {
@@ -92,26 +92,25 @@ bool Run::flush(bool always) {
   return false;
 }
 
-std::optional<int> Run::report(std::size_t rowNumber, const RowCase& row, const RowOutcome& outcome,
-                               std::size_t line) {
+void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line) {
   const std::string job = reportJob(row, outcome);
+  std::vector<std::string> failures;
   if (!options_.reportFolder.empty()) {
     const ReportFormat& format = options_.rawReports ? kPrinterJobReport : kPdfReport;
     const std::string name = reportFileName(rowNumber, row.tag, format.extension);
     const RenderedReport rendered = format.render(job);
-    if (rendered.failure) return say(options_.reportFolder + "/" + name, *rendered.failure, 1);
-    if (auto failure = folder_.write(name, rendered.bytes)) {
-      return say(options_.reportFolder + "/" + name, *failure, 1);
-    }
+    std::optional<std::string> failure = rendered.failure;
+    if (!failure) failure = folder_.write(name, rendered.bytes);
+    if (failure) failures.push_back("report " + name + " not written: " + *failure);
   }
-  if (options_.print && !spoolerFailed_) {
-    if (auto failure = devices_.spooler.submit(job)) {
-      // The rows still go out; only the printing stops.
-      spoolerFailed_ = true;
-      say(inputName_, "line " + std::to_string(line) + ": " + *failure, 1);
-    }
+  if (options_.print) {
+    if (auto failure = devices_.spooler.submit(job)) failures.push_back("not printed: " + *failure);
   }
-  return std::nullopt;
+  // A report the engineer counts on and does not get makes the row fail; later rows go on.
+  for (const std::string& failure : failures) {
+    outcome.status = Status::error;
+    addMessage(outcome, "line " + std::to_string(line) + ": " + failure);
+  }
 }
 
 int Run::run() {
@@ -184,7 +183,6 @@ int Run::run() {
   std::size_t rows = 0;
   std::size_t failed = 0;
   RowCase row;
-  int status = 0;
   while (reader.readRecord(record)) {
     ++rows;
     RowOutcome outcome;
@@ -198,21 +196,18 @@ int Run::run() {
     } else {
       outcome = solveRow(row, record.line);
     }
-    if (outcome.status == Status::error) ++failed;
     const bool reports = options_.print || !options_.reportFolder.empty();
-    if (reports && outcome.status != Status::error && !outcome.noReport.empty()) {
-      addMessage(outcome, outcome.noReport);
+    if (reports && outcome.status != Status::error) {
+      if (outcome.noReport.empty()) {
+        report(rows, row, outcome, record.line);
+      } else {
+        addMessage(outcome, outcome.noReport);
+      }
     }
+    if (outcome.status == Status::error) ++failed;
     writer->writeRow(map,
                      {record, fault ? nullptr : &row, fault ? options_.solve : row.solve, outcome},
                      buffer_);
-    if (reports && outcome.status != Status::error && outcome.noReport.empty()) {
-      if (const auto stop = report(rows, row, outcome, record.line)) {
-        flush(true);
-        return *stop;
-      }
-      if (spoolerFailed_) status = 1;
-    }
     if (!flush(false)) return 1;
   }
   if (!flush(true)) return 1;
@@ -226,7 +221,7 @@ int Run::run() {
         1);
     return 1;
   }
-  return status;
+  return 0;
 }
 
 }  // namespace

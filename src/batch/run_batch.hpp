@@ -32,8 +32,9 @@ struct BatchDevices {
 /// runBatch: reads the index, writes one output row per input row in input order as it goes,
 /// and returns the exit status. File-level faults (the input cannot be opened or read before
 /// its header, no header, a duplicate or missing required column, the output or report folder
-/// cannot be opened, the output is the index itself) write one line "orifice: NAME: why" to
-/// `errors`, nothing else, and give 2. Row-level faults mark the row `error` and the others go on;
+/// cannot be opened or written, the output is the index itself) write one line "orifice: NAME:
+/// why" to `errors`, nothing else, and give 2. Row-level faults (a report that cannot be written
+/// or printed among them) mark the row `error` and the others go on;
 /// then a one-line summary on `errors` and 1. A read or write failure after the header stops the
 /// run with one line and 1. Otherwise 0 (warnings do not change it).
 int runBatch(const BatchOptions& options, const BatchDevices& devices);

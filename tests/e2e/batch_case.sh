@@ -7,7 +7,10 @@
 # with CASE_DIR/stderr (empty if absent), the exit status with CASE_DIR/status, every file the
 # run created with the same path under CASE_DIR/out/ (none if absent; a folder the run created
 # counts, so an empty one left behind shows), and the print jobs with
-# CASE_DIR/job-N.prn (none if absent). --update writes the actual bytes as the expected ones
+# CASE_DIR/job-N.prn (none if absent). Optional: CASE_DIR/env, lines VAR=VALUE added to the
+# run's environment; CASE_DIR/wrapper, words put before the program (e.g. prlimit --fsize=N);
+# CASE_DIR/setup, a bash script run in the folder after the inputs are copied and listed (what
+# it makes counts as created: FIFOs, links). --update writes the actual bytes as the expected ones
 # (review them before committing).
 set -uo pipefail
 binary=$(realpath "$1"); case_dir=$(realpath "$2"); update=${3-}
@@ -21,9 +24,12 @@ cp "$here/fake-lp" "$work/bin/lp"
 args=()
 while IFS= read -r line; do args+=("$line"); done < "$case_dir/args"
 stdin=/dev/null; [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+extra_env=(); [ -f "$case_dir/env" ] && while IFS= read -r line; do extra_env+=("$line"); done < "$case_dir/env"
+wrapper=(); [ -f "$case_dir/wrapper" ] && read -ra wrapper < "$case_dir/wrapper"
+[ -f "$case_dir/setup" ] && (cd "$work/run" && bash "$case_dir/setup")
 (cd "$work/run" && env -i ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} "PATH=$work/bin:/usr/bin:/bin" \
   "FAKE_LP_DIR=$work/lp" LC_ALL=C.UTF-8 "HOME=$work" "CUPS_SERVER=$work/no-scheduler.sock" \
-  "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
+  "${extra_env[@]}" "${wrapper[@]}" "$binary" batch "${args[@]}" < "$stdin" > "$work/stdout" 2> "$work/stderr")
 echo $? > "$work/status"
 # The files the run created: everything in the folder that was not an input.
 (cd "$work/run" && find . -mindepth 1 \( -type f -o -type d \) | sort) |
