@@ -24,6 +24,8 @@ install(TARGETS orifice RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gzipped/orifice.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/docs/user-guide.md
+              ${PROJECT_SOURCE_DIR}/docs/printed-report.png
               ${PROJECT_SOURCE_DIR}/packaging/copyright
               ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -35,13 +37,18 @@ set(ORIFICE_PACKAGE_MAINTAINER "orifice maintainers <maintainers@orifice.invalid
 set(CPACK_PACKAGE_NAME orifice)
 set(CPACK_PACKAGE_VENDOR "orifice maintainers")
 set(CPACK_PACKAGE_CONTACT "${ORIFICE_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bore of a square-edged orifice plate for a liquid flow")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "size and rate square-edged orifice plates: dialogue and batch")
 set(CPACK_PACKAGE_DESCRIPTION
     "A console dialogue for instrument and piping engineers that sizes the bore of
 a square-edged orifice plate for the flow measurement of water and other
 liquids. Its Japanese screens, fixed-width answers and fixed-layout report stay
 the same byte for byte, and answer files replay recurring cases. Reports go to
-the screen or through lp to a printer.")
+the screen or through lp to a printer.
+
+orifice batch sizes or rates every row of an instrument index (CSV): the bore,
+the flow at a differential pressure or the differential pressure at a flow,
+for liquids and gases, by ISO 5167-1:1991 or ISO 5167-2:2003, with the limits
+of use as warnings, and writes CSV or JSON Lines and a report per row.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -67,14 +67,15 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       ->check(CLI::IsMember({"utf-8", "utf-8-bom", "cp932"}))
       ->option_text("utf-8|utf-8-bom|cp932");
   app.add_option("--report", options.reportFolder,
-                 "write each solved row's report to a file in DIR (created if missing)")
+                 "write each solved 1991 liquid row's report to DIR (created if missing)")
       ->option_text("DIR");
   std::string reportFormat = "pdf";
   app.add_option("--report-format", reportFormat,
                  "pdf (default), or prn: the printer job's CP932 bytes")
       ->check(CLI::IsMember({"pdf", "prn"}))
       ->option_text("pdf|prn");
-  app.add_flag("--print", options.print, "print each solved row's report as the dialogue prints");
+  app.add_flag("--print", options.print,
+               "print each solved 1991 liquid row's report as the dialogue prints");
 
   // CLI11 takes its arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: orifice [OPTION]\n"
     "  or:  orifice batch [OPTION]... [FILE]\n"
-    "Size the bore of a square-edged orifice plate for the flow of a liquid.\n"
+    "Size and rate square-edged orifice plates: a dialogue and a batch of an index.\n"
     "\n"
     "With no option, orifice runs its dialogue: it reads one answer per line from\n"
     "standard input, shows its screens on standard output and prints reports\n"

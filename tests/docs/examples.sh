@@ -37,6 +37,6 @@ done
 if [ -n "$readme" ]; then
   report=$(< "$examples/$shown/report.txt")
   text=$(< "$readme")
-  [[ $text == *"$report"* ]] || { echo "README does not show $shown/report.txt"; fail=1; }
+  [[ $text == *"$report"* ]] || { echo "$readme does not show $shown/report.txt"; fail=1; }
 fi
 exit $fail

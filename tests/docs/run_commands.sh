@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# usage: run_commands.sh [FILE.md...]   (default: README.md and docs/*.md)
+# Runs every command block of the guides that is marked runnable, so that a command a newcomer
+# copies cannot go wrong unnoticed. A block is marked by the line before its opening fence:
+#   <!-- run -->                                   bash -e, standard input /dev/null
+#   <!-- run: stdin=examples/NAME/answers.txt -->  standard input from that file (a dialogue)
+# Blocks run at the top of the work tree, in file order, with a leading `sudo ` dropped (CI runs
+# as root and has no sudo); the first block that exits non-zero fails the check.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+files=("$@")
+[ ${#files[@]} -eq 0 ] && files=(README.md docs/*.md)
+[ "$(id -u)" = 0 ] || { echo "run_commands.sh runs the install blocks and needs root"; exit 1; }
+export DEBIAN_FRONTEND=noninteractive
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+count=0
+for file in "${files[@]}"; do
+  # Each block becomes work/N.sh with its standard input in work/N.stdin.
+  awk -v dir="$work" -v file="$file" -v start="$count" '
+    /^<!-- run(: stdin=[^ ]+)? -->$/ { marked = 1; stdin = "/dev/null"
+      if (match($0, /stdin=[^ ]+/)) stdin = substr($0, RSTART + 6, RLENGTH - 6); next }
+    marked && /^```/ && !inside { inside = 1; n++; name = dir "/" (start + n);
+      print stdin > (name ".stdin"); printf "# %s, block %d\n", file, n > (name ".sh"); next }
+    inside && /^```/ { inside = 0; marked = 0; close(name ".sh"); close(name ".stdin"); next }
+    inside { sub(/^sudo /, ""); print >> (name ".sh"); next }
+    { marked = 0 }' "$file"
+  count=$(ls "$work"/*.sh 2>/dev/null | wc -l)
+done
+[ "$count" -gt 0 ] || { echo "no runnable command block in ${files[*]}"; exit 1; }
+for n in $(seq 1 "$count"); do
+  script="$work/$n.sh"; stdin=$(< "$work/$n.stdin")
+  echo "== $(head -1 "$script" | cut -c3-): $(sed -n 2p "$script")"
+  if ! bash -e "$script" < "$stdin" > "$work/$n.out" 2>&1; then
+    echo "FAILED:"; tail -30 "$work/$n.out"; exit 1
+  fi
+done
+echo "$count command blocks ran"
