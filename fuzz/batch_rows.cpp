@@ -81,7 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a row fault names its line and column");
       outcome.status = batch::Status::error;
       outcome.messages = *fault;
-      outcome.figures.fill(batch::kNotApplicable);
     } else {
       for (const batch::Quantity* q : {&row.flowMax, &row.density, &row.viscosity, &row.pipeId}) {
         require(!q->given || (std::isfinite(q->value) && q->value > 0 && q->single > 0),
@@ -89,7 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       outcome = batch::solveRow(row, record.line);
       if (outcome.status != batch::Status::error) {
-        require(std::isfinite(outcome.solved), "a solved row has its solved cell");
+        require(outcome.solved && std::isfinite(*outcome.solved),
+                "a solved row has its solved cell");
+        for (const std::optional<double>& figure : outcome.figures) {
+          require(!figure || std::isfinite(*figure), "a figure that applies is finite");
+        }
         if (!reported) {
           reported = true;
           require(!batch::reportJob(row, outcome).empty(), "a solved row has a report");

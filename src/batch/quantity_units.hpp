@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "sizing/pressure_units.hpp"
+#include "sizing/units.hpp"
 
 namespace batch {
 
@@ -24,10 +24,10 @@ struct QuantityUnit {
 
 using UnitTable = std::span<const QuantityUnit>;
 
-// Pascal per mmH2O (the engine's) and kPa per kgf/cm2; 101.325 kPa between gauge and absolute.
+// Pascal per mmH2O and kPa per kgf/cm2; 101.325 kPa between gauge and absolute.
+using sizing::kAtmosphereKgfCm2;
+using sizing::kKPaPerKgfCm2;
 using sizing::kPascalPerMmH2O;
-inline constexpr double kKPaPerKgfCm2 = 98.0665;
-inline constexpr double kAtmosphereKgfCm2 = 101.325 / kKPaPerKgfCm2;
 
 /// kFlowUnits: volume flows to m3/h, mass flows to t/h; normal volume flows (Nm3/h, at 0 DEG-C
 /// and 101.325 kPa) to t/h through the row's `density_normal`.

@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "batch/quantity_units.hpp"
+#include "cases/vocabulary.hpp"
 #include "materials/material_code.hpp"
 #include "sizing/sizing_inputs.hpp"
 #include "sizing/sizing_results.hpp"
@@ -14,22 +15,10 @@
 
 namespace batch {
 
-/// Solve: what a row asks for.
-enum class Solve : std::int32_t {
-  bore = 1,  // size the bore for flow_max and dp
-  flow = 2,  // the flow at dp through the given bore
-  dp = 3,    // the ΔP at flow_max through the given bore
-};
-
-/// Standard: the equations a row is computed by (see the README's side-by-side table).
-enum class Standard : std::int32_t {
-  iso1991 = 1991,  // ISO 5167-1:1991 (Stolz), the dialogue's equations
-  iso2003 = 2003,  // ISO 5167-2:2003 (Reader-Harris/Gallagher)
-};
-
-/// Phase: a liquid (ε = 1 exactly) or a gas (ε of the row's standard, from `kappa` and the
-/// absolute upstream `pressure`).
-enum class Phase : std::int32_t { liquid = 1, gas = 2 };
+// The engine's vocabulary: what a row solves for, its standard and its phase.
+using cases::Phase;
+using cases::Solve;
+using cases::Standard;
 
 /// Quantity: a number cell in its column's default unit, in double and in single precision.
 /// A cell in the default unit is read straight to `single` (as the dialogue reads answers);
@@ -84,8 +73,6 @@ enum class Result : std::uint8_t {
   count,
 };
 
-inline constexpr double kNotApplicable = std::numeric_limits<double>::quiet_NaN();
-
 /// kNoReportForGas, kNoReportFor2003: the `messages` note of a row that has no report under
 /// --report or --print, and why.
 inline constexpr std::string_view kNoReportForGas =
@@ -93,16 +80,17 @@ inline constexpr std::string_view kNoReportForGas =
 inline constexpr std::string_view kNoReportFor2003 =
     "no report: the dialogue's report holds the 1991 equations";
 
-/// RowOutcome: what solving a row gave. A NaN figure does not apply (an empty cell, JSON null).
+/// RowOutcome: what solving a row gave. An empty figure does not apply (an empty cell, JSON
+/// null).
 /// `singlePrecision`: the figures are single-precision values (bore rows, as sizing stores
 /// them) and are written as the shortest float that reads back to them.
 struct RowOutcome {
   Status status = Status::ok;
   std::string warnings;  // stable codes, ';'-separated
   std::string messages;  // English, '; '-separated
-  std::array<double, static_cast<std::size_t>(Result::count)> figures{};
+  std::array<std::optional<double>, static_cast<std::size_t>(Result::count)> figures{};
   bool singlePrecision = false;
-  double solved = kNotApplicable;  // the solved cell, in the row's unit
+  std::optional<double> solved;  // the solved cell, in the row's unit
   // The case in single precision as the dialogue holds it, for the report: for bore rows the
   // inputs and results of sizing, for rated rows the rated figures rounded.
   sizing::SizingInputs inputs;
@@ -111,8 +99,10 @@ struct RowOutcome {
   // the report is for liquids; a 2003 row: it holds the 1991 equations).
   std::string_view noReport;
 
-  double& figure(Result r) { return figures[static_cast<std::size_t>(r)]; }
-  double figure(Result r) const { return figures[static_cast<std::size_t>(r)]; }
+  std::optional<double>& figure(Result r) { return figures[static_cast<std::size_t>(r)]; }
+  const std::optional<double>& figure(Result r) const {
+    return figures[static_cast<std::size_t>(r)];
+  }
 };
 
 }  // namespace batch

@@ -1,113 +1,184 @@
 #include "batch/row_solver.hpp"
 
-#include <cmath>
+#include <array>
+#include <charconv>
 #include <string>
 
+#include "batch/finding_text.hpp"
 #include "batch/row_quantities.hpp"
-#include "batch/row_solver_2003.hpp"
-#include "batch/row_solver_gas_1991.hpp"
-#include "batch/violation_text.hpp"
-#include "checks/applicability.hpp"
-#include "sizing/downstream_tap.hpp"
-#include "sizing/pressure_loss.hpp"
-#include "sizing/rating.hpp"
+#include "cases/case_quantities.hpp"
+#include "cases/solve_case.hpp"
 #include "sizing/round_to_float.hpp"
-#include "sizing/size_orifice.hpp"
 
 namespace batch {
 namespace {
 
-using sizing::TapType;
+// How a figure of the engine becomes a result column: as it is, or from the engine's unit
+// (mmH2O, m3/h or t/h) into the row's unit.
+enum class InRowUnit : std::uint8_t { none, dp, flow };
 
-void addViolations(RowOutcome& outcome) {
-  const checks::Violations violations = checks::applicability(outcome.inputs, outcome.results);
-  for (const checks::Violation v : violations) {
-    addWarning(outcome, violationCode(v), violationText(v, outcome.inputs.itap));
+struct FigureColumn {
+  Result result;
+  std::optional<double> cases::CaseFigures::*figure;
+  InRowUnit unit;
+};
+
+// One row per result column, in the order of Result.
+// clang-format off
+constexpr std::array<FigureColumn, static_cast<std::size_t>(Result::count)> kFigureColumns{{
+    {Result::pipeDt,       &cases::CaseFigures::pipeDtMm,                        InRowUnit::none},
+    {Result::boreDt,       &cases::CaseFigures::boreDtMm,                        InRowUnit::none},
+    {Result::beta,         &cases::CaseFigures::beta,                            InRowUnit::none},
+    {Result::m,            &cases::CaseFigures::m,                               InRowUnit::none},
+    {Result::c,            &cases::CaseFigures::c,                               InRowUnit::none},
+    {Result::e,            &cases::CaseFigures::e,                               InRowUnit::none},
+    {Result::alpha,        &cases::CaseFigures::alpha,                           InRowUnit::none},
+    {Result::reMax,        &cases::CaseFigures::reynoldsMax,                     InRowUnit::none},
+    {Result::reAvg,        &cases::CaseFigures::reynoldsAverage,                 InRowUnit::none},
+    {Result::xu,           &cases::CaseFigures::upstreamTapMm,                   InRowUnit::none},
+    {Result::xd,           &cases::CaseFigures::downstreamTapMm,                 InRowUnit::none},
+    {Result::pressureLoss, &cases::CaseFigures::pressureLossMmH2O,               InRowUnit::dp  },
+    {Result::e1,           &cases::CaseFigures::pipeAreaExpansion,               InRowUnit::none},
+    {Result::e2,           &cases::CaseFigures::plateAreaExpansion,              InRowUnit::none},
+    {Result::qcal,         &cases::CaseFigures::calculatedFlow,                  InRowUnit::flow},
+    {Result::epsilon,      &cases::CaseFigures::epsilon,                         InRowUnit::none},
+    {Result::uC,           &cases::CaseFigures::dischargeUncertaintyPercent,     InRowUnit::none},
+    {Result::uEpsilon,     &cases::CaseFigures::expansibilityUncertaintyPercent, InRowUnit::none},
+}};
+// clang-format on
+
+constexpr bool figureColumnsInOrder() {
+  for (std::size_t i = 0; i < kFigureColumns.size(); ++i) {
+    if (kFigureColumns[i].result != static_cast<Result>(i)) return false;
   }
+  return true;
+}
+static_assert(figureColumnsInOrder(), "kFigureColumns holds one row per Result, in its order");
+
+cases::Entered entered(const Quantity& q) {
+  return {q.value, q.single};
 }
 
-RowOutcome sizeBore(const RowCase& row, std::size_t line) {
-  RowOutcome outcome;
-  outcome.singlePrecision = true;
-  outcome.inputs = sizingInputsOf(row);
-  outcome.results = sizing::sizeOrifice(outcome.inputs);
-  const sizing::SizingResults& s = outcome.results;
-  if (!std::isfinite(s.bore20) || !(s.bore20 > 0.0f) || !std::isfinite(s.qcal)) {
-    failRow(outcome, line, "bore", "no solution");
-    return outcome;
+// The figure `value` in the row's unit; single-precision figures stay single-precision values.
+double inRowUnit(const RowCase& row, double value, InRowUnit unit, bool single) {
+  double converted = value;
+  switch (unit) {
+    case InRowUnit::none:
+      return value;
+    case InRowUnit::dp:
+      converted = value / row.dpUnit->toBase;
+      break;
+    case InRowUnit::flow:
+      converted = value / flowUnitToBase(row);
+      break;
   }
-  const bool taps = hasTapPositions(row.itap);
-  const auto set = [&](Result r, double value) { outcome.figure(r) = value; };
-  set(Result::pipeDt, s.pipeDt);
-  set(Result::boreDt, s.boreDt);
-  set(Result::beta, s.beta);
-  set(Result::m, s.m);
-  set(Result::c, s.c);
-  set(Result::e, s.e);
-  set(Result::alpha, s.alpha);
-  set(Result::reMax, s.redMax);
-  set(Result::reAvg, s.redAv);
-  set(Result::xu, taps ? s.xu : kNotApplicable);
-  set(Result::xd, taps ? s.xd : kNotApplicable);
-  // Single-precision figures in another unit are rounded once more to single precision, so
-  // that every figure of the row is written the same way.
-  set(Result::pressureLoss, sizing::roundToFloat(s.pl / row.dpUnit->toBase));
-  set(Result::e1, s.e1);
-  set(Result::e2, s.e2);
-  set(Result::qcal, sizing::roundToFloat(s.qcal / row.flowUnit->toBase));
-  outcome.solved = s.bore20;
-  addViolations(outcome);
-  return outcome;
+  return single ? sizing::roundToFloat(converted) : converted;
 }
 
-RowOutcome rate(const RowCase& row, std::size_t line) {
-  RowOutcome outcome;
-  const double t = row.temperature.value;
-  sizing::RatingPlate plate = ratingPlateOf(row);
-  if (!(plate.boreDt < plate.pipeDt)) {
-    failRow(outcome, line, "bore", "not below the pipe at working temperature");
-    return outcome;
+std::string_view inputColumn(cases::CaseInput input) {
+  switch (input) {
+    case cases::CaseInput::taps:
+      return "taps";
+    case cases::CaseInput::bore:
+      return "bore";
+    case cases::CaseInput::flowMax:
+      return "flow_max";
+    case cases::CaseInput::dp:
+      break;
   }
-  const std::optional<sizing::RatingResult> rated =
-      row.solve == Solve::flow ? sizing::rateFlow(plate, row.dp.value)
-                               : sizing::rateDp(plate, massFlowOf(row, row.flowMax));
-  if (!rated || !std::isfinite(rated->massFlow) || !std::isfinite(rated->dp)) {
-    failRow(outcome, line, row.solve == Solve::flow ? "flow_max" : "dp", "no solution");
-    return outcome;
-  }
-  const sizing::FlowCoefficient& k = rated->coefficient;
-  const double averageFlow = row.flowAvg.given ? massFlowOf(row, row.flowAvg) : rated->massFlow;
-  const double reAvg = sizing::pipeReynolds(averageFlow, plate.pipeDt, plate.viscosity);
-  const double flowTerm = k.alpha * k.m;
-  const auto areaFactor = [&](materials::MaterialCode code) { return areaExpansion(code, t); };
-  const auto set = [&](Result r, double value) { outcome.figure(r) = value; };
-  set(Result::pipeDt, plate.pipeDt);
-  set(Result::boreDt, plate.boreDt);
-  set(Result::beta, k.beta);
-  set(Result::m, k.m);
-  set(Result::c, k.c);
-  set(Result::e, k.e);
-  set(Result::alpha, k.alpha);
-  set(Result::reMax, rated->reynolds);
-  set(Result::reAvg, reAvg);
-  const double pipeD20 = row.pipeId.value;
-  set(Result::xu, hasTapPositions(row.itap) ? pipeD20 : kNotApplicable);
-  set(Result::xd, row.itap == TapType::venaContracta
-                      ? pipeD20 * sizing::downstreamTapRatio(static_cast<float>(k.beta))
-                  : row.itap == TapType::dAndDHalf ? 0.5 * pipeD20
-                                                   : kNotApplicable);
-  set(Result::pressureLoss, sizing::pressureLoss1991(flowTerm, rated->dp) / row.dpUnit->toBase);
-  set(Result::e1, areaFactor(row.pipeMaterial));
-  set(Result::e2, areaFactor(row.plateMaterial));
-  set(Result::qcal, flowInRowUnit(row, rated->massFlow));
-  outcome.solved = row.solve == Solve::flow ? flowInRowUnit(row, rated->massFlow)
-                                            : rated->dp / row.dpUnit->toBase;
+  return "dp";
+}
 
-  // The report of a rated row: the case as the dialogue would hold it, in single precision.
+std::string_view figureName(cases::Figure figure) {
+  switch (figure) {
+    case cases::Figure::pipeDt:
+      return "pipe_dt";
+    case cases::Figure::boreDt:
+      return "bore_dt";
+    case cases::Figure::beta:
+      return "beta";
+    case cases::Figure::m:
+      return "m";
+    case cases::Figure::c:
+      return "c";
+    case cases::Figure::e:
+      return "e";
+    case cases::Figure::alpha:
+      return "alpha";
+    case cases::Figure::reynoldsMax:
+      return "re_max";
+    case cases::Figure::reynoldsAverage:
+      return "re_avg";
+    case cases::Figure::upstreamTap:
+      return "xu";
+    case cases::Figure::downstreamTap:
+      return "xd";
+    case cases::Figure::pressureLoss:
+      return "pressure_loss";
+    case cases::Figure::pipeAreaExpansion:
+      return "e1";
+    case cases::Figure::plateAreaExpansion:
+      return "e2";
+    case cases::Figure::calculatedFlow:
+      return "qcal";
+    case cases::Figure::epsilon:
+      return "epsilon";
+    case cases::Figure::dischargeUncertainty:
+      return "u_c";
+    case cases::Figure::expansibilityUncertainty:
+      return "u_epsilon";
+    case cases::Figure::boreD20:
+      return "bore";
+    case cases::Figure::flowMax:
+      return "flow_max";
+    case cases::Figure::dp:
+      break;
+  }
+  return "dp";
+}
+
+std::string shortest(double value) {
+  std::array<char, 32> text{};
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
+  return {text.data(), written.ptr};
+}
+
+std::string failureText(const cases::CaseFailure& failure) {
+  const std::string figure =
+      failure.figure ? std::string(figureName(*failure.figure)) + " = " + shortest(failure.value)
+                     : std::string();
+  switch (failure.reason) {
+    case cases::FailureReason::noEquation:
+      return "vena contracta taps have no ISO 5167-2:2003 equation (standard 1991 has one)";
+    case cases::FailureReason::boreNotBelowPipe:
+      return "not below the pipe at working temperature";
+    case cases::FailureReason::noSolution:
+      return "no solution";
+    case cases::FailureReason::betaNotBelowOne:
+      return "no solution: " + figure + " is not inside (0, 1) at working temperature";
+    case cases::FailureReason::outsideZeroToOne:
+      return "no solution: " + figure + " is not inside (0, 1]";
+    case cases::FailureReason::notFinite:
+      return "no solution: " + figure + " is not finite";
+    case cases::FailureReason::negativePressureLoss:
+      return "no solution: the pressure loss is negative";
+    case cases::FailureReason::flowCoefficientNoRoot:
+      break;
+  }
+  return "no solution: the vena contracta flow coefficient has no root for the flow";
+}
+
+// The report of a rated row: the case as the dialogue would hold it, in single precision.
+void setRatedReport(const RowCase& row, const cases::Case& kase, const cases::CaseFigures& f,
+                    RowOutcome& outcome) {
+  const auto single = [](const std::optional<double>& x) {
+    return x ? sizing::roundToFloat(*x) : 0.0f;
+  };
   sizing::SizingInputs& in = outcome.inputs;
-  in = sizingInputsOf(row);
+  in = cases::singlePrecisionInputs(kase);
   const float flow = sizing::roundToFloat(
-      row.solve == Solve::flow ? outcome.solved * row.flowUnit->toBase : row.flowMax.value);
+      row.solve == Solve::flow ? *outcome.solved * row.flowUnit->toBase : row.flowMax.value);
   if (row.flowUnit->mass) {
     in.wmax = flow;
     if (!row.flowAvg.given) in.wav = flow;
@@ -115,41 +186,100 @@ RowOutcome rate(const RowCase& row, std::size_t line) {
     in.qmax = flow;
     if (!row.flowAvg.given) in.qav = flow;
   }
-  if (row.solve == Solve::dp) in.dp = sizing::roundToFloat(rated->dp);
+  if (row.solve == Solve::dp) in.dp = single(f.dpMmH2O);
   sizing::SizingResults& s = outcome.results;
-  s.pipeDt = sizing::roundToFloat(plate.pipeDt);
-  s.ab2 = sizing::roundToFloat(flowTerm);
-  s.redMax = sizing::roundToFloat(rated->reynolds);
-  s.redAv = sizing::roundToFloat(reAvg);
-  s.beta = sizing::roundToFloat(k.beta);
-  s.m = sizing::roundToFloat(k.m);
-  s.c = sizing::roundToFloat(k.c);
-  s.e = sizing::roundToFloat(k.e);
-  s.alpha = sizing::roundToFloat(k.alpha);
-  s.boreDt = sizing::roundToFloat(plate.boreDt);
+  s.pipeDt = single(f.pipeDtMm);
+  s.ab2 = sizing::roundToFloat(f.alpha.value_or(0.0) * f.m.value_or(0.0));
+  s.redMax = single(f.reynoldsMax);
+  s.redAv = single(f.reynoldsAverage);
+  s.beta = single(f.beta);
+  s.m = single(f.m);
+  s.c = single(f.c);
+  s.e = single(f.e);
+  s.alpha = single(f.alpha);
+  s.boreDt = single(f.boreDtMm);
   s.bore20 = row.bore.single;
-  s.xu = hasTapPositions(row.itap) ? sizing::roundToFloat(outcome.figure(Result::xu)) : 0.0f;
-  s.xd = hasTapPositions(row.itap) ? sizing::roundToFloat(outcome.figure(Result::xd)) : 0.0f;
-  s.pl = sizing::roundToFloat(rated->dp * (1.0 - flowTerm) / (1.0 + flowTerm));
-  s.e1 = sizing::roundToFloat(outcome.figure(Result::e1));
-  s.e2 = sizing::roundToFloat(outcome.figure(Result::e2));
-  s.qcal = sizing::roundToFloat(row.flowUnit->mass ? rated->massFlow / 1000.0
-                                                   : rated->massFlow / plate.gamma);
-  addViolations(outcome);
-  return outcome;
+  s.xu = single(f.upstreamTapMm);
+  s.xd = single(f.downstreamTapMm);
+  s.pl = single(f.pressureLossMmH2O);
+  s.e1 = single(f.pipeAreaExpansion);
+  s.e2 = single(f.plateAreaExpansion);
+  s.qcal = single(f.calculatedFlow);
 }
 
 }  // namespace
 
+cases::Case caseOf(const RowCase& row) {
+  cases::Case kase;
+  kase.taps = row.itap;
+  kase.standard = row.standard;
+  kase.phase = row.phase;
+  kase.solve = row.solve;
+  kase.pipeMaterial = row.pipeMaterial;
+  kase.plateMaterial = row.plateMaterial;
+  kase.pipeD20Mm = entered(row.pipeId);
+  kase.boreD20Mm = entered(row.bore);
+  kase.temperatureC = entered(row.temperature);
+  kase.densityKgPerM3 = entered(row.density);
+  kase.viscosityCp = entered(row.viscosity);
+  kase.pressureKgfCm2G = entered(row.pressure);
+  kase.kappa = row.kappa.value;
+  kase.flowUnit = row.flowUnit->mass ? sizing::FlowUnit::mass : sizing::FlowUnit::volume;
+  kase.flowMax = entered(row.flowMax);
+  if (row.flowAvg.given) kase.flowAvg = entered(row.flowAvg);
+  kase.dpMmH2O = entered(row.dp);
+  return kase;
+}
+
 RowOutcome solveRow(const RowCase& row, std::size_t line) {
-  if (row.standard == Standard::iso2003) return solveRow2003(row, line);
-  if (row.phase == Phase::gas) return solveGasRow1991(row, line);
-  RowOutcome outcome = row.solve == Solve::bore ? sizeBore(row, line) : rate(row, line);
-  if (outcome.status != Status::error) {
-    // A liquid: ε = 1 exactly; the uncertainties are given for 2003 rows only.
-    outcome.figure(Result::epsilon) = 1.0;
-    outcome.figure(Result::uC) = kNotApplicable;
-    outcome.figure(Result::uEpsilon) = kNotApplicable;
+  RowOutcome outcome;
+  const cases::Case kase = caseOf(row);
+  const cases::CaseResult solved = cases::solveCase(kase);
+  if (solved.failure) {
+    failRow(outcome, line, inputColumn(solved.failure->input), failureText(*solved.failure));
+    return outcome;
+  }
+  const cases::CaseFigures& f = solved.figures;
+  outcome.singlePrecision = solved.singlePrecision;
+  for (const FigureColumn& column : kFigureColumns) {
+    const std::optional<double>& value = f.*column.figure;
+    if (value) {
+      outcome.figure(column.result) = inRowUnit(row, *value, column.unit, solved.singlePrecision);
+    }
+  }
+  switch (row.solve) {
+    case Solve::bore:
+      outcome.solved = f.boreD20Mm;
+      break;
+    case Solve::flow:
+      if (f.flowMax) outcome.solved = inRowUnit(row, *f.flowMax, InRowUnit::flow, false);
+      break;
+    case Solve::dp:
+      if (f.dpMmH2O) outcome.solved = inRowUnit(row, *f.dpMmH2O, InRowUnit::dp, false);
+      break;
+  }
+  for (const checks::Finding finding : solved.findings) {
+    addWarning(outcome, findingCode(finding), findingText(finding, row));
+  }
+  switch (row.phase) {
+    case Phase::gas:
+      outcome.noReport = kNoReportForGas;
+      return outcome;
+    case Phase::liquid:
+      break;
+  }
+  switch (row.standard) {
+    case Standard::iso2003:
+      outcome.noReport = kNoReportFor2003;
+      return outcome;
+    case Standard::iso1991:
+      break;
+  }
+  if (solved.stored) {
+    outcome.inputs = cases::singlePrecisionInputs(kase);
+    outcome.results = *solved.stored;
+  } else {
+    setRatedReport(row, kase, f, outcome);
   }
   return outcome;
 }

@@ -3,17 +3,20 @@
 #include <string_view>
 
 #include "batch/row.hpp"
+#include "cases/case.hpp"
 
 namespace batch {
 
-/// solveRow: solves `row` (already read and checked by parseRow). `bore` rows are sized by
-/// sizing::sizeOrifice on the single-precision inputs, exactly as the dialogue sizes its case,
-/// so the figures are the ones it stores; `flow` and `dp` rows are rated in double
-/// (sizing::rateFlow, sizing::rateDp) with C at the Reynolds number of the rated flow.
-/// A row that cannot be solved (a bore not below the pipe at working temperature, no root, a
-/// result that is not finite) gets Status::error and a message that starts with "line `line`,
-/// column NAME: "; a row outside the equations' ranges gets Status::warning, the violation
-/// codes (bore, pipe, beta, reynolds) and their English texts.
+/// caseOf: the engine's case of `row` (already read and checked by parseRow).
+cases::Case caseOf(const RowCase& row);
+
+/// solveRow: solves `row` with cases::solveCase and fills the result columns from the case's
+/// figures in the row's units (one table of figures to columns). `bore` rows of the 1991
+/// liquid equations are sized exactly as the dialogue sizes its case, so the figures are the
+/// ones it stores; the others are solved in double. A row without a valid solution gets
+/// Status::error and a message that starts with "line `line`, column NAME: "; the findings
+/// (a range of the equations that the case leaves, an input that cannot be right) make a
+/// Status::warning row with their stable codes and English texts.
 RowOutcome solveRow(const RowCase& row, std::size_t line);
 
 }  // namespace batch

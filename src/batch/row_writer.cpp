@@ -60,8 +60,8 @@ class CsvWriter : public RowWriter {
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
       if (k > 0) line.push_back(separator_);
-      if (k == solved && !std::isnan(outcome.solved)) {
-        appendShortest(line, outcome.solved, outcome.singlePrecision);
+      if (k == solved && outcome.solved) {
+        appendShortest(line, *outcome.solved, outcome.singlePrecision);
       } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
         line.append(solveName(row.solve));
       } else if (k == static_cast<std::size_t>(InputIndex::standard) && row.row != nullptr) {
@@ -78,7 +78,8 @@ class CsvWriter : public RowWriter {
     appendCell(line, outcome.messages);
     for (const ResultColumn& column : kResultColumns) {
       line.push_back(separator_);
-      appendShortest(line, outcome.figure(column.figure), outcome.singlePrecision);
+      const std::optional<double>& figure = outcome.figure(column.figure);
+      if (figure) appendShortest(line, *figure, outcome.singlePrecision);
     }
     for (const std::size_t cell : map.extra) {
       line.push_back(separator_);
@@ -129,11 +130,11 @@ class CsvWriter : public RowWriter {
 
 // nlohmann-json writes a double as its own shortest form; a float's shortest form goes through
 // the double that its shortest decimal reads as.
-nlohmann::ordered_json number(double value, bool single) {
-  if (std::isnan(value)) return nullptr;
-  if (!single) return value;
+nlohmann::ordered_json number(std::optional<double> value, bool single) {
+  if (!value) return nullptr;
+  if (!single) return *value;
   std::string text;
-  appendShortest(text, value, true);
+  appendShortest(text, *value, true);
   double shortest = 0;
   std::from_chars(text.data(), text.data() + text.size(), shortest);
   return shortest;
@@ -156,7 +157,7 @@ class JsonWriter : public RowWriter {
       const InputColumn& column = kInputColumns[k];
       const std::string key(column.name);
       const std::string_view cell = cellAt(row.record, map.position[k]);
-      if (k == solved && !std::isnan(outcome.solved)) {
+      if (k == solved && outcome.solved) {
         object[key] = number(outcome.solved, outcome.singlePrecision);
       } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
         object[key] = std::string(solveName(row.solve));

@@ -191,8 +191,6 @@ int Run::run() {
     if (fault) {
       outcome.status = Status::error;
       outcome.messages = *fault;
-      outcome.figures.fill(kNotApplicable);
-      outcome.solved = kNotApplicable;
     } else {
       outcome = solveRow(row, record.line);
     }

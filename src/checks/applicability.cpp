@@ -62,30 +62,30 @@ float cornerMinReynolds(float beta) {
 
 }  // namespace
 
-Violations stolzApplicability(sizing::TapType itap, float pipeDt, float boreDt, float beta,
-                              float redAv) {
+Findings stolzApplicability(sizing::TapType itap, float pipeDt, float boreDt, float beta,
+                            float redAv) {
   const bool corner = itap == sizing::TapType::corner;
   const StolzLimits& limits = corner ? kCornerLimits : kDAndFlangeLimits;
-  Violations violations;
-  if (!(boreDt >= limits.minBoreMm)) violations.add(Violation::bore);
-  if (outside(pipeDt, limits.pipeMm)) violations.add(Violation::pipe);
-  if (outside(beta, limits.beta)) violations.add(Violation::beta);
+  Findings violations;
+  if (!(boreDt >= limits.minBoreMm)) violations.add(Finding::bore);
+  if (outside(pipeDt, limits.pipeMm)) violations.add(Finding::pipe);
+  if (outside(beta, limits.beta)) violations.add(Finding::beta);
   // Each product is rounded to single precision, in the order written.
   const float minReynolds = corner ? cornerMinReynolds(beta) : pipeDt * beta * beta * 1260.0F;
-  if (outside(redAv, {minReynolds, limits.maxReynolds})) violations.add(Violation::reynolds);
+  if (outside(redAv, {minReynolds, limits.maxReynolds})) violations.add(Finding::reynolds);
   return violations;
 }
 
-Violations venaContractaApplicability(float pipeD20, float beta, float redAv) {
+Findings venaContractaApplicability(float pipeD20, float beta, float redAv) {
   const VenaContractaLimits& limits = kVenaContractaLimits;
-  Violations violations;
-  if (outside(pipeD20, limits.pipeMm)) violations.add(Violation::pipe);
-  if (outside(beta, limits.beta)) violations.add(Violation::beta);
-  if (outside(redAv, limits.reynolds)) violations.add(Violation::reynolds);
+  Findings violations;
+  if (outside(pipeD20, limits.pipeMm)) violations.add(Finding::pipe);
+  if (outside(beta, limits.beta)) violations.add(Finding::beta);
+  if (outside(redAv, limits.reynolds)) violations.add(Finding::reynolds);
   return violations;
 }
 
-Violations applicability(const sizing::SizingInputs& inputs, const sizing::SizingResults& results) {
+Findings applicability(const sizing::SizingInputs& inputs, const sizing::SizingResults& results) {
   if (inputs.itap == sizing::TapType::venaContracta) {
     return venaContractaApplicability(inputs.pipeD20, results.beta, results.redAv);
   }

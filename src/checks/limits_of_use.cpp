@@ -1,7 +1,6 @@
 #include "checks/limits_of_use.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace checks {
 namespace {
@@ -21,30 +20,22 @@ bool reynoldsWithin(sizing::TapType taps, double pipeDMm, double beta, double re
 
 }  // namespace
 
-void LimitsOfUse::add(LimitOfUse limit) {
-  assert(size_ < items_.size());
-  assert(size_ == 0 || items_[size_ - 1] < limit);
-  items_[size_++] = limit;
+bool coversDischargeCoefficient(const Findings& findings) {
+  return std::none_of(findings.begin(), findings.end(), [](Finding finding) {
+    return finding == Finding::bore || finding == Finding::pipe || finding == Finding::beta ||
+           finding == Finding::reynolds;
+  });
 }
 
-bool LimitsOfUse::contains(LimitOfUse limit) const {
-  return std::find(begin(), end(), limit) != end();
-}
-
-bool LimitsOfUse::coversDischargeCoefficient() const {
-  return std::all_of(begin(), end(),
-                     [](LimitOfUse limit) { return limit == LimitOfUse::pressureRatio; });
-}
-
-LimitsOfUse limitsOfUse2003(sizing::TapType taps, double boreMm, double pipeDMm, double beta,
-                            double reynoldsD, std::optional<double> pressureRatio) {
-  LimitsOfUse limits;
-  if (!(boreMm >= 12.5)) limits.add(LimitOfUse::bore);
-  if (!within(pipeDMm, 50.0, 1000.0)) limits.add(LimitOfUse::pipe);
-  if (!within(beta, 0.1, 0.75)) limits.add(LimitOfUse::beta);
-  if (!reynoldsWithin(taps, pipeDMm, beta, reynoldsD)) limits.add(LimitOfUse::reynolds);
+Findings limitsOfUse2003(sizing::TapType taps, double boreMm, double pipeDMm, double beta,
+                         double reynoldsD, std::optional<double> pressureRatio) {
+  Findings limits;
+  if (!(boreMm >= 12.5)) limits.add(Finding::bore);
+  if (!within(pipeDMm, 50.0, 1000.0)) limits.add(Finding::pipe);
+  if (!within(beta, 0.1, 0.75)) limits.add(Finding::beta);
+  if (!reynoldsWithin(taps, pipeDMm, beta, reynoldsD)) limits.add(Finding::reynolds);
   if (pressureRatio.has_value() && !(*pressureRatio >= 0.75)) {
-    limits.add(LimitOfUse::pressureRatio);
+    limits.add(Finding::pressureRatio);
   }
   return limits;
 }

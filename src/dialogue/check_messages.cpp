@@ -22,40 +22,48 @@ constexpr std::string_view kVenaBetaMessage = cp932<u8"      Beta が範囲を�
 constexpr std::string_view kVenaReynoldsMessage =
     cp932<u8"      レイノズル数が範囲を外れています。">;
 
-std::string_view venaContractaMessage(checks::Violation violation) {
-  switch (violation) {
-    case checks::Violation::pipe:
+std::string_view venaContractaMessage(checks::Finding finding) {
+  switch (finding) {
+    case checks::Finding::pipe:
       return kVenaPipeMessage;
-    case checks::Violation::beta:
+    case checks::Finding::beta:
       return kVenaBetaMessage;
-    case checks::Violation::reynolds:
+    case checks::Finding::reynolds:
       return kVenaReynoldsMessage;
-    case checks::Violation::bore:
+    case checks::Finding::bore:
+    case checks::Finding::pressureRatio:
+    case checks::Finding::flowAvgAboveMax:
+    case checks::Finding::temperatureOutsideTables:
       break;
   }
-  assert(false && "the vena contracta check has no bore range");
+  assert(false && "the vena contracta check has no such range");
   return {};
 }
 
-std::string_view stolzMessage(sizing::TapType itap, checks::Violation violation) {
-  switch (violation) {
-    case checks::Violation::bore:
+std::string_view stolzMessage(sizing::TapType itap, checks::Finding finding) {
+  switch (finding) {
+    case checks::Finding::bore:
       return kBoreMessage;
-    case checks::Violation::pipe:
+    case checks::Finding::pipe:
       return kPipeMessage;
-    case checks::Violation::beta:
+    case checks::Finding::beta:
       return itap == sizing::TapType::corner ? kCornerBetaMessage : kBetaMessage;
-    case checks::Violation::reynolds:
+    case checks::Finding::reynolds:
       return kReynoldsMessage;
+    case checks::Finding::pressureRatio:
+    case checks::Finding::flowAvgAboveMax:
+    case checks::Finding::temperatureOutsideTables:
+      break;
   }
+  assert(false && "the Stolz check has no such range");
   return {};
 }
 
 }  // namespace
 
-std::string_view checkMessage(sizing::TapType itap, checks::Violation violation) {
-  if (itap == sizing::TapType::venaContracta) return venaContractaMessage(violation);
-  return stolzMessage(itap, violation);
+std::string_view checkMessage(sizing::TapType itap, checks::Finding finding) {
+  if (itap == sizing::TapType::venaContracta) return venaContractaMessage(finding);
+  return stolzMessage(itap, finding);
 }
 
 }  // namespace dialogue

@@ -34,7 +34,7 @@ void showCheckScreen(textio::IoUnits& io, const CaseRecord& kase) {
   textio::clearScreen(io);
   textio::writeFormatted(io, OutputUnit::screen, kCheckBox);
   // Each range the case leaves: an empty record and its message line.
-  for (const checks::Violation violation : checks::applicability(kase.inputs, kase.results)) {
+  for (const checks::Finding violation : checks::applicability(kase.inputs, kase.results)) {
     textio::writeListed(io, OutputUnit::screen);
     textio::writeListed(io, OutputUnit::screen, {checkMessage(kase.inputs.itap, violation)});
   }

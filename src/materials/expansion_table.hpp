@@ -11,8 +11,8 @@ namespace materials {
 /// above the previous band's `upperLimit` up to and including its own; the first band has no
 /// lower end and the last band of a table has no upper end (its `upperLimit` is +infinity).
 struct ExpansionBand {
-  float upperLimit;   // DEG-C
-  float coefficient;  // linear expansion coefficient, 1/DEG-C
+  float upperLimit;    // DEG-C
+  double coefficient;  // linear expansion coefficient, 1/DEG-C: the catalogue's decimal figure
 };
 
 /// ExpansionTable: the bands of one material in ascending temperature.
@@ -26,7 +26,24 @@ ExpansionTable expansionTable(MaterialCode code);
 /// temperature. Limits are compared in single precision, and a temperature on a limit takes the
 /// band below it (code 7 at exactly 0 takes 1.58E-5). Temperatures below the first or above the
 /// last limit take the first or last band; NaN takes the last band. No interpolation.
-/// A code outside 1 to 9 gives no value (std::nullopt); nothing else fails.
+/// A code outside 1 to 9 gives no value (std::nullopt); nothing else fails. The figure is the
+/// catalogue's decimal in single precision, as the dialogue's sizing takes it.
 std::optional<float> expansionCoefficient(MaterialCode code, float temperature);
+
+/// expansionCoefficientDecimal: the same band's coefficient as the double nearest its decimal
+/// figure, as rating takes it (free of the single-precision figure's noise).
+std::optional<double> expansionCoefficientDecimal(MaterialCode code, float temperature);
+
+/// TemperatureRange: the temperatures (DEG-C, both ends included) that a material's expansion
+/// table covers; beyond them expansionCoefficient takes the first or last band.
+struct TemperatureRange {
+  float lowest;
+  float highest;
+};
+
+/// expansionTableRange: the range of the table of `code` (see the README's list): from -73
+/// DEG-C to 500 (SS41P), 340 (SCPH2, FC20, SUS410, SUS310), 538 (SUS304, HC) or 650 (SUS316,
+/// TITAN). A code outside 1 to 9 gives an empty range (every temperature outside it).
+TemperatureRange expansionTableRange(MaterialCode code);
 
 }  // namespace materials

@@ -6,7 +6,7 @@
 #include "sizing/expansibility.hpp"
 #include "sizing/find_root.hpp"
 #include "sizing/positive_finite.hpp"
-#include "sizing/pressure_units.hpp"
+#include "sizing/units.hpp"
 
 namespace sizing {
 namespace {

@@ -1,13 +1,13 @@
 #include "sizing/rating.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "materials/expansion_table.hpp"
 #include "sizing/find_root.hpp"
 #include "sizing/positive_finite.hpp"
+#include "sizing/stolz.hpp"
+#include "sizing/units.hpp"
 #include "sizing/vena_contracta.hpp"
 
 namespace sizing {
@@ -17,30 +17,6 @@ bool isPlate(const RatingPlate& plate) {
   return positiveFinite(plate.pipeDt) && positiveFinite(plate.boreDt) &&
          plate.boreDt < plate.pipeDt && positiveFinite(plate.gamma) &&
          positiveFinite(plate.viscosity);
-}
-
-// The Stolz equation, term for term as sizing evaluates it (its constants are single-precision
-// literals widened to double), but at any β and Reynolds number.
-double stolzDischargeCoefficient(TapType itap, double pipeDt, double beta, double reynolds) {
-  double fourthPowerCoefficient = 0.0;  // A·L1 of the term β⁴/(1 − β⁴)
-  double l2Prime = 0.0;
-  if (itap == TapType::dAndDHalf) {
-    fourthPowerCoefficient = 0.039f;
-    l2Prime = 0.47f;
-  } else if (itap != TapType::corner) {
-    const double l1 = 25.4f / pipeDt;
-    l2Prime = l1;
-    fourthPowerCoefficient = pipeDt <= 58.62f ? 0.039f : 0.09f * l1;
-  }
-  const double b = beta;
-  const double b2 = b * b;
-  const double b3 = b2 * b;
-  const double b4 = b2 * b2;
-  const double b8 = b4 * b4;
-  const double reynoldsPower = std::pow(1.0e6 / reynolds, 0.75);
-  return 0.5959f + 0.0312f * std::pow(b, static_cast<double>(2.1f)) - 0.184f * b8 +
-         0.0029f * std::pow(b, 2.5) * reynoldsPower + fourthPowerCoefficient * b4 / (1.0 - b4) -
-         0.0337f * l2Prime * b3;
 }
 
 RatingResult operatingPoint(const RatingPlate& plate, double massFlow, double dp) {
@@ -55,15 +31,10 @@ RatingResult operatingPoint(const RatingPlate& plate, double massFlow, double dp
 }  // namespace
 
 double expansionCoefficient(materials::MaterialCode code, double temperature) {
-  const float k =
-      materials::expansionCoefficient(code, static_cast<float>(temperature)).value_or(0.0f);
-  // The catalogue's coefficients are decimal figures stored in single precision; the double
-  // nearest the figure, not the float widened, keeps the rated diameters free of float noise.
-  std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), k);
-  double figure = 0;
-  std::from_chars(text.data(), written.ptr, figure);
-  return figure;
+  // The double nearest the catalogue's decimal figure, not the float widened, keeps the rated
+  // diameters free of float noise.
+  return materials::expansionCoefficientDecimal(code, static_cast<float>(temperature))
+      .value_or(0.0);
 }
 
 double expandedDiameter(double d20, materials::MaterialCode code, double temperature) {
@@ -75,7 +46,7 @@ double diameterAt20(double dtMm, materials::MaterialCode material, double temper
 }
 
 double pipeReynolds(double massFlowKgPerH, double pipeDtMm, double viscosityCp) {
-  return 354.0f * massFlowKgPerH / (pipeDtMm * viscosityCp);
+  return kReynoldsConstant * massFlowKgPerH / (pipeDtMm * viscosityCp);
 }
 
 FlowCoefficient flowCoefficientAt(const RatingPlate& plate, double reynolds) {
@@ -87,7 +58,8 @@ FlowCoefficient flowCoefficientAt(const RatingPlate& plate, double reynolds) {
     k.c = 0.6;  // shown only, as sizing shows it
     k.alpha = venaContractaAlpha(k.m, plate.pipeDt, 1.0e6 / reynolds);
   } else {
-    k.c = stolzDischargeCoefficient(plate.itap, plate.pipeDt, k.beta, reynolds);
+    k.c = stolzDischargeCoefficient(plate.itap, plate.pipeDt, kFlangeTapInchMm / plate.pipeDt,
+                                    k.beta, std::pow(1.0e6 / reynolds, 0.75));
     k.alpha = k.c * k.e;
   }
   return k;

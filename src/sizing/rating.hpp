@@ -7,10 +7,6 @@
 
 namespace sizing {
 
-/// kOrificeConstant: the constant of the 1991 orifice equation W = 0.012522·α·m·Dt²·√(ΔP·γ)
-/// (kg/h, mm, mmH2O, kg/m3), the single-precision figure sizing stores, widened to double.
-inline constexpr double kOrificeConstant = 0.012522f;
-
 /// RatingPlate: a plate of known bore in its pipe, at working temperature, in double.
 struct RatingPlate {
   TapType itap{};

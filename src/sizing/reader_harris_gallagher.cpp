@@ -3,15 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "sizing/units.hpp"
+
 namespace sizing {
-namespace {
-
-// Below this diameter the equation takes the small-pipe term: 2.8 in, just under the inner
-// diameter of a schedule 80 pipe of 3 in, where the edge radius of small plates starts to tell.
-constexpr double kSmallPipeLimitMm = 71.12;
-constexpr double kMmPerInch = 25.4;
-
-}  // namespace
 
 TapSpacing tapSpacing2003(TapType taps, double pipeDMm) {
   switch (taps) {

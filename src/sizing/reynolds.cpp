@@ -4,12 +4,13 @@
 #include <limits>
 
 #include "sizing/round_to_float.hpp"
+#include "sizing/units.hpp"
 
 namespace sizing {
 
 float reynoldsNumber(float massFlowKgPerH, float pipeDtMm, float viscosityCp) {
   // The number is stored before it is cut, so the cut sees the single-precision value.
-  const float reynolds = roundToFloat(354.0f * static_cast<double>(massFlowKgPerH) /
+  const float reynolds = roundToFloat(kReynoldsConstant * static_cast<double>(massFlowKgPerH) /
                                       (static_cast<double>(pipeDtMm) * viscosityCp));
   return cutToMultipleOfTen(reynolds);
 }

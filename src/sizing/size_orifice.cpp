@@ -7,13 +7,11 @@
 #include "sizing/reynolds.hpp"
 #include "sizing/round_to_float.hpp"
 #include "sizing/stolz.hpp"
+#include "sizing/units.hpp"
 #include "sizing/vena_contracta.hpp"
 
 namespace sizing {
 namespace {
-
-// The orifice equation W = 0.012522·α·m·Dt²·√(ΔP·γ) in kg/h, mm, mmH2O and kg/m3.
-constexpr float kOrificeConstant = 0.012522f;
 
 // 1 + factor·k·(T − 20): the linear (factor 1) or area (factor 2) expansion from 20 DEG-C, in
 // double as a part of the formula that uses it.
@@ -24,16 +22,21 @@ double expansionFactor(double factor, float coefficient, float temperature) {
 }  // namespace
 
 SizingResults sizeOrifice(const SizingInputs& inputs) {
+  return solveSizing(inputs).results;
+}
+
+SizingSolution solveSizing(const SizingInputs& inputs) {
   const SizingInputs& in = inputs;
-  SizingResults out;
+  SizingSolution solution;
+  SizingResults& out = solution.results;
   const float pipeExpansion =
       materials::expansionCoefficient(in.pipeMaterial, in.t1).value_or(0.0f);
 
   float massFlowMax;  // kg/h
   float massFlowAv;   // kg/h
   if (in.flowUnit == FlowUnit::mass) {
-    massFlowMax = roundToFloat(static_cast<double>(in.wmax) * 1000.0f);
-    massFlowAv = roundToFloat(static_cast<double>(in.wav) * 1000.0f);
+    massFlowMax = roundToFloat(static_cast<double>(in.wmax) * kTonneKg);
+    massFlowAv = roundToFloat(static_cast<double>(in.wav) * kTonneKg);
   } else {
     massFlowMax = roundToFloat(static_cast<double>(in.gamma) * in.qmax);
     massFlowAv = roundToFloat(static_cast<double>(in.gamma) * in.qav);
@@ -48,7 +51,9 @@ SizingResults sizeOrifice(const SizingInputs& inputs) {
   out.redAv = reynoldsNumber(massFlowAv, out.pipeDt, in.viscosity);
 
   if (in.itap == TapType::venaContracta) {
-    const VenaContractaResult vena = venaContractaFlowCoefficient(out.redAv, out.pipeDt, out.ab2);
+    const VenaContractaSolution solved = solveVenaContracta(out.redAv, out.pipeDt, out.ab2);
+    const VenaContractaResult& vena = solved.result;
+    solution.flowCoefficientSolved = solved.solved;
     out.beta = vena.beta;
     out.m = vena.m;
     out.alpha = vena.alpha;
@@ -91,9 +96,9 @@ SizingResults sizeOrifice(const SizingInputs& inputs) {
   out.qcal = roundToFloat(kOrificeConstant * ab2 * pipeDt * pipeDt *
                           std::sqrt(static_cast<double>(in.dp) / in.gamma));
   if (in.flowUnit == FlowUnit::mass) {
-    out.qcal = roundToFloat(static_cast<double>(out.qcal) * in.gamma / 1000.0f);
+    out.qcal = roundToFloat(static_cast<double>(out.qcal) * in.gamma / kTonneKg);
   }
-  return out;
+  return solution;
 }
 
 }  // namespace sizing

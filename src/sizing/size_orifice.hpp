@@ -19,4 +19,15 @@ namespace sizing {
 /// give infinite or NaN results by IEEE rules.
 SizingResults sizeOrifice(const SizingInputs& inputs);
 
+/// SizingSolution: what sizeOrifice returns, and whether its flow coefficient solves the flow
+/// term: false for vena contracta taps whose passes did not settle and have no root (see
+/// solveVenaContracta), true otherwise.
+struct SizingSolution {
+  SizingResults results;
+  bool flowCoefficientSolved = true;
+};
+
+/// solveSizing: sizeOrifice's results with the SizingSolution flag.
+SizingSolution solveSizing(const SizingInputs& inputs);
+
 }  // namespace sizing

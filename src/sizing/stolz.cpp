@@ -4,6 +4,7 @@
 
 #include "sizing/reynolds.hpp"
 #include "sizing/round_to_float.hpp"
+#include "sizing/units.hpp"
 
 namespace sizing {
 namespace {
@@ -15,26 +16,40 @@ struct TapTerms {
   double l2Prime;
 };
 
-TapTerms tapTerms(TapType itap, float pipeDt) {
+TapTerms tapTerms(TapType itap, double pipeDt, double flangeL1) {
   switch (itap) {
     case TapType::corner:
       return {0.0, 0.0};  // L1 = L2′ = 0
     case TapType::dAndDHalf:
       return {0.039f, 0.47f};  // L1 = 1
-    default:
+    case TapType::flange:
+    case TapType::venaContracta:
       break;
   }
-  const float l1 = roundToFloat(25.4f / static_cast<double>(pipeDt));
   // Up to 58.62 mm, where 0.09·L1 would exceed 0.039, the coefficient of the term is 0.039
   // itself, not 0.039·L1: that keeps C continuous where the two forms meet.
-  if (pipeDt <= 58.62f) return {0.039f, l1};
-  return {0.09f * static_cast<double>(l1), l1};
+  if (pipeDt <= 58.62f) return {0.039f, flangeL1};
+  return {0.09f * flangeL1, flangeL1};
 }
 
 }  // namespace
 
+double stolzDischargeCoefficient(TapType itap, double pipeDt, double flangeL1, double beta,
+                                 double reynoldsPower) {
+  const TapTerms taps = tapTerms(itap, pipeDt, flangeL1);
+  const double b = beta;
+  const double b2 = b * b;
+  const double b3 = b2 * b;
+  const double b4 = b2 * b2;
+  const double b8 = b4 * b4;
+  return 0.5959f + 0.0312f * std::pow(b, static_cast<double>(2.1f)) - 0.184f * b8 +
+         0.0029f * std::pow(b, 2.5) * reynoldsPower +
+         taps.fourthPowerCoefficient * b4 / (1.0 - b4) - 0.0337f * taps.l2Prime * b3;
+}
+
 StolzResult stolzFlowCoefficient(TapType itap, float pipeDt, float ab2, float reynolds) {
-  const TapTerms taps = tapTerms(itap, pipeDt);
+  // The passes hold L1 and 10⁶/Re in single precision, as they store every quantity.
+  const double flangeL1 = roundToFloat(kFlangeTapInchMm / static_cast<double>(pipeDt));
   const float reynoldsTerm = roundToFloat(millionOverReynolds(reynolds));
   const double reynoldsPower = std::pow(static_cast<double>(reynoldsTerm), 0.75);
 
@@ -45,16 +60,10 @@ StolzResult stolzFlowCoefficient(TapType itap, float pipeDt, float ab2, float re
     const double cd = result.c;
     result.m = roundToFloat(flowTerm / std::sqrt(cd * cd + flowTerm * flowTerm));
     result.beta = roundToFloat(std::sqrt(static_cast<double>(result.m)));
-
-    const double b = result.beta;
-    const double b2 = b * b;
-    const double b3 = b2 * b;
+    const double b2 = static_cast<double>(result.beta) * result.beta;
     const double b4 = b2 * b2;
-    const double b8 = b4 * b4;
     result.c =
-        roundToFloat(0.5959f + 0.0312f * std::pow(b, static_cast<double>(2.1f)) - 0.184f * b8 +
-                     0.0029f * std::pow(b, 2.5) * reynoldsPower +
-                     taps.fourthPowerCoefficient * b4 / (1.0 - b4) - 0.0337f * taps.l2Prime * b3);
+        roundToFloat(stolzDischargeCoefficient(itap, pipeDt, flangeL1, result.beta, reynoldsPower));
     result.e = roundToFloat(1.0 / std::sqrt(1.0 - b4));
     result.alpha = roundToFloat(static_cast<double>(result.c) * result.e);
   }

@@ -13,6 +13,18 @@ struct StolzResult {
   float alpha;  // flow coefficient α = C·E
 };
 
+/// stolzDischargeCoefficient: the Stolz discharge coefficient, in double,
+///   C = 0.5959 + 0.0312β^2.1 − 0.184β⁸ + 0.0029β^2.5·(10⁶/Re)^0.75 + A·β⁴/(1 − β⁴) − 0.0337·L2′·β³
+/// with the constants of the 1991 equations as single-precision figures widened to double, for
+/// the tap arrangement `itap` (corner: A = L2′ = 0; D and D/2: A = 0.039, L2′ = 0.47; flange
+/// and every other value: L2′ = `flangeL1` and A = 0.039 on pipes up to 58.62 mm, 0.09·L1
+/// above). `pipeDt` is the pipe diameter at working temperature in mm, `flangeL1` the flange
+/// spacing 25.4/Dt as the caller holds it (the five passes of sizing round it to single
+/// precision, rating does not), `beta` the diameter ratio and `reynoldsPower` (10⁶/Re)^0.75.
+/// NaN in, NaN out.
+double stolzDischargeCoefficient(TapType itap, double pipeDt, double flangeL1, double beta,
+                                 double reynoldsPower);
+
 /// stolzFlowCoefficient: splits the flow term `ab2` (α·m, dimensionless) into β and α with the
 /// Stolz discharge-coefficient equation for corner (`itap` 1), D and D/2 (2) and flange taps (3;
 /// every other value is taken as flange taps too). `pipeDt` is the pipe diameter at working

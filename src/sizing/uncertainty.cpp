@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "sizing/units.hpp"
+
 namespace sizing {
 
 double dischargeUncertainty2003(double beta, double pipeDMm, double reynoldsD) {
@@ -16,7 +18,9 @@ double dischargeUncertainty2003(double beta, double pipeDMm, double reynoldsD) {
     return std::numeric_limits<double>::quiet_NaN();
   }
   // The additions are arithmetic, as the standard has them, not root-sum-square.
-  if (pipeDMm < 71.12) percent += 0.9 * (0.75 - beta) * (2.8 - pipeDMm / 25.4);
+  if (pipeDMm < kSmallPipeLimitMm) {
+    percent += 0.9 * (0.75 - beta) * (2.8 - pipeDMm / kMmPerInch);
+  }
   if (beta > 0.5 && reynoldsD < 10000.0) percent += 0.5;
   return percent;
 }

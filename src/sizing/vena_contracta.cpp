@@ -83,13 +83,19 @@ std::optional<VenaContractaResult> venaContractaRoot(float reynolds, float pipeD
 }
 
 VenaContractaResult venaContractaFlowCoefficient(float reynolds, float pipeDt, float ab2) {
+  return solveVenaContracta(reynolds, pipeDt, ab2).result;
+}
+
+VenaContractaSolution solveVenaContracta(float reynolds, float pipeDt, float ab2) {
   const VenaContractaPasses passes = venaContractaPasses(reynolds, pipeDt, ab2);
   const VenaContractaResult& tenth = passes.tenth;
   // Written so that a NaN counts as settled: there is nothing better to return then.
   const bool settled = !(std::fabs(static_cast<double>(tenth.beta) - passes.ninthBeta) >
                          0.0001 * static_cast<double>(tenth.beta));
-  if (settled) return tenth;
-  return venaContractaRoot(reynolds, pipeDt, ab2).value_or(tenth);
+  if (settled) return {tenth, true};
+  const std::optional<VenaContractaResult> root = venaContractaRoot(reynolds, pipeDt, ab2);
+  if (root) return {*root, true};
+  return {tenth, false};
 }
 
 }  // namespace sizing

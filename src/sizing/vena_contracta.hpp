@@ -43,4 +43,15 @@ std::optional<VenaContractaResult> venaContractaRoot(float reynolds, float pipeD
 /// overflow give infinite or NaN results by IEEE rules.
 VenaContractaResult venaContractaFlowCoefficient(float reynolds, float pipeDt, float ab2);
 
+/// VenaContractaSolution: what venaContractaFlowCoefficient returns, and whether it solves
+/// α·m = ab2: `solved` is false when the passes did not settle and there is no root, so that
+/// the tenth pass stands.
+struct VenaContractaSolution {
+  VenaContractaResult result;
+  bool solved;
+};
+
+/// solveVenaContracta: venaContractaFlowCoefficient's result with its `solved` flag.
+VenaContractaSolution solveVenaContracta(float reynolds, float pipeDt, float ab2);
+
 }  // namespace sizing

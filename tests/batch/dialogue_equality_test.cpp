@@ -145,7 +145,9 @@ TEST(DialogueEquality, GeneratedCases) {
         << c.tag << ": taps " << c.taps << ", flow " << c.flowMax << "/" << c.flowAvg << " unit "
         << c.flowUnit << ", pipe " << c.pipeId << ", dp " << c.dp;
   }
-  EXPECT_GT(compared, kCases * 9 / 10);
+  // A case without a valid solution (a bore that would need β near 1, whose pressure loss
+  // comes out negative; C above 1) is an error row and is not compared.
+  EXPECT_GT(compared, kCases * 4 / 5);
 }
 
 }  // namespace

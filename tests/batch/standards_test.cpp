@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,17 +52,15 @@ std::vector<Solved> solve(const std::string& rows, Standard defaultStandard = St
   return solved;
 }
 
-// Equal figure for figure, an empty (NaN) figure equal to an empty one.
+// Equal figure for figure, an empty figure equal to an empty one.
 bool sameFigures(const RowOutcome& a, const RowOutcome& b) {
-  for (std::size_t i = 0; i < a.figures.size(); ++i) {
-    const bool bothEmpty = std::isnan(a.figures[i]) && std::isnan(b.figures[i]);
-    if (!bothEmpty && a.figures[i] != b.figures[i]) return false;
-  }
-  return true;
+  return a.figures == b.figures;
 }
 
-double relative(double actual, double expected) {
-  return std::fabs(actual - expected) / std::fabs(expected);
+// The relative difference; NaN (which fails every bound) for an empty figure.
+double relative(std::optional<double> actual, std::optional<double> expected) {
+  if (!actual || !expected) return std::nan("");
+  return std::fabs(*actual - *expected) / std::fabs(*expected);
 }
 
 // The published water case: D = 73.66 mm, d = 50 mm, D and D/2 taps, 999.1 kg/m3, 1.1 mPa·s,
@@ -88,7 +87,7 @@ TEST(Standards, A2003RowReproducesThePublishedWaterFigures) {
   EXPECT_LE(relative(s[1].outcome.solved, 50.0), 1e-12);                // mm
   EXPECT_LE(relative(s[2].outcome.solved, 17.0), 1e-12);                // kPa
   EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
-  EXPECT_TRUE(std::isnan(s[0].outcome.figure(Result::uEpsilon)));
+  EXPECT_TRUE(!s[0].outcome.figure(Result::uEpsilon).has_value());
   EXPECT_EQ(s[0].outcome.noReport, kNoReportFor2003);
 }
 
@@ -116,7 +115,7 @@ TEST(Standards, A1991RowIsTheRowWithoutAStandard) {
   EXPECT_EQ(s[0].outcome.solved, s[1].outcome.solved);
   EXPECT_TRUE(sameFigures(s[0].outcome, s[1].outcome));
   EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
-  EXPECT_TRUE(std::isnan(s[0].outcome.figure(Result::uC)));
+  EXPECT_TRUE(!s[0].outcome.figure(Result::uC).has_value());
   // --standard 2003 makes the row without a cell a 2003 row, and only that one.
   const std::vector<Solved> t = solve("A,," + rest + "B,1991," + rest, Standard::iso2003);
   EXPECT_EQ(t[0].row.standard, Standard::iso2003);
@@ -145,12 +144,12 @@ TEST(Standards, TheTwoStandardsDifferAsTheirEquationsSay) {
   EXPECT_LE(relative(iso2003.figure(Result::pressureLoss), 34.17343851760154), 1e-10);  // kPa
   EXPECT_NE(iso1991.figure(Result::c), iso2003.figure(Result::c));
   // The flows differ by the ratio of C·ε (E is the same), up to the Reynolds numbers' effect.
-  const double ratio = (iso2003.figure(Result::c) * iso2003.figure(Result::epsilon)) /
-                       (iso1991.figure(Result::c) * iso1991.figure(Result::epsilon));
-  EXPECT_NEAR(iso2003.solved / iso1991.solved, ratio, 1e-3 * ratio);
-  EXPECT_TRUE(std::isnan(iso1991.figure(Result::uC)));
-  EXPECT_DOUBLE_EQ(iso2003.figure(Result::uC), 0.5);
-  EXPECT_DOUBLE_EQ(iso2003.figure(Result::uEpsilon), 0.03365384615384615);  // 3.5Δp/(κp1) %
+  const double ratio = (*iso2003.figure(Result::c) * *iso2003.figure(Result::epsilon)) /
+                       (*iso1991.figure(Result::c) * *iso1991.figure(Result::epsilon));
+  EXPECT_NEAR(*iso2003.solved / *iso1991.solved, ratio, 1e-3 * ratio);
+  EXPECT_TRUE(!iso1991.figure(Result::uC).has_value());
+  EXPECT_DOUBLE_EQ(*iso2003.figure(Result::uC), 0.5);
+  EXPECT_DOUBLE_EQ(*iso2003.figure(Result::uEpsilon), 0.03365384615384615);  // 3.5Δp/(κp1) %
   EXPECT_EQ(iso1991.noReport, kNoReportForGas);
   EXPECT_EQ(iso2003.noReport, kNoReportForGas);
 }
@@ -210,11 +209,12 @@ TEST(Standards, ASolvedBoreRatedBackGivesTheFlowAgain) {
     ASSERT_EQ(sized.size(), 1u);
     ASSERT_NE(sized[0].outcome.status, Status::error) << sized[0].outcome.messages;
     char bore[32];
-    std::snprintf(bore, sizeof bore, "%.17g", sized[0].outcome.solved);
+    std::snprintf(bore, sizeof bore, "%.17g", sized[0].outcome.solved.value_or(0.0));
     const std::vector<Solved> rated = solve(fill(row, "flow", "", bore));
     ASSERT_EQ(rated.size(), 1u);
     ASSERT_NE(rated[0].outcome.status, Status::error) << rated[0].outcome.messages;
-    EXPECT_LE(relative(rated[0].outcome.solved, 10.0), 1e-12) << rated[0].outcome.solved;
+    EXPECT_LE(relative(rated[0].outcome.solved, 10.0), 1e-12)
+        << rated[0].outcome.solved.value_or(0.0);
   }
 }
 
@@ -227,9 +227,9 @@ TEST(Standards, LimitsOfUseAreWarningsWithStableCodes) {
   EXPECT_EQ(o.status, Status::warning);
   EXPECT_EQ(o.warnings, "beta;pressure-ratio");
   EXPECT_EQ(o.messages, "beta outside 0.1 to 0.75; pressure ratio p2/p1 below 0.75");
-  EXPECT_GT(o.solved, 0.0);
-  EXPECT_TRUE(std::isnan(o.figure(Result::uC)));
-  EXPECT_TRUE(std::isnan(o.figure(Result::uEpsilon)));
+  EXPECT_GT(o.solved.value_or(0.0), 0.0);
+  EXPECT_TRUE(!o.figure(Result::uC).has_value());
+  EXPECT_TRUE(!o.figure(Result::uEpsilon).has_value());
 
   // A viscous oil through flange taps: the flange taps' Reynolds limit, in their words.
   const std::vector<Solved> oil =
@@ -245,8 +245,8 @@ TEST(Standards, NormalVolumeFlowsAreMassFlowsThroughTheNormalDensity) {
                                       "M,2003,gas,bore,flange,28.8,,t/h,32," + rest);
   ASSERT_EQ(s.size(), 2u);
   ASSERT_EQ(s[0].fault, "");
-  EXPECT_DOUBLE_EQ(s[0].outcome.solved, s[1].outcome.solved);
-  EXPECT_DOUBLE_EQ(s[0].outcome.figure(Result::qcal), 36000.0);
+  EXPECT_DOUBLE_EQ(*s[0].outcome.solved, *s[1].outcome.solved);
+  EXPECT_DOUBLE_EQ(*s[0].outcome.figure(Result::qcal), 36000.0);
 }
 
 TEST(Standards, RowsThatCannotBeSolvedSaySo) {

@@ -7,20 +7,20 @@
 
 namespace {
 
-using checks::Violation;
-using checks::Violations;
+using checks::Finding;
+using checks::Findings;
 using sizing::TapType;
 
-constexpr Violation kBore = Violation::bore;
-constexpr Violation kPipe = Violation::pipe;
-constexpr Violation kBeta = Violation::beta;
-constexpr Violation kRed = Violation::reynolds;
+constexpr Finding kBore = Finding::bore;
+constexpr Finding kPipe = Finding::pipe;
+constexpr Finding kBeta = Finding::beta;
+constexpr Finding kRed = Finding::reynolds;
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-Violations violationsOf(std::initializer_list<Violation> list) {
-  Violations violations;
-  for (const Violation violation : list) violations.add(violation);
+Findings violationsOf(std::initializer_list<Finding> list) {
+  Findings violations;
+  for (const Finding violation : list) violations.add(violation);
   return violations;
 }
 
@@ -31,7 +31,7 @@ struct StolzCase {
   float boreDt;
   float beta;
   float redAv;
-  std::initializer_list<Violation> expected;
+  std::initializer_list<Finding> expected;
 };
 
 TEST(StolzApplicabilityTest, LimitsOrderAndMessages) {
@@ -88,7 +88,7 @@ TEST(StolzApplicabilityTest, FlangeReynoldsLimitIsRoundedInSinglePrecision) {
   // above the exact product.
   struct Case {
     float redAv;
-    std::initializer_list<Violation> expected;
+    std::initializer_list<Finding> expected;
   };
   const Case cases[] = {
       {31758.30078125F,  {}    },
@@ -106,7 +106,7 @@ struct VenaCase {
   float pipeD20;
   float beta;
   float redAv;
-  std::initializer_list<Violation> expected;
+  std::initializer_list<Finding> expected;
 };
 
 TEST(VenaContractaApplicabilityTest, LimitsOrderAndMessages) {
@@ -141,7 +141,7 @@ TEST(ApplicabilityTest, PicksTheCheckOfTheTapType) {
   results.redAv = 1.0E5F;
   struct Case {
     TapType itap;
-    std::initializer_list<Violation> expected;
+    std::initializer_list<Finding> expected;
   };
   const Case cases[] = {
       {TapType::corner,         {kBore, kPipe}},
@@ -158,14 +158,14 @@ TEST(ApplicabilityTest, PicksTheCheckOfTheTapType) {
 }
 
 TEST(ViolationsTest, KeepsTheOrderOfAdding) {
-  Violations violations;
+  Findings violations;
   EXPECT_TRUE(violations.empty());
-  violations.add(Violation::pipe);
-  violations.add(Violation::reynolds);
+  violations.add(Finding::pipe);
+  violations.add(Finding::reynolds);
   ASSERT_EQ(violations.size(), 2U);
-  EXPECT_EQ(*violations.begin(), Violation::pipe);
-  EXPECT_EQ(*(violations.begin() + 1), Violation::reynolds);
-  EXPECT_FALSE(violations == violationsOf({Violation::reynolds, Violation::pipe}));
+  EXPECT_EQ(*violations.begin(), Finding::pipe);
+  EXPECT_EQ(*(violations.begin() + 1), Finding::reynolds);
+  EXPECT_FALSE(violations == violationsOf({Finding::reynolds, Finding::pipe}));
 }
 
 }  // namespace

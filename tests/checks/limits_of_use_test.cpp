@@ -10,7 +10,7 @@ namespace {
 
 using sizing::TapType;
 
-std::vector<LimitOfUse> listed(const LimitsOfUse& limits) {
+std::vector<Finding> listed(const Findings& limits) {
   return {limits.begin(), limits.end()};
 }
 
@@ -23,9 +23,9 @@ TEST(LimitsOfUse2003, ChecksEachLimitWithInclusiveBounds) {
     double beta;
     double reynoldsD;
     std::optional<double> pressureRatio;
-    std::vector<LimitOfUse> expected;
+    std::vector<Finding> expected;
   };
-  using L = LimitOfUse;
+  using L = Finding;
   const Case kCases[] = {
       {"inside",                       TapType::corner, 50.0,  100.0,  0.5,    1e5,     std::nullopt, {}                                                        },
       {"on every bound",               TapType::corner, 12.5,  50.0,   0.25,   5000.0,  0.75,         {}                                                        },
@@ -85,7 +85,7 @@ TEST(LimitsOfUse2003, ChecksEachLimitWithInclusiveBounds) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const LimitsOfUse limits =
+    const Findings limits =
         limitsOfUse2003(c.taps, c.boreMm, c.pipeDMm, c.beta, c.reynoldsD, c.pressureRatio);
     EXPECT_EQ(listed(limits), c.expected);
     EXPECT_EQ(limits.size(), c.expected.size());
@@ -94,12 +94,12 @@ TEST(LimitsOfUse2003, ChecksEachLimitWithInclusiveBounds) {
 }
 
 TEST(LimitsOfUse2003, TellsWhetherTheCoefficientsUncertaintyApplies) {
-  const LimitsOfUse gasOnly = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 1e5, 0.6);
-  EXPECT_TRUE(gasOnly.contains(LimitOfUse::pressureRatio));
-  EXPECT_TRUE(gasOnly.coversDischargeCoefficient());
-  const LimitsOfUse lowRe = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 100.0, 0.6);
-  EXPECT_FALSE(lowRe.coversDischargeCoefficient());
-  EXPECT_FALSE(lowRe.contains(LimitOfUse::bore));
+  const Findings gasOnly = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 1e5, 0.6);
+  EXPECT_TRUE(gasOnly.contains(Finding::pressureRatio));
+  EXPECT_TRUE(coversDischargeCoefficient(gasOnly));
+  const Findings lowRe = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 100.0, 0.6);
+  EXPECT_FALSE(coversDischargeCoefficient(lowRe));
+  EXPECT_FALSE(lowRe.contains(Finding::bore));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-using checks::Violation;
+using checks::Finding;
 using sizing::TapType;
 using textio::cp932;
 
@@ -23,23 +23,23 @@ TEST(CheckMessagesTest, EachCheckWritesItsOwnTexts) {
   const std::string_view venaRed = cp932<u8"      レイノズル数が範囲を外れています。">;
   struct Case {
     TapType itap;
-    Violation violation;
+    Finding violation;
     std::string_view message;
   };
   const Case cases[] = {
-      {TapType::corner,         Violation::bore,     bore      },
-      {TapType::corner,         Violation::pipe,     pipe      },
-      {TapType::corner,         Violation::beta,     cornerBeta},
-      {TapType::corner,         Violation::reynolds, red       },
-      {TapType::dAndDHalf,      Violation::bore,     bore      },
-      {TapType::dAndDHalf,      Violation::beta,     beta      },
-      {TapType::flange,         Violation::pipe,     pipe      },
-      {TapType::flange,         Violation::beta,     beta      },
-      {TapType::flange,         Violation::reynolds, red       },
-      {static_cast<TapType>(0), Violation::beta,     beta      },
-      {TapType::venaContracta,  Violation::pipe,     venaPipe  },
-      {TapType::venaContracta,  Violation::beta,     venaBeta  },
-      {TapType::venaContracta,  Violation::reynolds, venaRed   },
+      {TapType::corner,         Finding::bore,     bore      },
+      {TapType::corner,         Finding::pipe,     pipe      },
+      {TapType::corner,         Finding::beta,     cornerBeta},
+      {TapType::corner,         Finding::reynolds, red       },
+      {TapType::dAndDHalf,      Finding::bore,     bore      },
+      {TapType::dAndDHalf,      Finding::beta,     beta      },
+      {TapType::flange,         Finding::pipe,     pipe      },
+      {TapType::flange,         Finding::beta,     beta      },
+      {TapType::flange,         Finding::reynolds, red       },
+      {static_cast<TapType>(0), Finding::beta,     beta      },
+      {TapType::venaContracta,  Finding::pipe,     venaPipe  },
+      {TapType::venaContracta,  Finding::beta,     venaBeta  },
+      {TapType::venaContracta,  Finding::reynolds, venaRed   },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()

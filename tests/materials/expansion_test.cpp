@@ -97,9 +97,10 @@ TEST(ExpansionCoefficient, EveryLimitBelongsToTheBandBelowIt) {
       SCOPED_TRACE(::testing::Message() << "code " << code << " limit " << table[i].upperLimit);
       EXPECT_LT(table[i].upperLimit, table[i + 1].upperLimit);
       const float limit = table[i].upperLimit;
-      EXPECT_EQ(expansionCoefficient(static_cast<MaterialCode>(code), limit), table[i].coefficient);
+      EXPECT_EQ(expansionCoefficient(static_cast<MaterialCode>(code), limit),
+                static_cast<float>(table[i].coefficient));
       EXPECT_EQ(expansionCoefficient(static_cast<MaterialCode>(code), std::nextafter(limit, kInf)),
-                table[i + 1].coefficient);
+                static_cast<float>(table[i + 1].coefficient));
     }
   }
 }

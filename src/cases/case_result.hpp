@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "checks/finding.hpp"
+#include "sizing/sizing_results.hpp"
+
+namespace cases {
+
+/// CaseFigures: every figure of a solved case, in the unit its name states. An empty figure
+/// does not apply to the case (tap positions of corner and flange taps, uncertainties of 1991
+/// cases, every figure of a case that failed).
+struct CaseFigures {
+  std::optional<double> pipeDtMm;            // pipe at working temperature
+  std::optional<double> boreDtMm;            // bore at working temperature
+  std::optional<double> beta;                // d/D
+  std::optional<double> m;                   // β²
+  std::optional<double> c;                   // discharge coefficient (vena contracta: 0.6, shown)
+  std::optional<double> e;                   // velocity of approach factor 1/√(1 − β⁴)
+  std::optional<double> alpha;               // flow coefficient
+  std::optional<double> reynoldsMax;         // pipe Reynolds number at the maximum flow
+  std::optional<double> reynoldsAverage;     // pipe Reynolds number at the average flow
+  std::optional<double> upstreamTapMm;       // D and D/2, vena contracta taps
+  std::optional<double> downstreamTapMm;     // D and D/2, vena contracta taps
+  std::optional<double> pressureLossMmH2O;   // the pressure loss across the element
+  std::optional<double> pipeAreaExpansion;   // E1 = 1 + 2k·(T − 20) of the pipe material
+  std::optional<double> plateAreaExpansion;  // E2, of the plate material
+  std::optional<double> calculatedFlow;      // qcal, in the case's flow unit (m3/h or t/h)
+  std::optional<double> epsilon;             // expansibility factor, 1 for a liquid
+  std::optional<double> dischargeUncertaintyPercent;      // 2003 cases within the limits
+  std::optional<double> expansibilityUncertaintyPercent;  // 2003 gases within the limits
+  // The unknown of the case: exactly one of these, by Case::solve.
+  std::optional<double> boreD20Mm;  // bore cases
+  std::optional<double> flowMax;    // flow cases, in the case's flow unit
+  std::optional<double> dpMmH2O;    // dp cases
+};
+
+/// Figure: names of the fields of CaseFigures, for a failure to name the figure it concerns.
+enum class Figure : std::uint8_t {
+  pipeDt,
+  boreDt,
+  beta,
+  m,
+  c,
+  e,
+  alpha,
+  reynoldsMax,
+  reynoldsAverage,
+  upstreamTap,
+  downstreamTap,
+  pressureLoss,
+  pipeAreaExpansion,
+  plateAreaExpansion,
+  calculatedFlow,
+  epsilon,
+  dischargeUncertainty,
+  expansibilityUncertainty,
+  boreD20,
+  flowMax,
+  dp,
+};
+
+/// FigureField: a Figure and its field.
+struct FigureField {
+  Figure figure;
+  std::optional<double> CaseFigures::*field;
+};
+
+/// kFigureFields: every field of CaseFigures, in the order of Figure.
+inline constexpr std::array<FigureField, 21> kFigureFields{
+    {
+     {Figure::pipeDt, &CaseFigures::pipeDtMm},
+     {Figure::boreDt, &CaseFigures::boreDtMm},
+     {Figure::beta, &CaseFigures::beta},
+     {Figure::m, &CaseFigures::m},
+     {Figure::c, &CaseFigures::c},
+     {Figure::e, &CaseFigures::e},
+     {Figure::alpha, &CaseFigures::alpha},
+     {Figure::reynoldsMax, &CaseFigures::reynoldsMax},
+     {Figure::reynoldsAverage, &CaseFigures::reynoldsAverage},
+     {Figure::upstreamTap, &CaseFigures::upstreamTapMm},
+     {Figure::downstreamTap, &CaseFigures::downstreamTapMm},
+     {Figure::pressureLoss, &CaseFigures::pressureLossMmH2O},
+     {Figure::pipeAreaExpansion, &CaseFigures::pipeAreaExpansion},
+     {Figure::plateAreaExpansion, &CaseFigures::plateAreaExpansion},
+     {Figure::calculatedFlow, &CaseFigures::calculatedFlow},
+     {Figure::epsilon, &CaseFigures::epsilon},
+     {Figure::dischargeUncertainty, &CaseFigures::dischargeUncertaintyPercent},
+     {Figure::expansibilityUncertainty, &CaseFigures::expansibilityUncertaintyPercent},
+     {Figure::boreD20, &CaseFigures::boreD20Mm},
+     {Figure::flowMax, &CaseFigures::flowMax},
+     {Figure::dp, &CaseFigures::dpMmH2O},
+     }
+};
+
+constexpr bool figureFieldsInOrder() {
+  for (std::size_t i = 0; i < kFigureFields.size(); ++i) {
+    if (kFigureFields[i].figure != static_cast<Figure>(i)) return false;
+  }
+  return kFigureFields.size() == static_cast<std::size_t>(Figure::dp) + 1;
+}
+static_assert(figureFieldsInOrder(), "kFigureFields lists every Figure once, in its order");
+
+/// CaseInput: the input by which a failure is named: the taps, or the quantity that the case
+/// solves for or that made it fail.
+enum class CaseInput : std::uint8_t { taps, bore, flowMax, dp };
+
+/// FailureReason: why a case has no valid solution.
+enum class FailureReason : std::uint8_t {
+  noEquation,             // the standard has no equation for the taps
+  boreNotBelowPipe,       // the given bore is not below the pipe at working temperature
+  noSolution,             // the equations give no solution for the inputs
+  betaNotBelowOne,        // the gate: β not inside (0, 1) at working temperature
+  outsideZeroToOne,       // the gate: C or ε not inside (0, 1]
+  notFinite,              // the gate: a figure that applies is not finite
+  negativePressureLoss,   // the gate: the pressure loss below zero
+  flowCoefficientNoRoot,  // the gate: vena contracta passes that did not settle and no root
+};
+
+/// CaseFailure: a case without a valid solution: the input it is named by, the reason and,
+/// for the gate's reasons, the figure and its value.
+struct CaseFailure {
+  CaseInput input;
+  FailureReason reason;
+  std::optional<Figure> figure;
+  double value = 0;
+};
+
+/// CaseResult: what solving a case gives. With a failure, every figure is empty and there are
+/// no findings.
+struct CaseResult {
+  CaseFigures figures;
+  // The figures are single-precision values (1991 liquid bores, as the dialogue's sizing
+  // stores them): a writer writes the shortest float that reads back to each.
+  bool singlePrecision = false;
+  checks::Findings findings;
+  std::optional<CaseFailure> failure;
+  // 1991 liquid bores: the sizing's results as the dialogue stores them, for its report.
+  std::optional<sizing::SizingResults> stored;
+};
+
+}  // namespace cases

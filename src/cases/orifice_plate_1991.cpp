@@ -1,0 +1,223 @@
+#include <cmath>
+#include <optional>
+
+#include "cases/case_quantities.hpp"
+#include "cases/orifice_plate.hpp"
+#include "checks/applicability.hpp"
+#include "sizing/downstream_tap.hpp"
+#include "sizing/gas.hpp"
+#include "sizing/gas_1991.hpp"
+#include "sizing/pressure_loss.hpp"
+#include "sizing/rating.hpp"
+#include "sizing/round_to_float.hpp"
+#include "sizing/size_orifice.hpp"
+#include "sizing/units.hpp"
+
+namespace cases {
+namespace {
+
+using sizing::roundToFloat;
+using sizing::TapType;
+
+// The ΔP of 1991's expansibility equation reaches down to p2/p1 = 0.75, as that of 2003 does.
+constexpr double kLowestPressureRatio = 0.75;
+
+CaseResult failed(CaseInput input, FailureReason reason) {
+  CaseResult result;
+  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
+  return result;
+}
+
+CaseInput solvedInput(Solve solve) {
+  switch (solve) {
+    case Solve::bore:
+      return CaseInput::bore;
+    case Solve::flow:
+      return CaseInput::flowMax;
+    case Solve::dp:
+      break;
+  }
+  return CaseInput::dp;
+}
+
+// The tap positions of a rated or gas case, from the pipe as entered (as sizing measures them).
+void setTapPositions(const Case& kase, double beta, CaseFigures& f) {
+  if (!sizing::tapFacts(kase.taps).hasTapPositions) return;
+  const double pipeD20 = kase.pipeD20Mm.value;
+  f.upstreamTapMm = pipeD20;
+  f.downstreamTapMm = kase.taps == TapType::venaContracta
+                          ? pipeD20 * sizing::downstreamTapRatio(static_cast<float>(beta))
+                          : 0.5 * pipeD20;
+}
+
+CaseResult sizeLiquidBore(const Case& kase) {
+  const sizing::SizingInputs inputs = singlePrecisionInputs(kase);
+  const sizing::SizingSolution solution = sizing::solveSizing(inputs);
+  const sizing::SizingResults& s = solution.results;
+  if (!std::isfinite(s.bore20) || !(s.bore20 > 0.0f) || !std::isfinite(s.qcal)) {
+    return failed(CaseInput::bore, FailureReason::noSolution);
+  }
+  CaseResult result;
+  result.singlePrecision = true;
+  result.stored = s;
+  CaseFigures& f = result.figures;
+  f.pipeDtMm = s.pipeDt;
+  f.boreDtMm = s.boreDt;
+  f.beta = s.beta;
+  f.m = s.m;
+  f.c = s.c;
+  f.e = s.e;
+  f.alpha = s.alpha;
+  f.reynoldsMax = s.redMax;
+  f.reynoldsAverage = s.redAv;
+  if (sizing::tapFacts(kase.taps).hasTapPositions) {
+    f.upstreamTapMm = s.xu;
+    f.downstreamTapMm = s.xd;
+  }
+  f.pressureLossMmH2O = s.pl;
+  f.pipeAreaExpansion = s.e1;
+  f.plateAreaExpansion = s.e2;
+  f.calculatedFlow = s.qcal;
+  f.epsilon = 1.0;
+  f.boreD20Mm = s.bore20;
+  result.findings = checks::applicability(inputs, s);
+  if (!solution.flowCoefficientSolved) {
+    result.failure =
+        CaseFailure{CaseInput::bore, FailureReason::flowCoefficientNoRoot, Figure::alpha, s.alpha};
+  }
+  return result;
+}
+
+CaseResult rateLiquid(const Case& kase) {
+  const double t = kase.temperatureC.value;
+  const sizing::RatingPlate plate = ratingPlate(kase);
+  if (!(plate.boreDt < plate.pipeDt)) {
+    return failed(CaseInput::bore, FailureReason::boreNotBelowPipe);
+  }
+  const std::optional<sizing::RatingResult> rated =
+      kase.solve == Solve::flow ? sizing::rateFlow(plate, kase.dpMmH2O.value)
+                                : sizing::rateDp(plate, massFlowKgPerH(kase, kase.flowMax));
+  if (!rated || !std::isfinite(rated->massFlow) || !std::isfinite(rated->dp)) {
+    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+  }
+  const sizing::FlowCoefficient& k = rated->coefficient;
+  const double averageFlow = kase.flowAvg ? massFlowKgPerH(kase, *kase.flowAvg) : rated->massFlow;
+  const double reAvg = sizing::pipeReynolds(averageFlow, plate.pipeDt, plate.viscosity);
+  CaseResult result;
+  CaseFigures& f = result.figures;
+  f.pipeDtMm = plate.pipeDt;
+  f.boreDtMm = plate.boreDt;
+  f.beta = k.beta;
+  f.m = k.m;
+  f.c = k.c;
+  f.e = k.e;
+  f.alpha = k.alpha;
+  f.reynoldsMax = rated->reynolds;
+  f.reynoldsAverage = reAvg;
+  setTapPositions(kase, k.beta, f);
+  f.pressureLossMmH2O = sizing::pressureLoss1991(k.alpha * k.m, rated->dp);
+  f.pipeAreaExpansion = areaExpansion(kase.pipeMaterial, t);
+  f.plateAreaExpansion = areaExpansion(kase.plateMaterial, t);
+  f.calculatedFlow = flowInCaseUnit(kase, rated->massFlow);
+  f.epsilon = 1.0;
+  if (kase.solve == Solve::flow) {
+    f.flowMax = f.calculatedFlow;
+  } else {
+    f.dpMmH2O = rated->dp;
+  }
+  // The checks of the 1991 equations, on the figures rounded as the dialogue would store them.
+  sizing::SizingResults single;
+  single.pipeDt = roundToFloat(plate.pipeDt);
+  single.boreDt = roundToFloat(plate.boreDt);
+  single.beta = roundToFloat(k.beta);
+  single.redAv = roundToFloat(reAvg);
+  result.findings = checks::applicability(singlePrecisionInputs(kase), single);
+  return result;
+}
+
+CaseResult solveGas(const Case& kase) {
+  const double t = kase.temperatureC.value;
+  const sizing::RatingPlate plate = ratingPlate(kase);
+  if (kase.solve != Solve::bore && !(plate.boreDt < plate.pipeDt)) {
+    return failed(CaseInput::bore, FailureReason::boreNotBelowPipe);
+  }
+  const sizing::Gas gas{kase.kappa, absolutePressurePa(kase.pressureKgfCm2G.value)};
+  const double dp = kase.dpMmH2O.value;
+  std::optional<sizing::GasPoint1991> solved;
+  switch (kase.solve) {
+    case Solve::bore: {
+      const double flow = massFlowKgPerH(kase, kase.flowMax);
+      solved = sizing::sizeBoreGas1991(
+          plate, flow, dp, kase.flowAvg ? massFlowKgPerH(kase, *kase.flowAvg) : flow, gas);
+      break;
+    }
+    case Solve::flow:
+      solved = sizing::rateFlowGas1991(plate, dp, gas);
+      break;
+    case Solve::dp:
+      solved = sizing::rateDpGas1991(plate, massFlowKgPerH(kase, kase.flowMax), gas);
+      break;
+  }
+  if (!solved || !std::isfinite(solved->point.massFlow) || !std::isfinite(solved->point.dp)) {
+    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+  }
+  const sizing::RatingResult& rated = solved->point;
+  const sizing::FlowCoefficient& k = rated.coefficient;
+  const double boreDt = k.beta * plate.pipeDt;
+  const double averageFlow = kase.flowAvg ? massFlowKgPerH(kase, *kase.flowAvg) : rated.massFlow;
+  const double reAvg = sizing::pipeReynolds(averageFlow, plate.pipeDt, plate.viscosity);
+  CaseResult result;
+  CaseFigures& f = result.figures;
+  f.pipeDtMm = plate.pipeDt;
+  f.boreDtMm = boreDt;
+  f.beta = k.beta;
+  f.m = k.m;
+  f.c = k.c;
+  f.e = k.e;
+  f.alpha = k.alpha;
+  f.reynoldsMax = sizing::pipeReynolds(rated.massFlow, plate.pipeDt, plate.viscosity);
+  f.reynoldsAverage = reAvg;
+  setTapPositions(kase, k.beta, f);
+  f.pressureLossMmH2O = sizing::pressureLoss1991(k.alpha * k.m, rated.dp);
+  f.pipeAreaExpansion = areaExpansion(kase.pipeMaterial, t);
+  f.plateAreaExpansion = areaExpansion(kase.plateMaterial, t);
+  f.calculatedFlow = flowInCaseUnit(kase, rated.massFlow);
+  f.epsilon = solved->epsilon;
+  switch (kase.solve) {
+    case Solve::bore:
+      f.boreD20Mm = sizing::diameterAt20(boreDt, kase.plateMaterial, t);
+      break;
+    case Solve::flow:
+      f.flowMax = f.calculatedFlow;
+      break;
+    case Solve::dp:
+      f.dpMmH2O = rated.dp;
+      break;
+  }
+  // The checks of the 1991 equations, as for a rated liquid, in single precision.
+  const auto single = [](double x) { return roundToFloat(x); };
+  result.findings = kase.taps == TapType::venaContracta
+                        ? checks::venaContractaApplicability(single(kase.pipeD20Mm.value),
+                                                             single(k.beta), single(reAvg))
+                        : checks::stolzApplicability(kase.taps, single(plate.pipeDt),
+                                                     single(boreDt), single(k.beta), single(reAvg));
+  if (!(1.0 - rated.dp * sizing::kPascalPerMmH2O / gas.upstreamPressurePa >=
+        kLowestPressureRatio)) {
+    result.findings.add(checks::Finding::pressureRatio);
+  }
+  return result;
+}
+
+}  // namespace
+
+CaseResult solveOrificePlate1991(const Case& kase) {
+  switch (kase.phase) {
+    case Phase::liquid:
+      return kase.solve == Solve::bore ? sizeLiquidBore(kase) : rateLiquid(kase);
+    case Phase::gas:
+      break;
+  }
+  return solveGas(kase);
+}
+
+}  // namespace cases

@@ -1,0 +1,122 @@
+#include <cmath>
+#include <optional>
+
+#include "cases/case_quantities.hpp"
+#include "cases/orifice_plate.hpp"
+#include "checks/limits_of_use.hpp"
+#include "sizing/gas.hpp"
+#include "sizing/orifice_2003.hpp"
+#include "sizing/rating.hpp"
+#include "sizing/uncertainty.hpp"
+#include "sizing/units.hpp"
+
+namespace cases {
+namespace {
+
+CaseResult failed(CaseInput input, FailureReason reason) {
+  CaseResult result;
+  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
+  return result;
+}
+
+CaseInput solvedInput(Solve solve) {
+  switch (solve) {
+    case Solve::bore:
+      return CaseInput::bore;
+    case Solve::flow:
+      return CaseInput::flowMax;
+    case Solve::dp:
+      break;
+  }
+  return CaseInput::dp;
+}
+
+}  // namespace
+
+CaseResult solveOrificePlate2003(const Case& kase) {
+  if (!sizing::tapFacts(kase.taps).has2003Equation) {
+    return failed(CaseInput::taps, FailureReason::noEquation);
+  }
+  const double t = kase.temperatureC.value;
+  const bool gas = kase.phase == Phase::gas;
+  sizing::Conditions2003 conditions{
+      kase.taps, sizing::expandedDiameter(kase.pipeD20Mm.value, kase.pipeMaterial, t),
+      kase.densityKgPerM3.value, kase.viscosityCp.value / 1000.0, std::nullopt};
+  if (gas) conditions.gas = sizing::Gas{kase.kappa, absolutePressurePa(kase.pressureKgfCm2G.value)};
+  const double pipeDt = conditions.pipeDMm;
+  const double boreDt = sizing::expandedDiameter(kase.boreD20Mm.value, kase.plateMaterial, t);
+  if (kase.solve != Solve::bore && !(boreDt < pipeDt)) {
+    return failed(CaseInput::bore, FailureReason::boreNotBelowPipe);
+  }
+  const auto kgPerS = [&](const Entered& flow) {
+    return massFlowKgPerH(kase, flow) / sizing::kSecondsPerHour;
+  };
+  const double dpPa = kase.dpMmH2O.value * sizing::kPascalPerMmH2O;
+
+  std::optional<sizing::Point2003> point;
+  switch (kase.solve) {
+    case Solve::bore: {
+      const double flow = kgPerS(kase.flowMax);
+      point =
+          sizing::sizeBore2003(conditions, flow, dpPa, kase.flowAvg ? kgPerS(*kase.flowAvg) : flow);
+      break;
+    }
+    case Solve::flow:
+      point = sizing::rateFlow2003(conditions, boreDt, dpPa);
+      break;
+    case Solve::dp:
+      point = sizing::rateDp2003(conditions, boreDt, kgPerS(kase.flowMax));
+      break;
+  }
+  if (!point || !std::isfinite(point->massFlowKgPerS) || !std::isfinite(point->dpPa) ||
+      !std::isfinite(point->boreMm)) {
+    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+  }
+  const sizing::Point2003& p = *point;
+  const double massFlowKgPerH = p.massFlowKgPerS * sizing::kSecondsPerHour;
+  const double averageKgPerS = kase.flowAvg ? kgPerS(*kase.flowAvg) : p.massFlowKgPerS;
+  const double pipeD20 = kase.pipeD20Mm.value;
+  CaseResult result;
+  CaseFigures& f = result.figures;
+  f.pipeDtMm = pipeDt;
+  f.boreDtMm = p.boreMm;
+  f.beta = p.beta;
+  f.m = p.beta * p.beta;
+  f.c = p.c;
+  f.e = p.e;
+  f.alpha = p.c * p.e;
+  f.reynoldsMax = sizing::pipeReynoldsSi(p.massFlowKgPerS, pipeDt, conditions.viscosityPaS);
+  f.reynoldsAverage = sizing::pipeReynoldsSi(averageKgPerS, pipeDt, conditions.viscosityPaS);
+  if (sizing::tapFacts(kase.taps).hasTapPositions) {
+    f.upstreamTapMm = pipeD20;
+    f.downstreamTapMm = 0.5 * pipeD20;
+  }
+  f.pressureLossMmH2O = p.pressureLossPa / sizing::kPascalPerMmH2O;
+  f.pipeAreaExpansion = areaExpansion(kase.pipeMaterial, t);
+  f.plateAreaExpansion = areaExpansion(kase.plateMaterial, t);
+  f.calculatedFlow = flowInCaseUnit(kase, massFlowKgPerH);
+  f.epsilon = p.epsilon;
+  switch (kase.solve) {
+    case Solve::bore:
+      f.boreD20Mm = sizing::diameterAt20(p.boreMm, kase.plateMaterial, t);
+      break;
+    case Solve::flow:
+      f.flowMax = f.calculatedFlow;
+      break;
+    case Solve::dp:
+      f.dpMmH2O = p.dpPa / sizing::kPascalPerMmH2O;
+      break;
+  }
+  result.findings =
+      checks::limitsOfUse2003(kase.taps, p.boreMm, pipeDt, p.beta, p.reynoldsD, p.pressureRatio);
+  if (checks::coversDischargeCoefficient(result.findings)) {
+    f.dischargeUncertaintyPercent = sizing::dischargeUncertainty2003(p.beta, pipeDt, p.reynoldsD);
+  }
+  if (gas && !result.findings.contains(checks::Finding::pressureRatio)) {
+    f.expansibilityUncertaintyPercent = sizing::expansibilityUncertainty2003(
+        p.dpPa, conditions.gas->upstreamPressurePa, conditions.gas->kappa);
+  }
+  return result;
+}
+
+}  // namespace cases
