@@ -50,9 +50,5 @@ int main(int argc, char** argv) {
   print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo);
   textio::ShellRunner shell;
   textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
-  if (const std::optional<std::string> failure = io.startFailure()) {
-    errors.write("orifice: " + *failure + "\n");
-    return 1;
-  }
   return dialogue::runProgram(io);
 }

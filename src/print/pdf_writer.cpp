@@ -130,13 +130,7 @@ PdfResult writeJobsPdf(std::span<const std::string_view> cp932Jobs, std::string_
     pages.insert(pages.end(), std::make_move_iterator(jobPages.begin()),
                  std::make_move_iterator(jobPages.end()));
   }
-  // One codec for the title and every run: each holds a memo and two iconv handles.
   textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
-  if (codec.openError() != 0) {
-    return {
-        {},
-        "cannot convert between UTF-8 and CP932: " + std::string(std::strerror(codec.openError()))};
-  }
   std::string title;
   const std::string utf8Title(codec.toTerminal(trimBlanks(cp932Title), title));
   return writePdf(pages, paper, utf8Title, codec);

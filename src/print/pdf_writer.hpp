@@ -15,7 +15,7 @@ namespace print {
 
 /// writePdf: one PDF page of `paper` per page of `pages`, every run set in kReportFontFamily at
 /// the cells of `pageGeometryFor(paper)`, the font embedded as a subset with its Unicode map so
-/// that text extraction gives the characters back; `codec` (a UTF-8 one, opened without error)
+/// that text extraction gives the characters back; `codec` (a UTF-8 one)
 /// turns the runs' CP932 into the text set. `titleUtf8` becomes the document title, the
 /// creator is "orifice" and its version. Fails (no bytes) when the font is missing or cairo
 /// reports an error. The layout must have been made with the same geometry's grid.
@@ -23,8 +23,7 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
                    textio::TerminalCodec& codec);
 
 /// writeJobsPdf: what renderJobPdf (job_pdf.hpp) answers, made in this process: the engine's
-/// side of it. Fails as writePdf does, and when the C library cannot convert between UTF-8 and
-/// CP932 ("cannot convert between UTF-8 and CP932: Invalid argument").
+/// side of it. Fails as writePdf does.
 PdfResult writeJobsPdf(std::span<const std::string_view> cp932Jobs, std::string_view cp932Title,
                        PaperSize paper);
 

@@ -19,13 +19,6 @@ IoUnits::IoUnits(const Devices& devices, TerminalEncoding encoding)
   encoded_.reserve(8192);
 }
 
-std::optional<std::string> IoUnits::startFailure() const {
-  if (const int error = codec_.openError()) {
-    return "cannot convert between UTF-8 and CP932: " + std::string(std::strerror(error));
-  }
-  return std::nullopt;
-}
-
 bool IoUnits::resolvesToPrinter(OutputUnit unit) const {
   return unit == OutputUnit::printer && printerOpen_;
 }

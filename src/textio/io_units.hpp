@@ -34,11 +34,6 @@ class IoUnits {
  public:
   IoUnits(const Devices& devices, TerminalEncoding encoding);
 
-  /// startFailure: why the units cannot serve a dialogue, as a short lower-case message
-  /// ("cannot convert between UTF-8 and CP932: Invalid argument"), or nullopt. Checked once
-  /// before the first byte is written.
-  std::optional<std::string> startFailure() const;
-
   /// writeRecord: writes one finished record (first byte the carriage control, CP932) with the
   /// carriage-control bytes that the unit's line state calls for.
   void writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <string_view>
 
+#include "support/iconv_codec.hpp"
 #include "textio/cp932_characters.hpp"
 
 namespace textio {
@@ -90,6 +92,97 @@ TEST(TerminalCodec, AsciiRunsOfEveryLengthAroundAWholeWordKeepTheirNeighbours) {
       EXPECT_EQ(toTerminal(codec, joined({head, kanji, tail, kana})),
                 joined({head, kanjiUtf8, tail, kanaUtf8}));
     }
+  }
+}
+
+// Random texts for each direction, built from the pieces where a conversion can go wrong: ASCII
+// runs, characters CP932 has and lacks, several codes of one character, lead bytes without
+// their trail, stray and cut sequences.
+std::string randomCp932(std::mt19937& random) {
+  std::string text;
+  const int pieces = std::uniform_int_distribution<int>(0, 12)(random);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < pieces; ++i) {
+    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+      case 0:
+        text.append("FT-101 ");
+        break;
+      case 1:
+        text.push_back(static_cast<char>(byte(random)));
+        break;
+      case 2:  // a lead byte and any byte
+        text.push_back(static_cast<char>(0x81 + byte(random) % 31));
+        text.push_back(static_cast<char>(byte(random)));
+        break;
+      case 3:
+        text.push_back(static_cast<char>(0xE0 + byte(random) % 29));
+        text.push_back(static_cast<char>(0x40 + byte(random) % 0xBD));
+        break;
+      default:
+        text.append(byte(random) % 2 == 0 ? "\xED\x40" : "\xFA\x5C\x95\x5C");
+        break;
+    }
+  }
+  return text;
+}
+
+std::string randomUtf8(std::mt19937& random) {
+  auto utf8 = [](char32_t c) {
+    std::string out;
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) {
+      out = {static_cast<char>(0xC0 | (c >> 6))};
+    } else if (c < 0x10000) {
+      out = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F))};
+    } else {
+      out = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+             static_cast<char>(0x80 | ((c >> 6) & 0x3F))};
+    }
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    return out;
+  };
+  std::string text;
+  const int pieces = std::uniform_int_distribution<int>(0, 12)(random);
+  std::uniform_int_distribution<std::uint32_t> any(0, 0x10FFFF);
+  for (int i = 0; i < pieces; ++i) {
+    const char32_t c = any(random);
+    switch (std::uniform_int_distribution<int>(0, 6)(random)) {
+      case 0:
+        text.append("150.4 ");
+        break;
+      case 1:
+        text.append(utf8(0x3000 + c % 0x100));
+        break;  // kana and punctuation
+      case 2:
+        text.append(utf8(0x4E00 + c % 0x5200));
+        break;  // kanji, some CP932 lacks
+      case 3:
+        text.append(utf8(0xFF00 + c % 0x100));
+        break;  // full- and half-width forms
+      case 4:
+        if (c < 0xD800 || c >= 0xE000) text.append(utf8(c));
+        break;
+      case 5:
+        text.append(utf8(0xE0000 + c % 0x100));
+        break;  // tag characters and beyond
+      default:  // a byte of its own: stray, a lead cut short, an overlong or surrogate start
+        text.push_back(static_cast<char>(0x80 + c % 0x80));
+        break;
+    }
+  }
+  return text;
+}
+
+TEST(TerminalCodec, GeneratedTextsConvertAsIconvConvertsThem) {
+  test_support::IconvCodec iconv;
+  ASSERT_TRUE(iconv.opened());
+  TerminalCodec codec(TerminalEncoding::utf8);
+  std::mt19937 random(23);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string cp932 = randomCp932(random);
+    ASSERT_EQ(toTerminal(codec, cp932), iconv.toUtf8(cp932)) << ::testing::PrintToString(cp932);
+    const std::string utf8 = randomUtf8(random);
+    ASSERT_EQ(fromTerminal(codec, utf8), iconv.fromUtf8(utf8)) << ::testing::PrintToString(utf8);
   }
 }
 
