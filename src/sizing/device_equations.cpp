@@ -1,0 +1,267 @@
+#include "sizing/device_equations.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "sizing/cone_meter.hpp"
+#include "sizing/expansibility.hpp"
+#include "sizing/isentropic_expansibility.hpp"
+#include "sizing/nozzles.hpp"
+#include "sizing/orifice_plates_15377.hpp"
+#include "sizing/pressure_loss.hpp"
+#include "sizing/reader_harris_gallagher.hpp"
+#include "sizing/uncertainty.hpp"
+#include "sizing/venturi_tubes.hpp"
+#include "sizing/wedge_meter.hpp"
+
+namespace sizing {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::optional<double> given(double value) {
+  if (std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+// Geometry.
+double throatBeta(double boreMm, double pipeDMm) {
+  return boreMm / pipeDMm;
+}
+std::optional<double> throatForBeta(double beta, double pipeDMm) {
+  return beta * pipeDMm;
+}
+std::optional<double> coneForBeta(double beta, double pipeDMm) {
+  return coneDiameterForBeta(beta, pipeDMm);
+}
+
+// Discharge coefficients.
+double orificeC(TapType taps, double beta, double reynoldsD, double pipeDMm) {
+  return readerHarrisGallagher(taps, beta, reynoldsD, pipeDMm);
+}
+double isa1932C(TapType /*taps*/, double beta, double reynoldsD, double /*pipeDMm*/) {
+  return isa1932NozzleC(beta, reynoldsD);
+}
+double longRadiusC(TapType /*taps*/, double beta, double reynoldsD, double /*pipeDMm*/) {
+  return longRadiusNozzleC(beta, reynoldsD);
+}
+double venturiNozzleCOf(TapType /*taps*/, double beta, double /*reynoldsD*/, double /*pipeDMm*/) {
+  return venturiNozzleC(beta);
+}
+template <const VenturiTubeConstants& kTube>
+double venturiTubeC(TapType /*taps*/, double /*beta*/, double /*reynoldsD*/, double /*pipeDMm*/) {
+  return kTube.c;
+}
+double coneC(TapType /*taps*/, double /*beta*/, double /*reynoldsD*/, double /*pipeDMm*/) {
+  return kConeUncalibratedC;
+}
+double wedgeCOf(TapType /*taps*/, double beta, double /*reynoldsD*/, double /*pipeDMm*/) {
+  return wedgeC(beta);
+}
+double eccentricC(TapType /*taps*/, double beta, double /*reynoldsD*/, double /*pipeDMm*/) {
+  return eccentricOrificeC(beta);
+}
+double quarterCircleC(TapType /*taps*/, double beta, double /*reynoldsD*/, double /*pipeDMm*/) {
+  return quarterCircleOrificeC(beta);
+}
+double conicalEntranceC(TapType /*taps*/, double /*beta*/, double /*reynoldsD*/,
+                        double /*pipeDMm*/) {
+  return kConicalEntranceOrificeC;
+}
+
+// Pressure losses.
+std::optional<double> plateLoss(double beta, double c, double /*pipeDMm*/, double dp) {
+  return pressureLoss2003(beta, c, dp);
+}
+std::optional<double> noLoss(double /*beta*/, double /*c*/, double /*pipeDMm*/, double /*dp*/) {
+  return std::nullopt;
+}
+std::optional<double> venturiTubeLoss(double beta, double /*c*/, double pipeDMm, double dp) {
+  return venturiTubeLossRatio(beta, pipeDMm) * dp;
+}
+std::optional<double> coneLoss(double beta, double /*c*/, double /*pipeDMm*/, double dp) {
+  return coneLossRatio(beta) * dp;
+}
+std::optional<double> wedgeLoss(double beta, double /*c*/, double /*pipeDMm*/, double dp) {
+  return wedgeLossRatio(beta) * dp;
+}
+
+// Uncertainties of C.
+std::optional<double> orificeCU(double beta, double pipeDMm, double reynoldsD) {
+  return given(dischargeUncertainty2003(beta, pipeDMm, reynoldsD));
+}
+std::optional<double> isa1932CU(double beta, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return given(isa1932NozzleCUncertainty(beta));
+}
+std::optional<double> longRadiusCU(double /*beta*/, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return kLongRadiusNozzleCUncertainty;
+}
+std::optional<double> venturiNozzleCU(double beta, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return given(venturiNozzleCUncertainty(beta));
+}
+template <const VenturiTubeConstants& kTube>
+std::optional<double> venturiTubeCU(double /*beta*/, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return kTube.cUncertaintyPercent;
+}
+std::optional<double> coneCU(double /*beta*/, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return kConeUncalibratedCUncertainty;
+}
+std::optional<double> wedgeCU(double /*beta*/, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return kWedgeCUncertainty;
+}
+std::optional<double> eccentricCU(double beta, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return given(eccentricOrificeCUncertainty(beta));
+}
+std::optional<double> quarterCircleCU(double beta, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return given(quarterCircleOrificeCUncertainty(beta));
+}
+std::optional<double> conicalEntranceCU(double /*beta*/, double /*pipeDMm*/, double /*reynoldsD*/) {
+  return kConicalEntranceOrificeCUncertainty;
+}
+
+// Uncertainties of ε.
+std::optional<double> plateEpsilonU(double /*beta*/, double pressureRatio, double kappa) {
+  return given(expansibilityUncertainty2003(1.0 - pressureRatio, 1.0, kappa));
+}
+std::optional<double> nozzleEpsilonU(double /*beta*/, double pressureRatio, double /*kappa*/) {
+  return given(nozzleExpansibilityUncertainty(pressureRatio));
+}
+std::optional<double> venturiEpsilonU(double beta, double pressureRatio, double /*kappa*/) {
+  return given(venturiExpansibilityUncertainty(beta, pressureRatio));
+}
+std::optional<double> noEpsilonU(double /*beta*/, double /*pressureRatio*/, double /*kappa*/) {
+  return std::nullopt;
+}
+
+// Taps.
+constexpr std::array kOrificeTaps{TapType::corner, TapType::dAndDHalf, TapType::flange};
+constexpr std::array kPlateTaps15377{TapType::corner, TapType::flange};
+
+// Limits of use, one table per device, in the order of LimitFigure.
+using F = LimitFigure;
+// clang-format off
+//                                    figure          lower   β^    upper   β^    for β from  below
+constexpr DeviceLimit kIsa1932Limits[] = {
+    {F::pipe,          50.0,   0.0, 500.0,  0.0, -kInf, kInf},
+    {F::beta,          0.3,    0.0, 0.8,    0.0, -kInf, kInf},
+    {F::reynolds,      7.0e4,  0.0, 1.0e7,  0.0, -kInf, 0.44},
+    {F::reynolds,      2.0e4,  0.0, 1.0e7,  0.0, 0.44,  kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kLongRadiusLimits[] = {
+    {F::pipe,          50.0,   0.0, 630.0,  0.0, -kInf, kInf},
+    {F::beta,          0.2,    0.0, 0.8,    0.0, -kInf, kInf},
+    {F::reynolds,      1.0e4,  0.0, 1.0e7,  0.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kVenturiNozzleLimits[] = {
+    {F::bore,          50.0,   0.0, kInf,   0.0, -kInf, kInf},
+    {F::pipe,          65.0,   0.0, 500.0,  0.0, -kInf, kInf},
+    {F::beta,          0.316,  0.0, 0.775,  0.0, -kInf, kInf},
+    {F::reynolds,      1.5e5,  0.0, 2.0e6,  0.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kVenturiAsCastLimits[] = {
+    {F::pipe,          100.0,  0.0, 800.0,  0.0, -kInf, kInf},
+    {F::beta,          0.3,    0.0, 0.75,   0.0, -kInf, kInf},
+    {F::reynolds,      2.0e5,  0.0, 2.0e6,  0.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kVenturiMachinedLimits[] = {
+    {F::pipe,          50.0,   0.0, 250.0,  0.0, -kInf, kInf},
+    {F::beta,          0.4,    0.0, 0.75,   0.0, -kInf, kInf},
+    {F::reynolds,      2.0e5,  0.0, 1.0e6,  0.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kVenturiRoughWeldedLimits[] = {
+    {F::pipe,          200.0,  0.0, 1200.0, 0.0, -kInf, kInf},
+    {F::beta,          0.4,    0.0, 0.7,    0.0, -kInf, kInf},
+    {F::reynolds,      2.0e5,  0.0, 2.0e6,  0.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kConeLimits[] = {
+    {F::pipe,          50.0,   0.0, 500.0,  0.0, -kInf, kInf},
+    {F::beta,          0.45,   0.0, 0.75,   0.0, -kInf, kInf},
+    {F::reynolds,      8.0e4,  0.0, 1.2e7,  0.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kWedgeLimits[] = {
+    {F::pipe,          50.0,   0.0, 600.0,  0.0, -kInf, kInf},
+    {F::heightRatio,   0.2,    0.0, 0.6,    0.0, -kInf, kInf},
+    {F::reynolds,      1.0e4,  0.0, 9.0e6,  0.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kEccentricLimits[] = {
+    {F::bore,          50.0,   0.0, kInf,   0.0, -kInf, kInf},
+    {F::pipe,          100.0,  0.0, 1000.0, 0.0, -kInf, kInf},
+    {F::beta,          0.46,   0.0, 0.84,   0.0, -kInf, kInf},
+    {F::reynolds,      2.0e5,  2.0, 1.0e6,  1.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kQuarterCircleLimits[] = {
+    {F::bore,          15.0,   0.0, kInf,   0.0, -kInf, kInf},
+    {F::pipe,          -kInf,  0.0, 500.0,  0.0, -kInf, kInf},
+    {F::beta,          0.245,  0.0, 0.6,    0.0, -kInf, kInf},
+    {F::reynolds,      -kInf,  0.0, 1.0e5,  1.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+constexpr DeviceLimit kConicalEntranceLimits[] = {
+    {F::bore,          6.0,    0.0, kInf,   0.0, -kInf, kInf},
+    {F::pipe,          -kInf,  0.0, 500.0,  0.0, -kInf, kInf},
+    {F::beta,          0.1,    0.0, 0.316,  0.0, -kInf, kInf},
+    {F::reynolds,      250.0,  1.0, 2.0e5,  1.0, -kInf, kInf},
+    {F::pressureRatio, 0.75,   0.0, kInf,   0.0, -kInf, kInf},
+};
+// clang-format on
+
+using P = PrimaryDevice;
+using Part = DevicePart;
+using G = DeviceGeometry;
+
+// One entry per PrimaryDevice, in its order.
+// clang-format off
+constexpr std::array<DeviceEquations, kPrimaryDeviceCount> kDevices{{
+    {P::orifice,                Part::iso5167Part2Of2003, G::throatDiameter, kOrificeTaps,    false, true,
+     throatBeta, throatForBeta, orificeC,         expansibility2003,            plateLoss,       orificeCU,         plateEpsilonU,   {}},
+    {P::isa1932Nozzle,          Part::iso5167Part3Of2003, G::throatDiameter, {},              false, true,
+     throatBeta, throatForBeta, isa1932C,         isentropicExpansibility,      plateLoss,       isa1932CU,         nozzleEpsilonU,  kIsa1932Limits},
+    {P::longRadiusNozzle,       Part::iso5167Part3Of2003, G::throatDiameter, {},              false, true,
+     throatBeta, throatForBeta, longRadiusC,      isentropicExpansibility,      plateLoss,       longRadiusCU,      nozzleEpsilonU,  kLongRadiusLimits},
+    {P::venturiNozzle,          Part::iso5167Part3Of2003, G::throatDiameter, {},              false, false,
+     throatBeta, throatForBeta, venturiNozzleCOf, isentropicExpansibility,      noLoss,          venturiNozzleCU,   venturiEpsilonU, kVenturiNozzleLimits},
+    {P::venturiAsCast,          Part::iso5167Part4Of2003, G::throatDiameter, {},              false, false,
+     throatBeta, throatForBeta, venturiTubeC<kVenturiAsCast>,      isentropicExpansibility, venturiTubeLoss, venturiTubeCU<kVenturiAsCast>,      venturiEpsilonU, kVenturiAsCastLimits},
+    {P::venturiMachined,        Part::iso5167Part4Of2003, G::throatDiameter, {},              false, false,
+     throatBeta, throatForBeta, venturiTubeC<kVenturiMachined>,    isentropicExpansibility, venturiTubeLoss, venturiTubeCU<kVenturiMachined>,    venturiEpsilonU, kVenturiMachinedLimits},
+    {P::venturiRoughWelded,     Part::iso5167Part4Of2003, G::throatDiameter, {},              false, false,
+     throatBeta, throatForBeta, venturiTubeC<kVenturiRoughWelded>, isentropicExpansibility, venturiTubeLoss, venturiTubeCU<kVenturiRoughWelded>, venturiEpsilonU, kVenturiRoughWeldedLimits},
+    {P::cone,                   Part::iso5167Part5Of2016, G::coneDiameter,   {},              true,  false,
+     coneBeta,   coneForBeta,   coneC,            coneExpansibility,            coneLoss,        coneCU,            noEpsilonU,      kConeLimits},
+    {P::wedge,                  Part::iso5167Part6Of2019, G::wedgeHeight,    {},              false, false,
+     wedgeBeta,  wedgeHeightForBeta, wedgeCOf,    isentropicExpansibility,      wedgeLoss,       wedgeCU,           noEpsilonU,      kWedgeLimits},
+    {P::eccentricOrifice,       Part::isoTr15377Of2007,   G::throatDiameter, kPlateTaps15377, false, false,
+     throatBeta, throatForBeta, eccentricC,       expansibility2003,            plateLoss,       eccentricCU,       plateEpsilonU,   kEccentricLimits},
+    {P::quarterCircleOrifice,   Part::isoTr15377Of2007,   G::throatDiameter, kPlateTaps15377, false, false,
+     throatBeta, throatForBeta, quarterCircleC,   expansibility2003,            plateLoss,       quarterCircleCU,   plateEpsilonU,   kQuarterCircleLimits},
+    {P::conicalEntranceOrifice, Part::isoTr15377Of2007,   G::throatDiameter, kPlateTaps15377, false, false,
+     throatBeta, throatForBeta, conicalEntranceC, conicalEntranceExpansibility, plateLoss,       conicalEntranceCU, noEpsilonU,      kConicalEntranceLimits},
+}};
+// clang-format on
+
+constexpr bool inEnumOrder() {
+  for (std::size_t i = 0; i < kDevices.size(); ++i) {
+    if (kDevices[i].device != static_cast<PrimaryDevice>(i)) return false;
+  }
+  return true;
+}
+static_assert(inEnumOrder(), "kDevices must list the devices in the order of PrimaryDevice");
+
+}  // namespace
+
+const DeviceEquations& deviceEquations(PrimaryDevice device) {
+  return kDevices[static_cast<std::size_t>(device)];
+}
+
+}  // namespace sizing

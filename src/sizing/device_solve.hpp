@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "sizing/device_equations.hpp"
+#include "sizing/device_limits.hpp"
+#include "sizing/gas.hpp"
+#include "sizing/tap_type.hpp"
+
+namespace sizing {
+
+// The common flow equation of every primary device solved for one unknown, in double:
+//   qm = C/√(1 − β⁴) · ε · (π/4)(βD)² · √(2·Δp·ρ1),
+// with the device's forms from its DeviceEquations (d itself in place of βD where the dimension
+// is a throat). Diameters in mm at working temperature, everything else in SI units.
+
+/// DeviceConditions: the fixed quantities of a solve: the device's description, the tap
+/// arrangement (consulted by the orifice's C only), the pipe diameter D in mm, the density ρ1 in
+/// kg/m3 at upstream conditions, the dynamic viscosity μ in Pa·s, for a gas `gas`, and a
+/// calibrated C (`calibratedC`) that replaces the device's own when given.
+struct DeviceConditions {
+  const DeviceEquations* equations = nullptr;
+  TapType taps = TapType::corner;
+  double pipeDMm = 0;
+  double densityKgPerM3 = 0;
+  double viscosityPaS = 0;
+  std::optional<Gas> gas;
+  std::optional<double> calibratedC;
+};
+
+/// DevicePoint: one consistent state of the equation and the figures that follow from it.
+struct DevicePoint {
+  double boreMm;                         // the device's dimension (d, dc or h; see DeviceGeometry)
+  double massFlowKgPerS;                 // qm
+  double dpPa;                           // Δp
+  double beta;                           // the (equivalent) diameter ratio
+  double reynoldsD;                      // Re_D of the flow at which C was evaluated
+  double c;                              // discharge coefficient (the calibrated one when given)
+  double e;                              // velocity of approach factor 1/√(1 − β⁴)
+  double epsilon;                        // expansibility factor, exactly 1 for a liquid
+  std::optional<double> pressureLossPa;  // Δϖ, where the device's part gives it
+  std::optional<double> pressureRatio;   // p2/p1, gases only
+  /// The uncertainty of C in percent: the part's, only within the limits of C and for the part's
+  /// own C (none for a calibrated C).
+  std::optional<double> cUncertaintyPercent;
+  /// The uncertainty of ε in percent, gases within the pressure-ratio limit only, where the part
+  /// gives one.
+  std::optional<double> epsilonUncertaintyPercent;
+  DeviceLimitsLeft limits;  // the device's limits of use that the point leaves
+};
+
+/// evaluateDevice: the figures at the given dimension, mass flow and differential pressure, C at
+/// the Reynolds number of `reynoldsFlowKgPerS`, without solving anything.
+DevicePoint evaluateDevice(const DeviceConditions& conditions, double boreMm, double massFlowKgPerS,
+                           double dpPa, double reynoldsFlowKgPerS);
+
+/// rateFlowDevice: the mass flow that the dimension `boreMm` passes at `dpPa`, with C at that
+/// flow's own Reynolds number (solved with findRoot to 1e-12 relative where C depends on it,
+/// closed form otherwise). std::nullopt when no description is given, a quantity is not above
+/// zero or not finite, the dimension gives no β in (0, 1), Δp is not below p1 for a gas, or the
+/// solve finds no root.
+[[nodiscard]] std::optional<DevicePoint> rateFlowDevice(const DeviceConditions& conditions,
+                                                        double boreMm, double dpPa);
+
+/// sizeBoreDevice: the dimension that passes `massFlowKgPerS` at `dpPa`, with C at the Reynolds
+/// number of `reynoldsFlowKgPerS`. β is solved in (0, 1) with findRoot to 1e-12 relative, then
+/// turned into the dimension (boreForBeta). std::nullopt as for rateFlowDevice, and when no β
+/// below 1 passes the flow.
+[[nodiscard]] std::optional<DevicePoint> sizeBoreDevice(const DeviceConditions& conditions,
+                                                        double massFlowKgPerS, double dpPa,
+                                                        double reynoldsFlowKgPerS);
+
+/// rateDpDevice: the differential pressure at which `boreMm` passes `massFlowKgPerS`, C at that
+/// flow's Reynolds number: closed form for a liquid, solved in (0, p1) with findRoot to 1e-12
+/// relative for a gas. std::nullopt as for rateFlowDevice, and for a gas when no Δp below p1
+/// passes the flow.
+[[nodiscard]] std::optional<DevicePoint> rateDpDevice(const DeviceConditions& conditions,
+                                                      double boreMm, double massFlowKgPerS);
+
+}  // namespace sizing

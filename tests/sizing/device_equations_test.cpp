@@ -1,0 +1,191 @@
+#include "sizing/device_equations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "sizing/device_limits.hpp"
+#include "sizing/devices_oracle.hpp"
+#include "sizing/isentropic_expansibility.hpp"
+#include "sizing/orifice_2003.hpp"
+#include "sizing/wedge_meter.hpp"
+
+namespace sizing {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+testing::AssertionResult nearRelative(double actual, double expected, double relative) {
+  if (std::fabs(actual - expected) <= relative * std::fabs(expected)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << actual << " is not within " << relative << " relative of " << expected << " (off by "
+         << std::fabs(actual - expected) / std::fabs(expected) << ")";
+}
+
+TEST(DeviceEquations, BetaAndCAgreeWithTheIndependentImplementation) {
+  for (const oracle::OracleDeviceCoefficient& x : oracle::kOracleDeviceCoefficients) {
+    SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(x.device) << " D " << x.pipeDMm
+                                    << " dim " << x.dimMm);
+    const DeviceEquations& eq = deviceEquations(x.device);
+    const double beta = eq.beta(x.dimMm, x.pipeDMm);
+    EXPECT_TRUE(nearRelative(beta, x.beta, 1e-12));
+    const double reynolds = pipeReynoldsSi(x.massFlowKgPerS, x.pipeDMm, x.viscosityPaS);
+    EXPECT_TRUE(nearRelative(eq.dischargeCoefficient(TapType::corner, beta, reynolds, x.pipeDMm),
+                             x.c, 1e-12));
+  }
+}
+
+TEST(DeviceEquations, ExpansibilityAgreesWithTheIndependentImplementation) {
+  for (const oracle::OracleDeviceExpansibility& x : oracle::kOracleDeviceExpansibilities) {
+    SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(x.device) << " D " << x.pipeDMm
+                                    << " dim " << x.dimMm << " kappa " << x.kappa);
+    const DeviceEquations& eq = deviceEquations(x.device);
+    const double beta = eq.beta(x.dimMm, x.pipeDMm);
+    EXPECT_TRUE(nearRelative(eq.expansibility(beta, x.p2Pa / x.p1Pa, x.kappa), x.epsilon, 1e-12));
+  }
+}
+
+TEST(DeviceEquations, PressureLossAgreesWithTheIndependentImplementation) {
+  for (const oracle::OracleDeviceLoss& x : oracle::kOracleDeviceLosses) {
+    SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(x.device) << " D " << x.pipeDMm
+                                    << " dim " << x.dimMm);
+    const DeviceEquations& eq = deviceEquations(x.device);
+    const std::optional<double> loss =
+        eq.pressureLoss(eq.beta(x.dimMm, x.pipeDMm), x.c, x.pipeDMm, x.dpPa);
+    ASSERT_TRUE(loss.has_value());
+    EXPECT_TRUE(nearRelative(*loss, x.lossPa, 1e-12));
+  }
+  // The Venturi nozzle's part gives no pressure loss.
+  EXPECT_FALSE(deviceEquations(PrimaryDevice::venturiNozzle)
+                   .pressureLoss(0.5, 0.98, 100.0, 1.0e4)
+                   .has_value());
+}
+
+TEST(DeviceEquations, EachDimensionComesBackFromItsBeta) {
+  for (int i = 0; i < kPrimaryDeviceCount; ++i) {
+    const DeviceEquations& eq = deviceEquations(static_cast<PrimaryDevice>(i));
+    SCOPED_TRACE(testing::Message() << "device " << i);
+    EXPECT_EQ(eq.device, static_cast<PrimaryDevice>(i));
+    for (const double dim : {12.0, 40.0, 55.0, 90.0}) {
+      const double beta = eq.beta(dim, 100.0);
+      ASSERT_TRUE(beta > 0.0 && beta < 1.0);
+      const std::optional<double> back = eq.boreForBeta(beta, 100.0);
+      ASSERT_TRUE(back.has_value());
+      EXPECT_TRUE(nearRelative(*back, dim, 1e-11));
+    }
+  }
+  // The wedge's β is the root of the segment's share of the area: half the pipe gives √0.5.
+  EXPECT_TRUE(nearRelative(wedgeBeta(50.0, 100.0), std::sqrt(0.5), 1e-15));
+  EXPECT_FALSE(wedgeHeightForBeta(1.0, 100.0).has_value());
+  EXPECT_FALSE(wedgeHeightForBeta(kNaN, 100.0).has_value());
+}
+
+TEST(IsentropicExpansibility, IsContinuousThroughKappaOneAndExactWithoutDifferentialPressure) {
+  const double atOne = isentropicExpansibility(0.6, 0.8, 1.0);
+  for (const double kappa : {1.0 - 1e-9, 1.0 + 1e-9, 1.0 + 1e-6}) {
+    EXPECT_NEAR(isentropicExpansibility(0.6, 0.8, kappa), atOne, 2.0 * std::fabs(kappa - 1.0));
+  }
+  EXPECT_EQ(isentropicExpansibility(0.6, 1.0, 1.4), 1.0);
+  // Any differential pressure lowers ε below 1.
+  EXPECT_LT(isentropicExpansibility(0.3, 0.999, 1.4), 1.0);
+  EXPECT_TRUE(std::isnan(isentropicExpansibility(0.6, kNaN, 1.4)));
+}
+
+struct UncertaintyCase {
+  PrimaryDevice device;
+  double beta;
+  double pressureRatio;
+  std::optional<double> cPercent;
+  std::optional<double> epsilonPercent;
+};
+
+TEST(DeviceEquations, UncertaintiesFollowEachPartsBranches) {
+  constexpr double kappa = 1.4;
+  // clang-format off
+  const UncertaintyCase cases[] = {
+      {PrimaryDevice::isa1932Nozzle,          0.6,   0.9,  0.8,            2.0 * 0.1},
+      {PrimaryDevice::isa1932Nozzle,          0.7,   0.9,  2.0 * 0.7 - 0.4, 2.0 * 0.1},
+      {PrimaryDevice::longRadiusNozzle,       0.5,   0.8,  2.0,            2.0 * 0.2},
+      {PrimaryDevice::venturiNozzle,          0.5,   0.9,  1.2 + 1.5 * 0.0625, (4.0 + 100.0 * 0.00390625) * 0.1},
+      {PrimaryDevice::venturiAsCast,          0.5,   0.9,  0.7,            (4.0 + 100.0 * 0.00390625) * 0.1},
+      {PrimaryDevice::venturiMachined,        0.5,   0.9,  1.0,            (4.0 + 100.0 * 0.00390625) * 0.1},
+      {PrimaryDevice::venturiRoughWelded,     0.5,   0.9,  1.5,            (4.0 + 100.0 * 0.00390625) * 0.1},
+      {PrimaryDevice::cone,                   0.5,   0.9,  5.0,            std::nullopt},
+      {PrimaryDevice::wedge,                  0.5,   0.9,  4.0,            std::nullopt},
+      {PrimaryDevice::eccentricOrifice,       0.75,  0.9,  1.0,            3.5 * 0.1 / kappa},
+      {PrimaryDevice::eccentricOrifice,       0.8,   0.9,  2.0,            3.5 * 0.1 / kappa},
+      {PrimaryDevice::quarterCircleOrifice,   0.316, 0.9,  2.5,            3.5 * 0.1 / kappa},
+      {PrimaryDevice::quarterCircleOrifice,   0.4,   0.9,  2.0,            3.5 * 0.1 / kappa},
+      {PrimaryDevice::conicalEntranceOrifice, 0.2,   0.9,  2.0,            std::nullopt},
+      {PrimaryDevice::orifice,                0.8,   0.9,  std::nullopt,   3.5 * 0.1 / kappa},
+  };
+  // clang-format on
+  for (const UncertaintyCase& x : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "device " << static_cast<int>(x.device) << " beta " << x.beta);
+    const DeviceEquations& eq = deviceEquations(x.device);
+    const std::optional<double> c = eq.cUncertainty(x.beta, 100.0, 1.0e6);
+    const std::optional<double> e = eq.epsilonUncertainty(x.beta, x.pressureRatio, kappa);
+    ASSERT_EQ(c.has_value(), x.cPercent.has_value());
+    if (c.has_value()) {
+      EXPECT_NEAR(*c, *x.cPercent, 1e-12);
+    }
+    ASSERT_EQ(e.has_value(), x.epsilonPercent.has_value());
+    if (e.has_value()) {
+      EXPECT_NEAR(*e, *x.epsilonPercent, 1e-12);
+    }
+  }
+}
+
+struct LimitCase {
+  PrimaryDevice device;
+  DeviceState state;
+  std::vector<LimitFigure> left;
+};
+
+TEST(DeviceLimits, AreCheckedFromEachDevicesTable) {
+  using F = LimitFigure;
+  // clang-format off
+  const LimitCase cases[] = {
+      // Inside every limit, at the bounds (inclusive).
+      {PrimaryDevice::isa1932Nozzle,          {30.0, 100.0, 0.3,  7.0e4, 0.75},         {}},
+      // The ISA 1932 Reynolds range changes at β = 0.44.
+      {PrimaryDevice::isa1932Nozzle,          {43.0, 100.0, 0.43, 5.0e4, std::nullopt}, {F::reynolds}},
+      {PrimaryDevice::isa1932Nozzle,          {44.0, 100.0, 0.44, 5.0e4, std::nullopt}, {}},
+      {PrimaryDevice::isa1932Nozzle,          {85.0, 600.0, 0.85, 2.0e7, 0.7},          {F::pipe, F::beta, F::reynolds, F::pressureRatio}},
+      {PrimaryDevice::venturiNozzle,          {49.0, 98.0,  0.5,  1.0e6, std::nullopt}, {F::bore}},
+      {PrimaryDevice::venturiMachined,        {30.0, 300.0, 0.1,  2.0e6, std::nullopt}, {F::pipe, F::beta, F::reynolds}},
+      {PrimaryDevice::cone,                   {80.0, 100.0, 0.6,  5.0e4, std::nullopt}, {F::reynolds}},
+      // The wedge is bounded by h/D, not by β.
+      {PrimaryDevice::wedge,                  {19.0, 100.0, 0.3,  1.0e5, std::nullopt}, {F::heightRatio}},
+      {PrimaryDevice::wedge,                  {60.0, 100.0, 0.72, 1.0e5, std::nullopt}, {}},
+      // The eccentric plate's Reynolds range scales with β² below and β above.
+      {PrimaryDevice::eccentricOrifice,       {250.0, 500.0, 0.5, 0.5e5, std::nullopt}, {}},
+      {PrimaryDevice::eccentricOrifice,       {250.0, 500.0, 0.5, 0.49e5, std::nullopt}, {F::reynolds}},
+      {PrimaryDevice::eccentricOrifice,       {250.0, 500.0, 0.5, 5.01e5, std::nullopt}, {F::reynolds}},
+      {PrimaryDevice::quarterCircleOrifice,   {14.0, 50.0,  0.28, 2.9e4, std::nullopt}, {F::bore, F::reynolds}},
+      {PrimaryDevice::conicalEntranceOrifice, {20.0, 100.0, 0.2,  49.0,  std::nullopt}, {F::reynolds}},
+      // A NaN figure is outside its range.
+      {PrimaryDevice::longRadiusNozzle,       {50.0, 100.0, 0.5,  kNaN,  std::nullopt}, {F::reynolds}},
+      {PrimaryDevice::isa1932Nozzle,          {50.0, 100.0, kNaN, 1.0e6, std::nullopt}, {F::beta}},
+      // The orifice's limits are not in its description.
+      {PrimaryDevice::orifice,                {1.0, 10.0,   0.1,  1.0,   0.1},          {}},
+  };
+  // clang-format on
+  for (const LimitCase& x : cases) {
+    SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(x.device) << " beta "
+                                    << x.state.beta << " Re " << x.state.reynoldsD);
+    const DeviceLimitsLeft left = deviceLimitsOfUse(deviceEquations(x.device), x.state);
+    std::vector<LimitFigure> figures;
+    for (const DeviceLimit* limit : left) figures.push_back(limit->figure);
+    EXPECT_EQ(figures, x.left);
+  }
+}
+
+}  // namespace
+}  // namespace sizing
