@@ -79,7 +79,7 @@ std::string temperatureText(const RowCase& row) {
     if (entry != nullptr) text += entry->designation;
     text += " (" + shortest(range.lowest) + " to " + shortest(range.highest) + " DEG-C)";
   }
-  text += ": the diameters take its nearest band";
+  text += ": the diameters take the nearest band";
   return text;
 }
 

@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/byte_source.hpp"
-#include "batch/csv_reader.hpp"
-#include "batch/row_parser.hpp"
-#include "batch/row_solver.hpp"
+#include "support/index_rows.hpp"
 
 namespace batch {
 namespace {
@@ -23,33 +20,11 @@ constexpr const char* kHeader =
     "temperature,pressure,pressure_unit,viscosity,viscosity_unit,kappa,pipe_material,"
     "plate_material,pipe_id,dp,dp_unit,bore\n";
 
-struct Solved {
-  RowCase row;
-  RowOutcome outcome;
-  std::string fault;  // parseRow's, empty when the row was read
-};
+using Solved = test_support::SolvedRow;
 
 // Every row of `rows` (the cells after kHeader's) read and solved.
 std::vector<Solved> solve(const std::string& rows, Standard defaultStandard = Standard::iso1991) {
-  const std::string index = kHeader + rows;
-  StringSource source(index);
-  CsvReader reader(source);
-  CsvRecord record;
-  EXPECT_TRUE(reader.readRecord(record));
-  const HeaderMapping header = mapHeader(record, Solve::bore);
-  EXPECT_EQ(header.error, "");
-  std::vector<Solved> solved;
-  while (reader.readRecord(record)) {
-    Solved s;
-    const auto fault = parseRow(record, header.map, Solve::bore, s.row, defaultStandard);
-    if (fault) {
-      s.fault = *fault;
-    } else {
-      s.outcome = solveRow(s.row, record.line);
-    }
-    solved.push_back(s);
-  }
-  return solved;
+  return test_support::solveIndex(kHeader + rows, defaultStandard);
 }
 
 // Equal figure for figure, an empty figure equal to an empty one.
