@@ -1,0 +1,90 @@
+#include <cmath>
+
+#include "fluids/if97_constants.hpp"
+#include "fluids/if97_regions.hpp"
+#include "fluids/powers.hpp"
+
+namespace fluids {
+namespace {
+
+struct HelmholtzTerm {
+  int i;
+  int j;
+  double n;
+};
+
+// IF97 Table 30: the coefficient n1 of the logarithmic term and the exponents Ii, Ji and
+// coefficients ni (i = 2 … 40) of the dimensionless Helmholtz free energy
+// φ = n1 ln δ + Σ ni δ^Ii τ^Ji of region 3.
+constexpr double kRegion3LogTerm = 0.10658070028513e1;
+constexpr HelmholtzTerm kRegion3[] = {
+    {0,  0,  -0.15732845290239e2 },
+    {0,  1,  0.20944396974307e2  },
+    {0,  2,  -0.76867707878716e1 },
+    {0,  7,  0.26185947787954e1  },
+    {0,  10, -0.28080781148620e1 },
+    {0,  12, 0.12053369696517e1  },
+    {0,  23, -0.84566812812502e-2},
+    {1,  2,  -0.12654315477714e1 },
+    {1,  6,  -0.11524407806681e1 },
+    {1,  15, 0.88521043984318    },
+    {1,  17, -0.64207765181607   },
+    {2,  0,  0.38493460186671    },
+    {2,  2,  -0.85214708824206   },
+    {2,  6,  0.48972281541877e1  },
+    {2,  7,  -0.30502617256965e1 },
+    {2,  22, 0.39420536879154e-1 },
+    {2,  26, 0.12558408424308    },
+    {3,  0,  -0.27999329698710   },
+    {3,  2,  0.13899799569460e1  },
+    {3,  4,  -0.20189915023570e1 },
+    {3,  16, -0.82147637173963e-2},
+    {3,  26, -0.47596035734923   },
+    {4,  0,  0.43984074473500e-1 },
+    {4,  2,  -0.44476435428739   },
+    {4,  4,  0.90572070719733    },
+    {4,  26, 0.70522450087967    },
+    {5,  1,  0.10770512626332    },
+    {5,  3,  -0.32913623258954   },
+    {5,  26, -0.50871062041158   },
+    {6,  0,  -0.22175400873096e-1},
+    {6,  2,  0.94260751665092e-1 },
+    {6,  26, 0.16436278447961    },
+    {7,  2,  -0.13503372241348e-1},
+    {8,  26, -0.14834345352472e-1},
+    {9,  2,  0.57922953628084e-3 },
+    {9,  26, 0.32308904703711e-2 },
+    {10, 0,  0.80964802996215e-4 },
+    {10, 1,  -0.16557679795037e-3},
+    {11, 26, -0.44923899061815e-4},
+};
+
+}  // namespace
+
+Region3Point region3(double densityKgPerM3, double temperatureK) {
+  const double delta = densityKgPerM3 / kCriticalDensityKgPerM3;
+  const double tau = kCriticalTemperatureK / temperatureK;
+  const Powers<0, 11> powDelta(delta);
+  const Powers<-2, 26> powTau(tau);
+  // The sums are kept as δ·φδ, δ²·φδδ, φττ and δ·φδτ, so that no power is divided by δ.
+  double deltaPhiDelta = kRegion3LogTerm;
+  double delta2PhiDeltaDelta = -kRegion3LogTerm;
+  double phiTauTau = 0;
+  double deltaPhiDeltaTau = 0;
+  for (const HelmholtzTerm& term : kRegion3) {
+    const double i = term.i;
+    const double j = term.j;
+    const double deltaPart = term.n * powDelta[term.i];
+    deltaPhiDelta += deltaPart * i * powTau[term.j];
+    delta2PhiDeltaDelta += deltaPart * i * (i - 1) * powTau[term.j];
+    phiTauTau += deltaPart * j * (j - 1) * powTau[term.j - 2];
+    deltaPhiDeltaTau += deltaPart * i * j * powTau[term.j - 1];
+  }
+  const double rt = kGasConstantJPerKgK * temperatureK;
+  const double stiffness = 2.0 * deltaPhiDelta + delta2PhiDeltaDelta;
+  const double cross = deltaPhiDelta - tau * deltaPhiDeltaTau;
+  const double speedSquared = rt * (stiffness - cross * cross / (tau * tau * phiTauTau));
+  return {densityKgPerM3 * rt * deltaPhiDelta, rt * stiffness, std::sqrt(speedSquared)};
+}
+
+}  // namespace fluids
