@@ -4,10 +4,13 @@
 // cell and a line number that never goes back; a row that parses has finite quantities, the
 // ones it needs above zero; an outcome is either an error without figures or a solved row with a
 // finite solved cell; and the CSV written for the whole index reads back with the same number of
-// records, each with exactly as many cells as the written header (quoting is sound).
+// records, each with exactly as many cells as the written header (quoting is sound), a header
+// that holds no name twice.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,6 +35,10 @@ std::size_t countCells(std::string_view csv, std::size_t& records) {
   while (reader.readRecord(record)) {
     if (records == 0) {
       width = record.cells.size();
+      std::set<std::string, std::less<>> names;
+      for (const std::string_view name : record.cells) {
+        require(names.emplace(name).second, "no name is written twice");
+      }
     } else {
       require(record.cells.size() == width, "a written row has as many cells as the header");
     }

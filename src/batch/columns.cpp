@@ -163,6 +163,14 @@ std::int32_t findChoice(ChoiceTable choices, std::string_view name) {
   return -1;
 }
 
+int findOutputOnlyColumn(std::string_view name) {
+  name = trimBlanks(name);
+  for (std::size_t i = 0; i < kOutputOnlyColumnCount; ++i) {
+    if (equalsIgnoringCase(outputOnlyColumn(i), name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 const QuantityUnit* findUnit(UnitTable table, std::string_view name) {
   name = trimBlanks(name);
   if (name.empty()) return table.data();

@@ -185,6 +185,21 @@ inline constexpr std::array<ResultColumn, 18> kResultColumns{
      }
 };
 
+/// kOutputOnlyColumnCount: the columns that are results only, never read from an index:
+/// kStatusColumns, then kResultColumns.
+inline constexpr std::size_t kOutputOnlyColumnCount = kStatusColumns.size() + kResultColumns.size();
+
+/// outputOnlyColumn: the name of output-only column `i` (below kOutputOnlyColumnCount), in
+/// output order.
+constexpr std::string_view outputOnlyColumn(std::size_t i) {
+  return i < kStatusColumns.size() ? kStatusColumns[i]
+                                   : kResultColumns[i - kStatusColumns.size()].name;
+}
+
+/// findOutputOnlyColumn: the index of the output-only column named `name` (ASCII
+/// case-insensitive, blanks around it ignored, as known columns are matched), or -1.
+int findOutputOnlyColumn(std::string_view name);
+
 /// findChoice: the code of `name` in `choices` (ASCII case-insensitive, blanks around it
 /// ignored), or -1.
 std::int32_t findChoice(ChoiceTable choices, std::string_view name);

@@ -1,12 +1,16 @@
 #include "batch/row_parser.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <unordered_set>
+#include <utility>
 
+#include "batch/column_names.hpp"
 #include "batch/row_quantities.hpp"
 #include "sizing/round_to_float.hpp"
 
@@ -16,13 +20,16 @@ namespace {
 constexpr double kAbsoluteZero = -273.15;  // DEG-C
 
 std::string headerName(const ColumnMap& map, std::size_t cell) {
-  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
-    if (map.position[k] == static_cast<int>(cell)) return std::string(kInputColumns[k].name);
-  }
-  for (std::size_t k = 0; k < map.extra.size(); ++k) {
-    if (map.extra[k] == cell) return map.extraNames[k];
-  }
+  if (cell < map.cellNames.size() && !map.cellNames[cell].empty()) return map.cellNames[cell];
   return std::to_string(cell + 1);
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  }
+  return lowered;
 }
 
 std::string fault(const CsvRecord& record, std::string_view column, std::string_view what) {
@@ -146,7 +153,8 @@ std::string_view solveName(Solve solve) {
   return "bore";
 }
 
-HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve) {
+HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
+                        std::span<const std::string> keepColumns) {
   HeaderMapping result;
   ColumnMap& map = result.map;
   map.position.fill(-1);
@@ -155,29 +163,65 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve) {
     result.error = "line " + std::to_string(header.line) + ": " + std::string(header.fault);
     return result;
   }
+  const auto duplicate = [&](std::string_view name) {
+    result.error = "duplicate column '" + std::string(name) + "'";
+    return result;
+  };
+  std::array<bool, kOutputOnlyColumnCount> outputOnlySeen{};
+  std::unordered_set<std::string> extraNames;  // lower case: a name twice is found at once
+  map.cellNames.reserve(header.cells.size());
   for (std::size_t cell = 0; cell < header.cells.size(); ++cell) {
     const std::string_view name = trimBlanks(header.cells[cell]);
+    map.cellNames.emplace_back(name);
+    if (name.empty()) {
+      map.unnamed.push_back(cell);
+      continue;
+    }
     bool known = false;
-    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    for (std::size_t k = 0; k < kInputColumns.size() && !known; ++k) {
       if (!equalsIgnoringCase(kInputColumns[k].name, name)) continue;
-      if (map.position[k] >= 0) {
-        result.error = "duplicate column '" + std::string(kInputColumns[k].name) + "'";
-        return result;
-      }
+      if (map.position[k] >= 0) return duplicate(kInputColumns[k].name);
       map.position[k] = static_cast<int>(cell);
+      map.cellNames.back() = kInputColumns[k].name;
       known = true;
     }
-    if (!known) {
-      for (const std::string& other : map.extraNames) {
-        if (!name.empty() && equalsIgnoringCase(other, name)) {
-          result.error = "duplicate column '" + std::string(name) + "'";
-          return result;
-        }
+    if (known) continue;
+    if (const int output = findOutputOnlyColumn(name); output >= 0) {
+      if (outputOnlySeen[static_cast<std::size_t>(output)]) {
+        return duplicate(outputOnlyColumn(static_cast<std::size_t>(output)));
       }
-      map.extra.push_back(cell);
-      map.extraNames.emplace_back(name);
+      outputOnlySeen[static_cast<std::size_t>(output)] = true;
+      map.replaced.emplace_back(name);
+      continue;
+    }
+    if (!extraNames.insert(lowerCase(name)).second) return duplicate(name);
+    map.extra.push_back(cell);
+  }
+
+  // A misspelt known column would be carried through and its cells never read: refuse it while
+  // the column it resembles is absent.
+  std::vector<std::string> carried;
+  carried.reserve(kAlwaysCarriedColumns.size() + keepColumns.size());
+  for (const std::string_view name : kAlwaysCarriedColumns) {
+    carried.push_back(normalColumnName(name));
+  }
+  for (const std::string& name : keepColumns) carried.push_back(normalColumnName(name));
+  std::vector<std::pair<std::size_t, std::string>> absent;
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    if (map.position[k] < 0) absent.emplace_back(k, normalColumnName(kInputColumns[k].name));
+  }
+  for (const std::size_t cell : map.extra) {
+    const std::string& name = map.cellNames[cell];
+    const std::string normal = normalColumnName(name);
+    if (std::find(carried.begin(), carried.end(), normal) != carried.end()) continue;
+    for (const auto& [k, column] : absent) {
+      if (!normalNamesResemble(normal, column)) continue;
+      result.error = "unknown column \"" + name + "\" (did you mean \"" +
+                     std::string(kInputColumns[k].name) + "\"?)";
+      return result;
     }
   }
+
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const InputColumn& column = kInputColumns[k];
     const bool required =
@@ -190,8 +234,31 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve) {
   return result;
 }
 
+std::string replacedColumnsNotice(const ColumnMap& map) {
+  if (map.replaced.empty()) return {};
+  std::string text = map.replaced.size() == 1 ? "column " : "columns ";
+  for (std::size_t i = 0; i < map.replaced.size(); ++i) {
+    if (i > 0) text.append(", ");
+    text.append("\"" + map.replaced[i] + "\"");
+  }
+  text.append(
+      " replaced by this run's results (a column named like a result is never carried through; "
+      "rename a column of your own to keep it)");
+  return text;
+}
+
 std::string_view standardName(Standard standard) {
   return standard == Standard::iso2003 ? "2003" : "1991";
+}
+
+std::string_view phaseName(Phase phase) {
+  switch (phase) {
+    case Phase::gas:
+      return "gas";
+    case Phase::liquid:
+      break;
+  }
+  return "liquid";
 }
 
 std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
@@ -199,9 +266,15 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (!record.fault.empty()) {
     return fault(record, headerName(map, record.faultCell), record.fault);
   }
-  for (std::size_t cell = map.headerCells; cell < record.cells.size(); ++cell) {
-    if (!trimBlanks(record.cells[cell]).empty()) {
-      return fault(record, std::to_string(cell + 1), "a cell beyond the header's columns");
+  if (record.cells.size() > map.headerCells) {
+    // Whatever they hold: an unquoted "1,200" moves every later cell one column on.
+    return fault(record, std::to_string(map.headerCells + 1),
+                 std::to_string(record.cells.size()) + " cells, but the header has " +
+                     std::to_string(map.headerCells));
+  }
+  for (const std::size_t cell : map.unnamed) {
+    if (cell < record.cells.size() && !trimBlanks(record.cells[cell]).empty()) {
+      return fault(record, std::to_string(cell + 1), "a cell under a column without a name");
     }
   }
   row = RowCase{};

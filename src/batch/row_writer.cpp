@@ -1,10 +1,13 @@
 #include "batch/row_writer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "textio/terminal_codec.hpp"
 
@@ -30,6 +33,49 @@ std::string_view statusName(Status status) {
   return "error";
 }
 
+// The cell that the row applied, for the columns whose cell may be empty or spelled otherwise:
+// `solve`, `standard`, `phase` and the unit columns; nothing for the other columns or a row that
+// did not parse.
+std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row) {
+  if (row.row == nullptr) return std::nullopt;
+  switch (static_cast<InputIndex>(k)) {
+    case InputIndex::solve:
+      return solveName(row.solve);
+    case InputIndex::standard:
+      return standardName(row.row->standard);
+    case InputIndex::phase:
+      return phaseName(row.row->phase);
+    case InputIndex::flowUnit:
+      return row.row->flowUnit->name;
+    case InputIndex::pressureUnit:
+      return row.row->pressureUnit->name;
+    case InputIndex::viscosityUnit:
+      return row.row->viscosityUnit->name;
+    case InputIndex::dpUnit:
+      return row.row->dpUnit->name;
+    case InputIndex::tag:
+    case InputIndex::job:
+    case InputIndex::fluid:
+    case InputIndex::taps:
+    case InputIndex::flowMax:
+    case InputIndex::flowAvg:
+    case InputIndex::density:
+    case InputIndex::temperature:
+    case InputIndex::pressure:
+    case InputIndex::viscosity:
+    case InputIndex::pipeMaterial:
+    case InputIndex::plateMaterial:
+    case InputIndex::pipeId:
+    case InputIndex::dp:
+    case InputIndex::bore:
+    case InputIndex::kappa:
+    case InputIndex::densityNormal:
+    case InputIndex::count:
+      break;
+  }
+  return std::nullopt;
+}
+
 class CsvWriter : public RowWriter {
  public:
   CsvWriter(OutputEncoding encoding, char separator)
@@ -50,7 +96,7 @@ class CsvWriter : public RowWriter {
     for (const InputColumn& column : kInputColumns) add(column.name);
     for (const std::string_view name : kStatusColumns) add(name);
     for (const ResultColumn& column : kResultColumns) add(column.name);
-    for (const std::string& name : map.extraNames) add(name);
+    for (const std::size_t cell : map.extra) add(map.cellNames[cell]);
     finishLine(line, out);
   }
 
@@ -62,10 +108,8 @@ class CsvWriter : public RowWriter {
       if (k > 0) line.push_back(separator_);
       if (k == solved && outcome.solved) {
         appendShortest(line, *outcome.solved, outcome.singlePrecision);
-      } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
-        line.append(solveName(row.solve));
-      } else if (k == static_cast<std::size_t>(InputIndex::standard) && row.row != nullptr) {
-        line.append(standardName(row.row->standard));
+      } else if (const auto applied = appliedCell(k, row)) {
+        appendCell(line, *applied);
       } else {
         appendCell(line, cellAt(row.record, map.position[k]));
       }
@@ -145,49 +189,79 @@ nlohmann::ordered_json textOrNull(std::string_view text) {
   return std::string(text);
 }
 
+// The codes of a ';'-separated `warnings` cell.
+nlohmann::ordered_json warningCodes(std::string_view warnings) {
+  nlohmann::ordered_json codes = nlohmann::ordered_json::array();
+  while (!warnings.empty()) {
+    const std::size_t end = std::min(warnings.find(';'), warnings.size());
+    if (end > 0) codes.push_back(std::string(warnings.substr(0, end)));
+    warnings.remove_prefix(std::min(end + 1, warnings.size()));
+  }
+  return codes;
+}
+
+// The members are appended without the name look-up of the object's own insertion, which grows
+// with the number of columns: the names are unique (the header map sees to it).
+class JsonObject {
+ public:
+  explicit JsonObject(std::size_t size)
+      : object_(nlohmann::ordered_json::object()),
+        members_(object_.get_ref<nlohmann::ordered_json::object_t&>()) {
+    members_.reserve(size);
+  }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+  void add(std::string_view name, nlohmann::ordered_json value) {
+    members_.emplace_back(std::string(name), std::move(value));
+  }
+  void writeTo(std::string& out) const {
+    // Bytes that are not UTF-8 cannot reach here (the reader refuses them), but the replacement
+    // keeps a writer that never throws.
+    out.append(object_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    out.push_back('\n');
+  }
+
+ private:
+  nlohmann::ordered_json object_;
+  nlohmann::ordered_json::object_t::Container& members_;
+};
+
 class JsonWriter : public RowWriter {
  public:
   void writeHeader(const ColumnMap&, std::string&) override {}
 
   void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) override {
-    nlohmann::ordered_json object;
+    JsonObject object(kInputColumns.size() + kOutputOnlyColumnCount + map.extra.size());
     const RowOutcome& outcome = row.outcome;
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
       const InputColumn& column = kInputColumns[k];
-      const std::string key(column.name);
       const std::string_view cell = cellAt(row.record, map.position[k]);
       if (k == solved && outcome.solved) {
-        object[key] = number(outcome.solved, outcome.singlePrecision);
-      } else if (k == static_cast<std::size_t>(InputIndex::solve) && row.row != nullptr) {
-        object[key] = std::string(solveName(row.solve));
-      } else if (k == static_cast<std::size_t>(InputIndex::standard) && row.row != nullptr) {
-        object[key] = std::string(standardName(row.row->standard));
+        object.add(column.name, number(outcome.solved, outcome.singlePrecision));
+      } else if (const auto applied = appliedCell(k, row)) {
+        object.add(column.name, std::string(*applied));
       } else if (column.kind == CellKind::quantity) {
         const std::string_view trimmed = trimBlanks(cell);
         double value = 0;
         const auto parsed = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
         const bool isNumber = !trimmed.empty() && parsed.ec == std::errc{} &&
                               parsed.ptr == trimmed.data() + trimmed.size() && std::isfinite(value);
-        object[key] = isNumber ? nlohmann::ordered_json(value) : textOrNull(cell);
+        object.add(column.name, isNumber ? nlohmann::ordered_json(value) : textOrNull(cell));
       } else {
-        object[key] = textOrNull(cell);
+        object.add(column.name, textOrNull(cell));
       }
     }
-    object["status"] = std::string(statusName(outcome.status));
-    object["warnings"] = outcome.warnings;
-    object["messages"] = outcome.messages;
+    object.add("status", std::string(statusName(outcome.status)));
+    object.add("warnings", warningCodes(outcome.warnings));
+    object.add("messages", textOrNull(outcome.messages));
     for (const ResultColumn& column : kResultColumns) {
-      object[std::string(column.name)] =
-          number(outcome.figure(column.figure), outcome.singlePrecision);
+      object.add(column.name, number(outcome.figure(column.figure), outcome.singlePrecision));
     }
-    for (std::size_t k = 0; k < map.extra.size(); ++k) {
-      object[map.extraNames[k]] = textOrNull(cellAt(row.record, static_cast<int>(map.extra[k])));
+    for (const std::size_t cell : map.extra) {
+      object.add(map.cellNames[cell], textOrNull(cellAt(row.record, static_cast<int>(cell))));
     }
-    // Bytes that are not UTF-8 cannot reach here (the reader refuses them), but the replacement
-    // keeps a writer that never throws.
-    out.append(object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-    out.push_back('\n');
+    object.writeTo(out);
   }
 };
 

@@ -129,7 +129,7 @@ int Run::run() {
     }
     return say(inputName_, "no header", 2);
   }
-  const HeaderMapping header = mapHeader(record, options_.solve);
+  const HeaderMapping header = mapHeader(record, options_.solve, options_.keepColumns);
   if (!header.error.empty()) return say(inputName_, header.error, 2);
   const ColumnMap& map = header.map;
 
@@ -178,6 +178,9 @@ int Run::run() {
 
   const std::unique_ptr<RowWriter> writer =
       makeRowWriter(options_.format, options_.encoding, reader.separator());
+  if (const std::string notice = replacedColumnsNotice(map); !notice.empty()) {
+    say(inputName_, notice, 0);
+  }
   writer->writeHeader(map, buffer_);
 
   std::size_t rows = 0;

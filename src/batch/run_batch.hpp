@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "batch/row.hpp"
 #include "batch/row_writer.hpp"
@@ -19,6 +20,7 @@ struct BatchOptions {
   std::string reportFolder;               // --report: empty for none
   bool rawReports = false;  // --report-format prn: the printer job's bytes instead of PDF
   bool print = false;       // --print: spool each report
+  std::vector<std::string> keepColumns;  // --keep-column: carried through however they resemble
 };
 
 /// BatchDevices: standard input, output and error and the spooler (the real ones, or buffers).
@@ -31,10 +33,11 @@ struct BatchDevices {
 
 /// runBatch: reads the index, writes one output row per input row in input order as it goes,
 /// and returns the exit status. File-level faults (the input cannot be opened or read before
-/// its header, no header, a duplicate or missing required column, the output or report folder
+/// its header, no header, a duplicate, missing or misspelt column, the output or report folder
 /// cannot be opened or written, the output is the index itself) write one line "orifice: NAME:
-/// why" to `errors`, nothing else, and give 2. Row-level faults (a report that cannot be written
-/// or printed among them) mark the row `error` and the others go on;
+/// why" to `errors`, nothing else, and give 2. Output-only columns of the index are named once
+/// on `errors` before the output begins. Row-level faults (a report that cannot be written or
+/// printed among them) mark the row `error` and the others go on;
 /// then a one-line summary on `errors` and 1. A read or write failure after the header stops the
 /// run with one line and 1. Otherwise 0 (warnings do not change it).
 int runBatch(const BatchOptions& options, const BatchDevices& devices);

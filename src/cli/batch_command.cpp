@@ -76,6 +76,12 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       ->option_text("pdf|prn");
   app.add_flag("--print", options.print,
                "print each solved 1991 liquid row's report as the dialogue prints");
+  app.add_option("--keep-column", options.keepColumns,
+                 "carry column NAME through, though it looks like a misspelt known one "
+                 "(repeatable)")
+      ->option_text("NAME")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
   // CLI11 takes its arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

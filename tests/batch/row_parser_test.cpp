@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "batch/byte_source.hpp"
 #include "batch/csv_reader.hpp"
@@ -144,6 +145,101 @@ TEST(RowParser, UnitsConvertToTheDefaultUnits) {
                           : c.column == Column::viscosity ? row.viscosity.value
                                                           : row.dp.value;
     EXPECT_NEAR(actual, c.expected, 1e-9 * std::fmax(1.0, std::fabs(c.expected)));
+  }
+}
+
+HeaderMapping mapHeaderOf(const std::string& header,
+                          const std::vector<std::string>& keepColumns = {}) {
+  const std::string index = header + "\n";
+  StringSource source(index);
+  CsvReader reader(source);
+  CsvRecord record;
+  EXPECT_TRUE(reader.readRecord(record));
+  return mapHeader(record, Solve::bore, keepColumns);
+}
+
+std::vector<std::string> carriedNames(const ColumnMap& map) {
+  std::vector<std::string> names;
+  for (const std::size_t cell : map.extra) names.push_back(map.cellNames[cell]);
+  return names;
+}
+
+TEST(MapHeader, SortsCarriedReplacedAndMisspeltColumns) {
+  const std::string base(kHeader);
+  struct Case {
+    std::string header;
+    std::vector<std::string> keep;
+    std::string error;
+    std::vector<std::string> carried;
+    std::vector<std::string> replaced;
+  };
+  const Case kCases[] = {
+      {base + ",dp_units",                                                                    {},           R"(unknown column "dp_units" (did you mean "dp_unit"?))", {},                                                            {}                          },
+      {base + ", Flow Average ",
+       {},
+       R"(unknown column "Flow Average" (did you mean "flow_avg"?))",                                                                                                 {},
+       {}                                                                                                                                                                                                                                                        },
+ // A misspelt required column is named as such, not as missing.
+      {"taps,flow_max,density,temperature,viscosity,pipe_material,pipe-id,plate_material,dp",
+       {},
+       R"(unknown column "pipe-id" (did you mean "pipe_id"?))",                                                                                                       {},
+       {}                                                                                                                                                                                                                                                        },
+      {base + ",dp_unit,dp-units",                                                            {},           "",                                                       {"dp-units"},                                                  {}                          },
+      {base + ",dp_units",                                                                    {"DP Units"}, "",                                                       {"dp_units"},                                                  {}                          },
+      {base + ",pipe_od,service,Line No,notes,remarks,area",
+       {},
+       "",                                                                                                                                                            {"pipe_od", "service", "Line No", "notes", "remarks", "area"},
+       {}                                                                                                                                                                                                                                                        },
+      {base + ",status, QCAL ,service,re_max",                                                {},           "",                                                       {"service"},                                                   {"status", "QCAL", "re_max"}},
+      {base + ",status,Status",                                                               {},           "duplicate column 'status'",                              {},                                                            {}                          },
+      {base + ",service,SERVICE",                                                             {},           "duplicate column 'SERVICE'",                             {},                                                            {}                          },
+      {base + ",service,,, ",                                                                 {},           "",                                                       {"service"},                                                   {}                          },
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.header);
+    const HeaderMapping mapping = mapHeaderOf(c.header, c.keep);
+    EXPECT_EQ(mapping.error, c.error);
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(carriedNames(mapping.map), c.carried);
+    EXPECT_EQ(mapping.map.replaced, c.replaced);
+  }
+}
+
+TEST(MapHeader, EveryOutputOnlyColumnOfTheIndexIsReplaced) {
+  for (std::size_t i = 0; i < kOutputOnlyColumnCount; ++i) {
+    const std::string name(outputOnlyColumn(i));
+    const HeaderMapping mapping = mapHeaderOf(std::string(kHeader) + "," + name + ",service");
+    EXPECT_EQ(mapping.error, "") << name;
+    EXPECT_EQ(carriedNames(mapping.map), std::vector<std::string>{"service"}) << name;
+    EXPECT_EQ(mapping.map.replaced, std::vector<std::string>{name});
+  }
+  const HeaderMapping two = mapHeaderOf(std::string(kHeader) + ",qcal,Status");
+  EXPECT_EQ(replacedColumnsNotice(two.map),
+            R"(columns "qcal", "Status" replaced by this run's results (a column named like a )"
+            "result is never carried through; rename a column of your own to keep it)");
+  EXPECT_EQ(replacedColumnsNotice(mapHeaderOf(std::string(kHeader)).map), "");
+}
+
+TEST(RowParser, ACellBeyondTheHeaderOrUnderNoNameFailsTheRow) {
+  // The header ends in two blank names, as spreadsheets save it: 12 cells.
+  const std::string header = std::string(kHeader) + ",service,,";
+  const std::string cells = "1,120,990,80,0.8,1,150,6,2500";
+  struct Case {
+    std::string line;
+    std::string fault;  // empty: the row is read
+  };
+  const Case kCases[] = {
+      {cells + ",cooling,,",                 ""                                                       },
+      {cells,                                ""                                                       },
+      {cells + ",cooling,,,",                "line 2, column 13: 13 cells, but the header has 12"     },
+      {"1,1,200,990,80,0.8,1,150,6,2500,,,", "line 2, column 13: 13 cells, but the header has 12"     },
+      {cells + ",cooling,x,",                "line 2, column 11: a cell under a column without a name"},
+      {cells + ",cooling,, ",                ""                                                       },
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    const ParsedRow parsed = parse(header, c.line);
+    EXPECT_EQ(parsed.fault.value_or(""), c.fault);
   }
 }
 

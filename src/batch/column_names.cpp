@@ -1,0 +1,100 @@
+#include "batch/column_names.hpp"
+
+#include <cstddef>
+#include <utility>
+
+namespace batch {
+namespace {
+
+struct WordSpelling {
+  std::string_view written;  // as a header may write the word
+  std::string_view normal;   // as normalColumnName writes it
+};
+
+// Words that engineers spell out or shorten in column names.
+constexpr std::array<WordSpelling, 15> kWordSpellings{
+    {
+     {"average", "avg"},
+     {"ave", "avg"},
+     {"mean", "avg"},
+     {"maximum", "max"},
+     {"temp", "temperature"},
+     {"visc", "viscosity"},
+     {"press", "pressure"},
+     {"pres", "pressure"},
+     {"dens", "density"},
+     {"mat", "material"},
+     {"matl", "material"},
+     {"std", "standard"},
+     {"norm", "normal"},
+     {"number", "no"},
+     {"num", "no"},
+     }
+};
+
+bool isSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '-' || c == '_' || c == '.';
+}
+
+char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+std::string_view spelling(std::string_view word) {
+  for (const WordSpelling& s : kWordSpellings) {
+    if (s.written == word) return s.normal;
+  }
+  return word;
+}
+
+void appendWord(std::string& out, std::string word) {
+  std::string_view normal = spelling(word);
+  if (normal == word && word.size() >= 3 && word.back() == 's' && word[word.size() - 2] != 's') {
+    word.pop_back();
+    normal = spelling(word);
+  }
+  out.append(normal);
+}
+
+// Whether a and b are at most one insertion, deletion, substitution or swap of neighbours
+// apart.
+bool withinOneEdit(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  if (i == a.size()) return true;
+  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
+  if (a.substr(i + 1) == b.substr(i + 1)) return true;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
+}  // namespace
+
+std::string normalColumnName(std::string_view name) {
+  std::string out;
+  std::string word;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool camelBreak =
+        c >= 'A' && c <= 'Z' && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z';
+    if (isSeparator(c) || camelBreak) {
+      appendWord(out, std::move(word));
+      word.clear();
+    }
+    if (!isSeparator(c)) word.push_back(lower(c));
+  }
+  appendWord(out, std::move(word));
+  return out;
+}
+
+bool normalNamesResemble(std::string_view name, std::string_view column) {
+  return name == column || (column.size() >= 5 && withinOneEdit(name, column));
+}
+
+bool resemblesColumn(std::string_view name, std::string_view column) {
+  return normalNamesResemble(normalColumnName(name), normalColumnName(column));
+}
+
+}  // namespace batch

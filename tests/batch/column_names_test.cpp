@@ -1,0 +1,67 @@
+#include "batch/column_names.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "batch/columns.hpp"
+
+namespace batch {
+namespace {
+
+TEST(ColumnNames, MisspellingsResembleTheirColumnAndNothingElse) {
+  struct Case {
+    std::string_view name;
+    std::string_view column;
+    bool resembles;
+  };
+  constexpr Case kCases[] = {
+      {"dp_units",        "dp_unit",        true },
+      {"DP Unit",         "dp_unit",        true },
+      {"dp-unit",         "dp_unit",        true },
+      {"dpUnit",          "dp_unit",        true },
+      {"flow_average",    "flow_avg",       true },
+      {"Flow Maximum",    "flow_max",       true },
+      {"flow_mean",       "flow_avg",       true },
+      {"temp",            "temperature",    true },
+      {"Visc Unit",       "viscosity_unit", true },
+      {"pipe_mat",        "pipe_material",  true },
+      {"tap",             "taps",           true },
+      {"desnity",         "density",        true },
+      {"kapa",            "kappa",          true },
+      {"pipe_idd",        "pipe_id",        true },
+      {"pipe_od",         "pipe_id",        true }, // hence always carried
+      {"max_flow",        "flow_max",       false}, // the order of the words counts
+      {"tab",             "tag",            false}, // one edit only from five letters on
+      {"bor",             "bore",           false},
+      {"vapour_pressure", "pressure",       false},
+      {"fluid_model",     "fluid",          false},
+      {"density_normal",  "density",        false},
+      {"normal_density",  "density_normal", false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(resemblesColumn(c.name, c.column), c.resembles) << c.name << " / " << c.column;
+  }
+}
+
+TEST(ColumnNames, CommonIndexColumnsResembleNoKnownOrComingColumn) {
+  // Columns that later devices and fluids bring must not be confused with what indexes
+  // commonly hold, nor with each other.
+  constexpr std::array<std::string_view, 4> kComing{"primary_device", "fluid_model",
+                                                    "discharge_coefficient", "vapour_pressure"};
+  std::vector<std::string_view> columns(kComing.begin(), kComing.end());
+  for (const InputColumn& column : kInputColumns) columns.push_back(column.name);
+  std::vector<std::string_view> names(kComing.begin(), kComing.end());
+  names.insert(names.end(), kAlwaysCarriedColumns.begin(), kAlwaysCarriedColumns.end());
+  for (const std::string_view name : names) {
+    for (const std::string_view column : columns) {
+      if (name == column || (name == "pipe_od" && column == "pipe_id")) continue;
+      EXPECT_FALSE(resemblesColumn(name, column)) << name << " / " << column;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace batch

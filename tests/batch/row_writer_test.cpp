@@ -1,0 +1,121 @@
+#include "batch/row_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "batch/byte_source.hpp"
+#include "batch/columns.hpp"
+#include "batch/csv_reader.hpp"
+#include "batch/row_parser.hpp"
+
+namespace batch {
+namespace {
+
+constexpr std::string_view kHeader =
+    "taps,flow_max,density,temperature,viscosity,pipe_material,pipe_id,plate_material,dp";
+
+// An index whose header holds every output-only column once (as an earlier run writes them)
+// and a column of its own, and its one row, mapped and parsed.
+struct Index {
+  std::string text;
+  CsvRecord header;
+  CsvRecord record;  // its cells view `cells`
+  std::vector<std::string> cells;
+  HeaderMapping mapping;
+};
+
+void readIndex(Index& index, const std::string& row) {
+  std::string header(kHeader);
+  std::string cells = row;
+  for (std::size_t i = 0; i < kOutputOnlyColumnCount; ++i) {
+    header += "," + std::string(outputOnlyColumn(i));
+    cells += ",ok";  // the earlier run's cells, here all "ok"
+  }
+  index.text = header + ",service\n" + cells + ",cooling\n";
+  StringSource source(index.text);
+  CsvReader reader(source);
+  ASSERT_TRUE(reader.readRecord(index.header));
+  index.mapping = mapHeader(index.header, Solve::bore);
+  ASSERT_EQ(index.mapping.error, "");
+  ASSERT_TRUE(reader.readRecord(index.record));
+  // The record's views point into the reader's buffer, which goes with the reader.
+  index.cells.assign(index.record.cells.begin(), index.record.cells.end());
+  index.record.cells.assign(index.cells.begin(), index.cells.end());
+}
+
+std::vector<std::string> csvHeaderNames(const std::string& csv) {
+  StringSource source(csv);
+  CsvReader reader(source);
+  CsvRecord record;
+  EXPECT_TRUE(reader.readRecord(record));
+  return {record.cells.begin(), record.cells.end()};
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(RowWriter, NoOutputHoldsANameTwiceAndTheRowsOwnStatusIsWritten) {
+  Index index;
+  readIndex(index, "flange,120,990,80,0.8,1,150,6,-5");
+  RowOutcome outcome;
+  outcome.status = Status::error;
+  outcome.messages = "line 2, column dp: not above zero: \"-5\"";
+  outcome.figures.fill(kNotApplicable);
+  const WrittenRow row{index.record, nullptr, Solve::bore, outcome};
+
+  std::string csv;
+  const auto csvWriter = makeRowWriter(OutputFormat::csv, OutputEncoding::utf8, ',');
+  csvWriter->writeHeader(index.mapping.map, csv);
+  csvWriter->writeRow(index.mapping.map, row, csv);
+  const std::vector<std::string> names = csvHeaderNames(csv);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  EXPECT_EQ(names.back(), "service");
+  EXPECT_EQ(occurrences(csv, ",error,"), 1U);
+  EXPECT_EQ(occurrences(csv, ",ok"), 0U);
+
+  std::string json;
+  const auto jsonWriter = makeRowWriter(OutputFormat::json, OutputEncoding::utf8, ',');
+  jsonWriter->writeHeader(index.mapping.map, json);
+  jsonWriter->writeRow(index.mapping.map, row, json);
+  for (const std::string& name : names) EXPECT_EQ(occurrences(json, '"' + name + "\":"), 1U);
+  EXPECT_EQ(occurrences(json, R"("status":"error")"), 1U);
+  EXPECT_EQ(occurrences(json, R"("warnings":[])"), 1U);
+  EXPECT_EQ(occurrences(json, R"("service":"cooling")"), 1U);
+}
+
+TEST(RowWriter, JsonWritesWarningsAsCodesAndNoMessagesAsNull) {
+  Index index;
+  readIndex(index, "flange,120,990,80,0.8,1,150,6,2500");
+  struct Case {
+    std::string warnings;
+    std::string messages;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"",               "",             R"("warnings":[],"messages":null)"                         },
+      {"beta",           "beta outside", R"("warnings":["beta"],"messages":"beta outside")"         },
+      {"bore;pipe;beta", "a; b; c",      R"("warnings":["bore","pipe","beta"],"messages":"a; b; c")"},
+  };
+  for (const Case& c : kCases) {
+    RowOutcome outcome;
+    outcome.status = c.warnings.empty() ? Status::ok : Status::warning;
+    outcome.warnings = c.warnings;
+    outcome.messages = c.messages;
+    outcome.figures.fill(kNotApplicable);
+    std::string json;
+    makeRowWriter(OutputFormat::json, OutputEncoding::utf8, ',')
+        ->writeRow(index.mapping.map, {index.record, nullptr, Solve::bore, outcome}, json);
+    EXPECT_EQ(occurrences(json, c.expected), 1U) << json;
+  }
+}
+
+}  // namespace
+}  // namespace batch
