@@ -68,7 +68,6 @@ TEST(RowWriter, NoOutputHoldsANameTwiceAndTheRowsOwnStatusIsWritten) {
   RowOutcome outcome;
   outcome.status = Status::error;
   outcome.messages = "line 2, column dp: not above zero: \"-5\"";
-  outcome.figures.fill(kNotApplicable);
   const WrittenRow row{index.record, nullptr, Solve::bore, outcome};
 
   std::string csv;
@@ -109,7 +108,6 @@ TEST(RowWriter, JsonWritesWarningsAsCodesAndNoMessagesAsNull) {
     outcome.status = c.warnings.empty() ? Status::ok : Status::warning;
     outcome.warnings = c.warnings;
     outcome.messages = c.messages;
-    outcome.figures.fill(kNotApplicable);
     std::string json;
     makeRowWriter(OutputFormat::json, OutputEncoding::utf8, ',')
         ->writeRow(index.mapping.map, {index.record, nullptr, Solve::bore, outcome}, json);
