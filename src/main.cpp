@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/batch_command.hpp"
@@ -31,9 +32,10 @@ int main(int argc, char** argv) {
   if (!arguments.empty() && arguments.front() == "batch") {
     // Reports go the dialogue's way to the printer: PDF or raw as the destination takes them.
     textio::LpSpooler lp;
-    print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(),
-                                   dialogue::reportTagNo);
-    return cli::runBatchCommand(std::span(arguments).subspan(1), {0, screen, errors, spooler});
+    print::PrintSettings settings = print::printSettingsFromEnvironment();
+    settings.askOncePerRun = true;  // one destination for the run: nothing changes it
+    print::PrintingSpooler spooler(lp, std::move(settings), dialogue::reportTagNo, {}, &errors);
+    return cli::runBatchCommand(std::span(arguments).subspan(1), {0, screen, errors, spooler, 1});
   }
   const cli::CommandLine commandLine = cli::parseCommandLine(arguments);
   if (commandLine.action != cli::CommandLineAction::runDialogue) {
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
 
   textio::FdLineSource keyboard(0);
   textio::LpSpooler lp;
-  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo);
+  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo,
+                                 {}, &errors);
+  spooler.keepOutOfFile(0, "standard input");
+  spooler.keepOutOfFile(1, "standard output");
   textio::ShellRunner shell;
   textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
   return dialogue::runProgram(io);

@@ -161,6 +161,20 @@ int Run::run() {
     outputFd_ = std::make_unique<OwnedFd>(fd, true);
     outputFile_ = std::make_unique<textio::FdSink>(fd);
   }
+  // The print file must not take the place of what is read or written.
+  if (options_.print) {
+    const int outputFd = outputFd_ ? outputFd_->get() : devices_.standardOutputFd;
+    std::optional<std::string> printFile = devices_.spooler.printFileOf(input.get());
+    const char* what = "is the index being read";
+    if (!printFile && outputFd >= 0) {
+      printFile = devices_.spooler.printFileOf(outputFd);
+      what = "is the output";
+    }
+    if (printFile) {
+      if (outputCreated) ::unlink(options_.output.c_str());
+      return say(*printFile, std::string("the print file (ORIFICE_PRINT_FILE) ") + what, 2);
+    }
+  }
   if (folderMissing) {
     if (auto failure = folder_.open(folder)) {
       if (outputCreated) ::unlink(options_.output.c_str());

@@ -29,6 +29,7 @@ struct BatchDevices {
   textio::ByteSink& standardOutput;
   textio::ByteSink& errors;
   textio::PrintSpooler& spooler;
+  int standardOutputFd = -1;  // the descriptor behind standardOutput, -1 for a buffer
 };
 
 /// runBatch: reads the index, writes one output row per input row in input order as it goes,

@@ -4,11 +4,11 @@
 
 namespace print {
 
-Destination queryDestination() {
+Destination queryDestination(std::chrono::milliseconds limit) {
   const EngineLoad load = loadPrintEngine();
   // Without the engine nothing can be asked, and a raw job needs none of it.
   if (load.engine == nullptr) return {};
-  return load.engine->askScheduler();
+  return load.engine->askScheduler(limit);
 }
 
 }  // namespace print

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,16 +35,21 @@ constexpr JobFormat formatForModel(std::optional<std::string_view> makeAndModel)
 }
 
 /// Destination: what the system's default destination takes, and on which paper.
+/// `unanswered`: empty, or why the destination counts as one that cannot be asked although a
+/// scheduler is there ("the CUPS scheduler /run/cups/cups.sock did not answer within 5 s: ...").
 struct Destination {
   JobFormat format = JobFormat::raw;
   PaperSize paper = kA4;
+  std::string unanswered;
 };
 
 /// queryDestination: what the destination that `lp` without -d prints to takes (LPDEST, else
 /// PRINTER, else the lpoptions default, else the scheduler's default), asked of CUPS through the
 /// print engine (askScheduler in destination_query.hpp). Whatever keeps it from being decided
 /// (a print engine that cannot be loaded, no scheduler, no such destination, any failure to
-/// ask) gives raw on A4: the bytes every destination took before it could be asked. Never fails.
-Destination queryDestination();
+/// ask) gives raw on A4: the bytes every destination took before it could be asked. A
+/// scheduler that does not answer within `limit` (it accepts the connection and says nothing)
+/// gives the same, with `unanswered` saying so. Never fails.
+Destination queryDestination(std::chrono::milliseconds limit);
 
 }  // namespace print

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,7 +20,7 @@ namespace print {
 struct PrintEngine {
   PdfResult (*writeJobsPdf)(std::span<const std::string_view> cp932Jobs,
                             std::string_view cp932Title, PaperSize paper);
-  Destination (*askScheduler)();
+  Destination (*askScheduler)(std::chrono::milliseconds limit);
 };
 
 /// kPrintEngineEntry: the module's one exported function, `const PrintEngine* (void)`.

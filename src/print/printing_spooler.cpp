@@ -1,10 +1,10 @@
 #include "print/printing_spooler.hpp"
 
+#include <charconv>
 #include <cstdlib>
 #include <utility>
 
 #include "print/job_pdf.hpp"
-#include "print/output_file.hpp"
 
 namespace print {
 
@@ -19,15 +19,50 @@ std::optional<std::string> environmentValue(const char* name) {
 }  // namespace
 
 PrintSettings printSettingsFromEnvironment() {
-  return {environmentValue("ORIFICE_PRINT_FORMAT"), environmentValue("ORIFICE_PRINT_FILE")};
+  PrintSettings settings{environmentValue("ORIFICE_PRINT_FORMAT"),
+                         environmentValue("ORIFICE_PRINT_FILE")};
+  if (const std::optional<std::string> limit = environmentValue("ORIFICE_SCHEDULER_TIMEOUT_MS")) {
+    long long milliseconds = 0;
+    const auto [end, error] =
+        std::from_chars(limit->data(), limit->data() + limit->size(), milliseconds);
+    if (error == std::errc() && end == limit->data() + limit->size() && milliseconds > 0) {
+      settings.schedulerLimit = std::chrono::milliseconds(milliseconds);
+    }
+  }
+  return settings;
 }
 
 PrintingSpooler::PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings,
-                                 TitleOfJob titleOf, DestinationQuery askDestination)
+                                 TitleOfJob titleOf, DestinationQuery askDestination,
+                                 textio::ByteSink* notices)
     : spooler_(spooler),
       settings_(std::move(settings)),
       titleOf_(std::move(titleOf)),
-      askDestination_(std::move(askDestination)) {}
+      askDestination_(std::move(askDestination)),
+      notices_(notices) {
+  if (settings_.file) file_.emplace(*settings_.file);
+}
+
+void PrintingSpooler::keepOutOfFile(int fd, std::string what) {
+  if (file_) file_->keepOut(fd, std::move(what));
+}
+
+std::optional<std::string> PrintingSpooler::printFileOf(int fd) const {
+  if (file_ && file_->isFileOf(fd)) return file_->path();
+  return std::nullopt;
+}
+
+Destination PrintingSpooler::destination() {
+  if (asked_) return *asked_;
+  Destination answer =
+      askDestination_ ? askDestination_() : queryDestination(settings_.schedulerLimit);
+  if (!answer.unanswered.empty() && !noticeGiven_) {
+    noticeGiven_ = true;
+    if (notices_ != nullptr) notices_->write("orifice: " + answer.unanswered + "\n");
+  }
+  if (settings_.askOncePerRun) asked_ = answer;
+  return answer;
+}
 
 std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
   std::optional<JobFormat> format;
@@ -35,35 +70,29 @@ std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
     format = parseJobFormat(*settings_.format);
     if (!format) return "ORIFICE_PRINT_FORMAT is neither raw nor pdf: " + *settings_.format;
   }
-  if (settings_.file) return submitToFile(job, format.value_or(JobFormat::pdf));
+  if (file_) return submitToFile(job, format.value_or(JobFormat::pdf));
 
-  // The destination is asked for every job: the user may change the queue at a pause.
-  Destination destination;
+  Destination asked;
   if (!format) {
-    destination = askDestination_();
-    format = destination.format;
+    asked = destination();
+    format = asked.format;
   }
   if (*format == JobFormat::raw) return spooler_.submit(job);
-  const PdfResult pdf =
-      renderJobPdf(job, titleOf_ ? titleOf_(job) : std::string(), destination.paper);
+  const PdfResult pdf = renderJobPdf(job, titleOf_ ? titleOf_(job) : std::string(), asked.paper);
   if (pdf.failure) return pdf.failure;
   return spooler_.submit(pdf.pdf);
 }
 
 std::optional<std::string> PrintingSpooler::submitToFile(std::string_view job, JobFormat format) {
-  // The run's first job replaces what the file held; a raw job after it is added at its end,
-  // so that a failure never takes the reports already written.
-  if (format == JobFormat::raw) {
-    const bool first = !fileStarted_;
-    fileStarted_ = true;
-    return first ? replaceFile(*settings_.file, job) : appendToFile(*settings_.file, job);
-  }
-  // A PDF is one document: it is made again with every page and then put in place at once.
-  fileJobs_.emplace_back(job);
-  const std::vector<std::string_view> jobs(fileJobs_.begin(), fileJobs_.end());
-  const PdfResult pdf = renderJobPdf(jobs, titleOf_ ? titleOf_(fileJobs_.front()) : std::string());
+  if (format == JobFormat::raw) return file_->write(job);
+  // Each report is made once, as a PDF of its own, and added to the document as an update.
+  const PdfResult pdf = renderJobPdf(job, titleOf_ ? titleOf_(job) : std::string());
   if (pdf.failure) return pdf.failure;
-  return replaceFile(*settings_.file, pdf.pdf);
+  std::string revision;
+  if (auto failure = filePdf_.nextRevision(pdf.pdf, revision)) return failure;
+  if (auto failure = file_->write(revision)) return failure;
+  filePdf_.revisionWritten();
+  return std::nullopt;
 }
 
 }  // namespace print

@@ -25,7 +25,7 @@ fail=0
 
 run() {  # VAR=VALUE...: the case without lp; sets status
   env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" "$@" \
-    "$binary" < "$case_dir/input" > "$work/stdout" 2> "$work/stderr"
+    "$binary" < "${input:-$case_dir/input}" > "$work/stdout" 2> "$work/stderr"
   status=$?
 }
 succeeded() {  # NAME
@@ -85,6 +85,49 @@ failing "unknown format" "ORIFICE_PRINT_FORMAT is neither raw nor pdf: ps" \
   ORIFICE_PRINT_FILE="$work/x" ORIFICE_PRINT_FORMAT=ps
 failing "unwritable file" "cannot write $work/missing/report.pdf: No such file or directory" \
   ORIFICE_PRINT_FILE="$work/missing/report.pdf"
+
+# A print file that is the program's standard output or standard input, under another name:
+# the first report fails and the file keeps what it held.
+ln -s screen "$work/screen-link"
+env -i PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" \
+  ORIFICE_PRINT_FILE="$work/screen-link" "$binary" < "$case_dir/input" > "$work/screen" 2> "$work/stderr"
+status=$?
+printf '\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: cannot write %s: it is standard output\r\n' \
+  "$work/screen-link" > "$work/expected"
+[ "$status" = 1 ] || { echo "print file is standard output: exit status $status"; fail=1; }
+cmp -s "$work/stderr" "$work/expected" || { echo "print file is standard output: standard error:"; cat "$work/stderr"; fail=1; }
+head -c 4 "$work/screen" | grep -q '%PDF' && { echo "print file is standard output: the screen became a PDF"; fail=1; }
+cp "$case_dir/input" "$work/answers"
+input=$work/answers failing "print file is standard input" \
+  "cannot write $work/answers: it is standard input" ORIFICE_PRINT_FILE="$work/answers"
+cmp -s "$work/answers" "$case_dir/input" || { echo "print file is standard input: the answers changed"; fail=1; }
+
+# A FIFO is written in place, never replaced: its reader gets the PDF of every report, or the
+# raw jobs. A symbolic link is followed: the file it names gets the PDF and the link stays.
+for format in pdf raw; do
+  rm -f "$work/fifo"; mkfifo "$work/fifo"
+  cat "$work/fifo" > "$work/fifo.out" &
+  run ORIFICE_PRINT_FILE="$work/fifo" ORIFICE_PRINT_FORMAT=$format
+  wait
+  succeeded "fifo $format"
+  [ -p "$work/fifo" ] || { echo "fifo $format: the FIFO was replaced"; fail=1; }
+done
+cmp -s "$work/fifo.out" <(cd "$case_dir" && cat $jobs) || { echo "fifo raw: the reader did not get the jobs"; fail=1; }
+ln -s target.pdf "$work/link.pdf"
+run ORIFICE_PRINT_FILE="$work/link.pdf"
+succeeded link
+[ -L "$work/link.pdf" ] || { echo "link: the symbolic link was replaced"; fail=1; }
+pages=$(pdfinfo "$work/target.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = "$(echo $jobs | wc -w)" ] || { echo "link: the target holds [$pages] pages"; fail=1; }
+
+# SOURCE_DATE_EPOCH: the same run gives the same bytes, dated then.
+for copy in a b; do
+  run ORIFICE_PRINT_FILE="$work/dated-$copy.pdf" SOURCE_DATE_EPOCH=1700000000
+  succeeded "dated $copy"
+done
+cmp -s "$work/dated-a.pdf" "$work/dated-b.pdf" || { echo "SOURCE_DATE_EPOCH: two runs differ"; fail=1; }
+pdfinfo "$work/dated-a.pdf" | grep -q '^CreationDate: *Tue Nov 14 22:13:20 2023 UTC' ||
+  { echo "SOURCE_DATE_EPOCH: $(pdfinfo "$work/dated-a.pdf" | grep CreationDate)"; fail=1; }
 
 mkdir -p "$work/alone/bin"
 cp "$binary" "$work/alone/bin/orifice"

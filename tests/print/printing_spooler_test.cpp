@@ -1,5 +1,6 @@
 #include "print/printing_spooler.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -62,7 +63,7 @@ TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
     int asked = 0;
     PrintingSpooler spooler(lp, {c.setting, std::nullopt}, titleOf, [&] {
       ++asked;
-      return Destination{c.destination, kA4};
+      return Destination{c.destination, kA4, {}};
     });
     EXPECT_EQ(spooler.submit(kJob), std::nullopt);
     EXPECT_EQ(spooler.submit(kJob), std::nullopt);
@@ -122,7 +123,8 @@ TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
   EXPECT_EQ(raw.submit("second"), std::nullopt);
   EXPECT_EQ(fileBytes(path()), std::string(kJob) + "second");
 
-  // Without a format setting the file is a PDF; a second report makes a second page of it.
+  // Without a format setting the file is a PDF; a second report makes a second page of it,
+  // added after the bytes of the first: no page is made or written again.
   PrintingSpooler pdf(lp, {std::nullopt, path()}, titleOf);
   EXPECT_EQ(pdf.submit(kJob), std::nullopt);
   const std::string onePage = fileBytes(path());
@@ -130,9 +132,23 @@ TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
   EXPECT_EQ(pdf.submit(kJob), std::nullopt);
   const std::string twoPages = fileBytes(path());
   EXPECT_TRUE(isPdf(twoPages));
-  EXPECT_NE(twoPages.find("/Count 2"), std::string::npos);
+  EXPECT_TRUE(twoPages.starts_with(onePage));
+  EXPECT_NE(twoPages.find("/Count 2", onePage.size()), std::string::npos);
   EXPECT_NE(onePage.find("/Count 1"), std::string::npos);
   EXPECT_TRUE(lp.jobs.empty());
+}
+
+TEST_F(PrintFileTest, AFileKeptOutIsNeverWritten) {
+  RecordingSpooler lp;
+  PrintingSpooler raw(lp, {"raw", path()}, titleOf);
+  EXPECT_EQ(raw.submit(kJob), std::nullopt);
+  const int fd = ::open(path().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(raw.printFileOf(fd), path());
+  raw.keepOutOfFile(fd, "standard output");
+  EXPECT_EQ(raw.submit("second"), "cannot write " + path() + ": it is standard output");
+  EXPECT_EQ(fileBytes(path()), kJob);
+  ::close(fd);
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "print/print_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "print/output_file.hpp"
+#include "textio/posix_devices.hpp"
+
+namespace print {
+
+namespace {
+
+constexpr int kMaxLinks = 40;  // as the kernel's own limit on a path's symbolic links
+
+// `path` with every symbolic link at its end replaced by what it names, relative links taken
+// from the link's folder; `path` itself when it is no link (or the links loop).
+std::string followLinks(std::string path) {
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    std::array<char, 4096> target{};
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+    if (length <= 0) return path;
+    std::string next(target.data(), static_cast<std::size_t>(length));
+    if (next.front() != '/') {
+      const std::size_t slash = path.rfind('/');
+      if (slash != std::string::npos) next.insert(0, path, 0, slash + 1);
+    }
+    path = std::move(next);
+  }
+  return path;
+}
+
+// Writes all of `bytes` to `fd`; 0 or the errno of the failure.
+int writeAll(int fd, std::string_view bytes) {
+  const textio::WriteOutcome outcome = textio::FdSink(fd).write(bytes);
+  if (outcome.taken == bytes.size()) return 0;
+  return outcome.error != 0 ? outcome.error : EIO;
+}
+
+}  // namespace
+
+PrintFile::PrintFile(std::string path) : path_(std::move(path)) {}
+
+PrintFile::~PrintFile() {
+  if (streamFd_ >= 0) ::close(streamFd_);
+}
+
+void PrintFile::keepOut(int fd, std::string what) {
+  struct stat kept {};
+  if (::fstat(fd, &kept) == 0 && S_ISREG(kept.st_mode)) {
+    keptOut_.push_back({kept.st_dev, kept.st_ino, std::move(what)});
+  }
+}
+
+bool PrintFile::isFileOf(int fd) const {
+  struct stat file {};
+  struct stat other {};
+  return ::stat(path_.c_str(), &file) == 0 && S_ISREG(file.st_mode) && ::fstat(fd, &other) == 0 &&
+         file.st_dev == other.st_dev && file.st_ino == other.st_ino;
+}
+
+std::optional<std::string> PrintFile::open() {
+  target_ = followLinks(path_);
+  struct stat existing {};
+  if (::stat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    // A device or a FIFO is written where it is: a rename would put a file in its place.
+    streamFd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (streamFd_ < 0) return "cannot write " + path_ + ": " + std::strerror(errno);
+    stream_ = true;
+  }
+  opened_ = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> PrintFile::write(std::string_view bytes) {
+  struct stat current {};
+  if (::stat(path_.c_str(), &current) == 0 && S_ISREG(current.st_mode)) {
+    for (const KeptOut& kept : keptOut_) {
+      if (kept.device == current.st_dev && kept.inode == current.st_ino) {
+        return "cannot write " + path_ + ": it is " + kept.what;
+      }
+    }
+  }
+  if (!opened_) {
+    if (auto failure = open()) return failure;
+    if (!stream_) {
+      if (auto failure = replaceFile(target_, bytes)) return failure;
+      size_ = static_cast<off_t>(bytes.size());
+      return std::nullopt;
+    }
+  }
+  if (stream_) {
+    if (const int error = writeAll(streamFd_, bytes); error != 0) {
+      return "cannot write " + path_ + ": " + std::strerror(error);
+    }
+    return std::nullopt;
+  }
+  const int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot write " + path_ + ": " + std::strerror(errno);
+  // Written after what this run wrote, and synced before it counts: a job reported as printed
+  // stays in the file whatever happens next. A failure cuts the file back to what it was.
+  int error = ::lseek(fd, size_, SEEK_SET) < 0 ? errno : 0;
+  if (error == 0) error = writeAll(fd, bytes);
+  if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+  if (error != 0 && ::ftruncate(fd, size_) == 0) ::fdatasync(fd);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return "cannot write " + path_ + ": " + std::strerror(error);
+  size_ += static_cast<off_t>(bytes.size());
+  return std::nullopt;
+}
+
+}  // namespace print
