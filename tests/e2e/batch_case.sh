@@ -45,6 +45,8 @@ if [ "$update" = --update ]; then
   if [ -s "$work/stderr" ]; then cp "$work/stderr" "$case_dir/"; else rm -f "$case_dir/stderr"; fi
   rm -rf "$case_dir/out" "$case_dir"/job-*.prn
   [ -s "$work/created" ] && cp -R "$work/actual" "$case_dir/out"
+  # git keeps no empty folder: an empty one that the run left holds a .gitkeep, not compared.
+  [ -d "$case_dir/out" ] && find "$case_dir/out" -type d -empty -exec touch {}/.gitkeep \;
   for j in $jobs; do cp "$work/lp/$j" "$case_dir/${j%.data}.prn"; done
   exit 0
 fi
@@ -52,7 +54,7 @@ fi
 . "$(dirname "$(realpath "$0")")/compare_run.sh"
 check_streams "$case_dir" "$work"
 expected_files=$( [ -d "$case_dir/out" ] &&
-  (cd "$case_dir/out" && find . -mindepth 1 \( -type f -o -type d \) | sort) )
+  (cd "$case_dir/out" && find . -mindepth 1 \( -type f -o -type d \) ! -name .gitkeep | sort) )
 if [ "$expected_files" != "$(cat "$work/created")" ]; then
   echo "MISMATCH in files written: expected [$expected_files] got [$(cat "$work/created")]"; fail=1
 else
