@@ -7,6 +7,8 @@
 
 #include "batch/quantity_units.hpp"
 #include "batch/row.hpp"
+#include "dialogue/tap_names.hpp"
+#include "materials/catalogue.hpp"
 
 namespace batch {
 
@@ -40,9 +42,9 @@ inline constexpr std::array<Choice, 2> kPhaseChoices{
      }
 };
 
-/// kTapChoices: the names, the dialogue's codes 1 to 4 and the dialogue's own tap names (UTF-8),
-/// the corner taps also with the prolonged sound mark that a keyboard types in place of the
-/// full-width hyphen.
+/// kTapChoices: the names, the dialogue's codes 1 to 4 and the dialogue's own tap names
+/// (dialogue::kTapNames, UTF-8), the corner taps also with the prolonged sound mark that a
+/// keyboard types in place of the full-width hyphen.
 inline constexpr std::array<Choice, 13> kTapChoices{
     {
      {"corner", 1},
@@ -53,37 +55,27 @@ inline constexpr std::array<Choice, 13> kTapChoices{
      {"2", 2},
      {"3", 3},
      {"4", 4},
-     {"コ－ナ－タップ", 1},
+     {dialogue::kTapNames[0].utf8, 1},
      {"コーナータップ", 1},
-     {"Ｄ・Ｄ／２タップ", 2},
-     {"フランジタップ", 3},
-     {"縮　流タップ", 4},
+     {dialogue::kTapNames[1].utf8, 2},
+     {dialogue::kTapNames[2].utf8, 3},
+     {dialogue::kTapNames[3].utf8, 4},
      }
 };
 
-/// kMaterialChoices: catalogue codes 1 to 9 and designations.
-inline constexpr std::array<Choice, 18> kMaterialChoices{
-    {
-     {"1", 1},
-     {"2", 2},
-     {"3", 3},
-     {"4", 4},
-     {"5", 5},
-     {"6", 6},
-     {"7", 7},
-     {"8", 8},
-     {"9", 9},
-     {"SS41P", 1},
-     {"SCPH2", 2},
-     {"FC20", 3},
-     {"SUS410", 4},
-     {"SUS310", 5},
-     {"SUS304", 6},
-     {"SUS316", 7},
-     {"HC", 8},
-     {"TITAN", 9},
-     }
-};
+/// kMaterialChoices: catalogue codes 1 to 9, then the catalogue's designations.
+inline constexpr auto kMaterialChoices = [] {
+  constexpr std::size_t kCount = materials::kMaterialCatalogue.size();
+  constexpr std::string_view kDigits = "123456789";
+  static_assert(kDigits.size() == kCount, "one digit per material");
+  std::array<Choice, 2 * kCount> choices{};
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const auto code = static_cast<std::int32_t>(materials::kMaterialCatalogue[i].code);
+    choices[i] = {kDigits.substr(i, 1), code};
+    choices[kCount + i] = {materials::kMaterialCatalogue[i].designation, code};
+  }
+  return choices;
+}();
 
 /// CellKind: how a column's cells are read.
 enum class CellKind : std::uint8_t {

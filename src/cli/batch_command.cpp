@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/columns.hpp"
+
 namespace cli {
 namespace {
 
@@ -37,6 +39,22 @@ std::string lowerFirst(std::string text) {
   return text;
 }
 
+// The names of a choice table, for CLI11's check, and "a|b|c" for the help.
+std::vector<std::string> choiceNames(batch::ChoiceTable choices) {
+  std::vector<std::string> names;
+  for (const batch::Choice& choice : choices) names.emplace_back(choice.name);
+  return names;
+}
+
+std::string joinedChoices(batch::ChoiceTable choices) {
+  std::string joined;
+  for (const batch::Choice& choice : choices) {
+    if (!joined.empty()) joined.push_back('|');
+    joined.append(choice.name);
+  }
+  return joined;
+}
+
 }  // namespace
 
 int runBatchCommand(std::span<const std::string_view> arguments,
@@ -54,13 +72,13 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       ->option_text("csv|json");
   std::string solve = "bore";
   app.add_option("--solve", solve, "what rows without a solve cell solve for (default: bore)")
-      ->check(CLI::IsMember({"bore", "flow", "dp"}))
-      ->option_text("bore|flow|dp");
+      ->check(CLI::IsMember(choiceNames(batch::kSolveChoices)))
+      ->option_text(joinedChoices(batch::kSolveChoices));
   std::string standard = "1991";
   app.add_option("--standard", standard,
                  "ISO 5167 equations of rows without a standard cell (default: 1991)")
-      ->check(CLI::IsMember({"1991", "2003"}))
-      ->option_text("1991|2003");
+      ->check(CLI::IsMember(choiceNames(batch::kStandardChoices)))
+      ->option_text(joinedChoices(batch::kStandardChoices));
   std::string encoding = "utf-8";
   app.add_option("--encoding", encoding,
                  "CSV output as utf-8 (LF), or for Excel as utf-8-bom or cp932 (CR LF)")
@@ -97,10 +115,10 @@ int runBatchCommand(std::span<const std::string_view> arguments,
     return 2;
   }
   options.format = format == "json" ? batch::OutputFormat::json : batch::OutputFormat::csv;
-  options.solve = solve == "flow" ? batch::Solve::flow
-                  : solve == "dp" ? batch::Solve::dp
-                                  : batch::Solve::bore;
-  options.standard = standard == "2003" ? batch::Standard::iso2003 : batch::Standard::iso1991;
+  // CLI11 has checked both names against the tables.
+  options.solve = static_cast<batch::Solve>(batch::findChoice(batch::kSolveChoices, solve));
+  options.standard =
+      static_cast<batch::Standard>(batch::findChoice(batch::kStandardChoices, standard));
   options.encoding = encoding == "utf-8-bom" ? batch::OutputEncoding::utf8Bom
                      : encoding == "cp932"   ? batch::OutputEncoding::cp932
                                              : batch::OutputEncoding::utf8;

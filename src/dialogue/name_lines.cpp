@@ -1,7 +1,9 @@
 #include "dialogue/name_lines.hpp"
 
+#include <algorithm>
 #include <string_view>
 
+#include "dialogue/tap_names.hpp"
 #include "materials/catalogue.hpp"
 #include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
@@ -15,11 +17,6 @@ using textio::cp932;
 constexpr std::string_view kPipeMaterialLabel = cp932<u8"配 管 の 材 質：">;
 constexpr std::string_view kOrificeMaterialLabel = cp932<u8"オリフィス材質：">;
 constexpr std::string_view kTapLabel = cp932<u8"オリフィスタップ：">;
-
-constexpr std::string_view kCornerTaps = cp932<u8"コ－ナ－タップ">;
-constexpr std::string_view kDAndDHalfTaps = cp932<u8"Ｄ・Ｄ／２タップ">;
-constexpr std::string_view kFlangeTaps = cp932<u8"フランジタップ">;
-constexpr std::string_view kVenaContractaTaps = cp932<u8"縮　流タップ">;
 
 // The label in column 7, the name in column 36, where the values of the report's other lines
 // stand.
@@ -37,17 +34,10 @@ void writeMaterialLine(textio::IoUnits& io, textio::OutputUnit unit, NameLine li
   }
 }
 
+// Every value outside the enum is named as vena contracta taps, the last row.
 std::string_view tapName(sizing::TapType itap) {
-  switch (itap) {
-    case sizing::TapType::corner:
-      return kCornerTaps;
-    case sizing::TapType::dAndDHalf:
-      return kDAndDHalfTaps;
-    case sizing::TapType::flange:
-      return kFlangeTaps;
-    default:
-      return kVenaContractaTaps;
-  }
+  const std::size_t index = std::min(sizing::tapIndex(itap), kTapNamesCp932.size() - 1);
+  return kTapNamesCp932[index].view();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TapSpacing tapSpacing2003(TapType taps, double pipeDMm) {
       return {1.0, 0.47};
     case TapType::flange:
       return {kMmPerInch / pipeDMm, kMmPerInch / pipeDMm};
-    default:
+    case TapType::venaContracta:
       break;
   }
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

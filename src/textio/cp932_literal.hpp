@@ -26,10 +26,11 @@ constexpr std::uint16_t cp932Of(char32_t codePoint) {
   throw "character missing from kCp932Characters";  // a compile error in a constant expression
 }
 
-// Calls `emit` with the CP932 code of each character of the UTF-8 text (terminating NUL excluded).
-template <std::size_t N, typename Emit>
-constexpr void forEachCp932(const char8_t (&utf8)[N], Emit emit) {
-  for (std::size_t i = 0; i + 1 < N;) {
+// Calls `emit` with the CP932 code of each character of the UTF-8 text (a view of char or of
+// char8_t).
+template <typename Text, typename Emit>
+constexpr void forEachCp932Of(Text utf8, Emit emit) {
+  for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     char32_t codePoint = lead;
     std::size_t length = 1;
@@ -46,6 +47,12 @@ constexpr void forEachCp932(const char8_t (&utf8)[N], Emit emit) {
     emit(cp932Of(codePoint));
     i += length;
   }
+}
+
+// Calls `emit` with the CP932 code of each character of the UTF-8 text (terminating NUL excluded).
+template <std::size_t N, typename Emit>
+constexpr void forEachCp932(const char8_t (&utf8)[N], Emit emit) {
+  forEachCp932Of(std::u8string_view(utf8, N - 1), emit);
 }
 
 template <Utf8Literal L>
@@ -67,6 +74,29 @@ inline constexpr auto cp932Bytes = [] {
 }();
 
 }  // namespace detail
+
+/// Cp932Text: the CP932 bytes of a UTF-8 text converted while compiling, held in `Capacity`
+/// bytes (a text that does not fit is a compile error).
+template <std::size_t Capacity>
+struct Cp932Text {
+  std::array<char, Capacity> bytes{};
+  std::size_t size = 0;
+
+  constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+/// toCp932: the CP932 bytes of the UTF-8 text `utf8` (a character that CP932 lacks is a
+/// compile error), for tables that hold each text once, in UTF-8.
+template <std::size_t Capacity>
+constexpr Cp932Text<Capacity> toCp932(std::string_view utf8) {
+  Cp932Text<Capacity> out;
+  detail::forEachCp932Of(utf8, [&](std::uint16_t code) {
+    if (out.size + (code > 0xFF ? 2 : 1) > Capacity) throw "text longer than its Cp932Text";
+    if (code > 0xFF) out.bytes[out.size++] = static_cast<char>(code >> 8);
+    out.bytes[out.size++] = static_cast<char>(code & 0xFF);
+  });
+  return out;
+}
 
 /// cp932: the CP932 bytes of a UTF-8 literal, converted while compiling, as a view with static
 /// storage duration. `cp932<u8"入力エラーです">` is 14 bytes. Widths and columns of the program's

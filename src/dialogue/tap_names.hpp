@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "sizing/tap_type.hpp"
+#include "textio/cp932_literal.hpp"
+
+namespace dialogue {
+
+/// TapName: the dialogue's name of a tap arrangement, as its report's tap line writes it, in
+/// UTF-8 (the names that an index may give) and in CP932 (the report's bytes).
+struct TapName {
+  sizing::TapType taps;
+  std::string_view utf8;
+};
+
+/// kTapNames: one row per sizing::TapType, in the order of sizing::tapIndex.
+inline constexpr std::array<TapName, 4> kTapNames{
+    {
+     {sizing::TapType::corner, "コ－ナ－タップ"},
+     {sizing::TapType::dAndDHalf, "Ｄ・Ｄ／２タップ"},
+     {sizing::TapType::flange, "フランジタップ"},
+     {sizing::TapType::venaContracta, "縮　流タップ"},
+     }
+};
+
+constexpr bool tapNamesInOrder() {
+  for (std::size_t i = 0; i < kTapNames.size(); ++i) {
+    if (sizing::tapIndex(kTapNames[i].taps) != i) return false;
+  }
+  return kTapNames.size() == sizing::kTapFacts.size();
+}
+static_assert(tapNamesInOrder(), "kTapNames holds one row per TapType, in the order of tapIndex");
+
+/// kTapNamesCp932: kTapNames' names in CP932, converted while compiling, row for row.
+inline constexpr auto kTapNamesCp932 = [] {
+  std::array<textio::Cp932Text<24>, kTapNames.size()> names{};
+  for (std::size_t i = 0; i < kTapNames.size(); ++i) {
+    names[i] = textio::toCp932<24>(kTapNames[i].utf8);
+  }
+  return names;
+}();
+
+}  // namespace dialogue
