@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "batch/row_quantities.hpp"
 #include "materials/catalogue.hpp"
 #include "materials/expansion_table.hpp"
 
@@ -105,28 +106,35 @@ std::string_view findingCode(Finding finding) {
   return "temperature-outside-tables";
 }
 
-std::string findingText(Finding finding, const RowCase& row) {
+void addFinding(RowOutcome& outcome, Finding finding, const RowCase& row) {
+  std::string_view text;
   switch (finding) {
     case Finding::pressureRatio:
-      return "pressure ratio p2/p1 below 0.75";
+      text = "pressure ratio p2/p1 below 0.75";
+      break;
     case Finding::flowAvgAboveMax:
-      return "flow_avg above flow_max: the Reynolds number at the average flow is above that at "
-             "the maximum";
+      text =
+          "flow_avg above flow_max: the Reynolds number at the average flow is above that at the "
+          "maximum";
+      break;
     case Finding::temperatureOutsideTables:
-      return temperatureText(row);
+      addWarning(outcome, findingCode(finding), temperatureText(row));
+      return;
     case Finding::bore:
     case Finding::pipe:
     case Finding::beta:
     case Finding::reynolds:
+      switch (row.standard) {
+        case Standard::iso1991:
+          text = text1991(finding, row.itap);
+          break;
+        case Standard::iso2003:
+          text = text2003(finding, row.itap);
+          break;
+      }
       break;
   }
-  switch (row.standard) {
-    case Standard::iso1991:
-      return std::string(text1991(finding, row.itap));
-    case Standard::iso2003:
-      break;
-  }
-  return std::string(text2003(finding, row.itap));
+  addWarning(outcome, findingCode(finding), text);
 }
 
 }  // namespace batch

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "batch/row.hpp"
@@ -13,8 +12,9 @@ namespace batch {
 /// code for both standards where the quantity is the same).
 std::string_view findingCode(checks::Finding finding);
 
-/// findingText: the English text of `finding` in the `messages` column for `row`: the range of
-/// the row's standard and tap arrangement that the case leaves, or what the input does.
-std::string findingText(checks::Finding finding, const RowCase& row);
+/// addFinding: adds `finding` to `outcome` as a warning (addWarning): its code and its English
+/// text for `row`: the range of the row's standard and tap arrangement that the case leaves, or
+/// what the input does.
+void addFinding(RowOutcome& outcome, checks::Finding finding, const RowCase& row);
 
 }  // namespace batch

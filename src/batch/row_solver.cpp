@@ -259,7 +259,7 @@ RowOutcome solveRow(const RowCase& row, std::size_t line) {
       break;
   }
   for (const checks::Finding finding : solved.findings) {
-    addWarning(outcome, findingCode(finding), findingText(finding, row));
+    addFinding(outcome, finding, row);
   }
   switch (row.phase) {
     case Phase::gas:

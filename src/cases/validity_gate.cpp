@@ -31,8 +31,9 @@ std::optional<CaseFailure> validityGate(const CaseFigures& figures, CaseInput in
   }
   for (const FigureField& field : kFigureFields) {
     const std::optional<double>& value = figures.*field.field;
-    if (value && !std::isfinite(*value))
+    if (value && !std::isfinite(*value)) {
       return fail(FailureReason::notFinite, field.figure, *value);
+    }
   }
   return std::nullopt;
 }

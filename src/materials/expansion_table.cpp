@@ -129,7 +129,9 @@ constexpr bool isDecimalOfItsFloat(double coefficient) {
     scaled *= 10.0;
     ++shifts;
   }
-  const double digits = static_cast<double>(static_cast<long long>(scaled + 0.5));
+  // The nearest whole number (std::lround is not constexpr).
+  const auto below = static_cast<double>(static_cast<long long>(scaled));
+  const double digits = scaled - below < 0.5 ? below : below + 1.0;
   if (!(digits < 1e6) || !(scaled - digits < 1e-9 * digits && digits - scaled < 1e-9 * digits)) {
     return false;
   }

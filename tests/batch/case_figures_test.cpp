@@ -89,7 +89,7 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
   for (const std::string standard : {"1991", "2003"}) {
     for (const bool isGas : {false, true}) {
       for (const std::string taps : {"corner", "d-and-d/2", "flange", "vena-contracta"}) {
-        SCOPED_TRACE(standard + (isGas ? " gas " : " liquid ") + taps);
+        SCOPED_TRACE(testing::Message() << standard << (isGas ? " gas " : " liquid ") << taps);
         const bool noEquation = standard == "2003" && taps == "vena-contracta";
         const std::vector<SolvedRow> rows =
             everySolve(isGas ? gas(standard, taps) : liquid(standard, taps));
@@ -139,7 +139,7 @@ TEST(CaseFigures, ARatedRowAgreesWithTheBoreRowItCameFrom) {
   // flow_avg = flow_max, so that the bore row takes C at the flow that the rated rows rate.
   for (const std::string taps : {"corner", "d-and-d/2", "flange", "vena-contracta"}) {
     for (const std::string unit : {"m3/h", "t/h"}) {
-      SCOPED_TRACE(taps + " " + unit);
+      SCOPED_TRACE(testing::Message() << taps << " " << unit);
       RowCells cells = liquid("1991", taps);
       cells.flowAvg = "";
       cells.flowUnit = unit;
