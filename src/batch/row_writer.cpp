@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "batch/number_text.hpp"
 #include "textio/terminal_codec.hpp"
 
 namespace batch {
@@ -268,12 +269,7 @@ class JsonWriter : public RowWriter {
 }  // namespace
 
 void appendShortest(std::string& out, double value, bool single) {
-  if (std::isnan(value)) return;
-  std::array<char, 32> text{};
-  const auto result =
-      single ? std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(value))
-             : std::to_chars(text.data(), text.data() + text.size(), value);
-  out.append(text.data(), result.ptr);
+  appendNumberText(out, value, single);
 }
 
 InputIndex solvedColumn(Solve solve) {

@@ -46,7 +46,7 @@ std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, OutputEncoding enc
                                          char separator);
 
 /// appendShortest: the shortest decimal of `value` that reads back to it (as a float when
-/// `single`); nothing for NaN.
+/// `single`), whole numbers below 10^15 as integers; nothing for NaN (number_text.hpp).
 void appendShortest(std::string& out, double value, bool single);
 
 /// solvedColumn: the index of the column that `solve` fills in.

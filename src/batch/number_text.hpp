@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace batch {
+
+/// appendNumberText: appends the shortest decimal of `value` that reads back to it, as a float
+/// when `single` (the value is then rounded to float first), else as a double; nothing for NaN.
+/// The layout is std::to_chars's shortest one ("0.1", "1e-04", "1.5e+20", "-0", "inf"), except
+/// that a whole number of magnitude below 10^15 is written as an integer: "300000", never
+/// "3e+05"; every digit of its value, as to_chars writes a whole number in the fixed layout (a
+/// float of 1.2345679e+14 is "123456788103168"). Locale independent.
+void appendNumberText(std::string& out, double value, bool single);
+
+}  // namespace batch
