@@ -2,8 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 
 #include "batch/row_quantities.hpp"
+#include "checks/published_limits.hpp"
 #include "materials/catalogue.hpp"
 #include "materials/expansion_table.hpp"
 
@@ -13,21 +15,52 @@ namespace {
 using checks::Finding;
 using sizing::TapType;
 
-std::string_view text1991(Finding finding, TapType taps) {
+// A limit as the texts write it: the shortest decimal of the figure as it is compared (a float
+// for the 1991 limits), powers of ten from a million up as 1E6, 1E7 ...
+template <typename Number>
+std::string limit(Number value) {
+  std::array<char, 32> text{};
+  int exponent = 0;
+  Number mantissa = value;
+  if (value >= Number(1e6)) {
+    while (mantissa >= Number(10)) {
+      mantissa /= Number(10);
+      ++exponent;
+    }
+  }
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), mantissa);
+  std::string out(text.data(), written.ptr);
+  if (exponent > 0) out += "E" + std::to_string(exponent);
+  return out;
+}
+
+template <typename Range>
+std::string rangeText(const Range& range) {
+  return limit(range.low) + " to " + limit(range.high);
+}
+
+std::string text1991(Finding finding, TapType taps) {
   const bool corner = taps == TapType::corner;
   const bool vena = taps == TapType::venaContracta;
+  const checks::StolzLimits& stolz = corner ? checks::kCornerLimits : checks::kDAndFlangeLimits;
+  const checks::VenaContractaLimits& venaLimits = checks::kVenaContractaLimits;
   switch (finding) {
     case Finding::bore:
-      return "bore at working temperature below 12.5 mm";
+      return "bore at working temperature below " + limit(stolz.minBoreMm) + " mm";
     case Finding::pipe:
-      return corner ? "pipe diameter outside 50 to 1000 mm" : "pipe diameter outside 50 to 760 mm";
+      return "pipe diameter outside " + rangeText(vena ? venaLimits.pipeMm : stolz.pipeMm) + " mm";
     case Finding::beta:
-      if (corner) return "beta outside 0.23 to 0.8";
-      return vena ? "beta outside 0.1 to 0.8" : "beta outside 0.2 to 0.75";
+      return "beta outside " + rangeText(vena ? venaLimits.beta : stolz.beta);
     case Finding::reynolds:
-      if (corner) return "Reynolds number outside 5000 (by beta up to 20000) to 1E8";
-      return vena ? "Reynolds number outside 6000 to 1E7"
-                  : "Reynolds number outside 1260*D*beta^2 to 1E8";
+      if (vena) return "Reynolds number outside " + rangeText(venaLimits.reynolds);
+      if (corner) {
+        return "Reynolds number outside " +
+               limit(checks::kCornerReynoldsSteps.front().minReynolds) + " (by beta up to " +
+               limit(checks::kCornerReynoldsSteps.back().minReynolds) + ") to " +
+               limit(stolz.maxReynolds);
+      }
+      return "Reynolds number outside " + limit(checks::kStolzReynoldsFactor) + "*D*beta^2 to " +
+             limit(stolz.maxReynolds);
     case Finding::pressureRatio:
     case Finding::flowAvgAboveMax:
     case Finding::temperatureOutsideTables:
@@ -36,19 +69,23 @@ std::string_view text1991(Finding finding, TapType taps) {
   return {};
 }
 
-std::string_view text2003(Finding finding, TapType taps) {
+std::string text2003(Finding finding, TapType taps) {
+  const checks::Limits2003& l = checks::kLimits2003;
   switch (finding) {
     case Finding::bore:
-      return "bore at working temperature below 12.5 mm";
+      return "bore at working temperature below " + limit(l.minBoreMm) + " mm";
     case Finding::pipe:
-      return "pipe diameter outside 50 to 1000 mm";
+      return "pipe diameter outside " + rangeText(l.pipeMm) + " mm";
     case Finding::beta:
-      return "beta outside 0.1 to 0.75";
+      return "beta outside " + rangeText(l.beta);
     case Finding::reynolds:
       if (taps == TapType::corner || taps == TapType::dAndDHalf) {
-        return "Reynolds number below 5000 (beta up to 0.56) or 16000 beta^2 (beta above 0.56)";
+        return "Reynolds number below " + limit(l.minReynolds) + " (beta up to " +
+               limit(l.reynoldsStepBeta) + ") or " + limit(l.highBetaReynoldsFactor) +
+               " beta^2 (beta above " + limit(l.reynoldsStepBeta) + ")";
       }
-      return "Reynolds number below 5000 or 170 beta^2 D (D in mm)";
+      return "Reynolds number below " + limit(l.minReynolds) + " or " +
+             limit(l.flangeReynoldsFactor) + " beta^2 D (D in mm)";
     case Finding::pressureRatio:
     case Finding::flowAvgAboveMax:
     case Finding::temperatureOutsideTables:
@@ -107,10 +144,10 @@ std::string_view findingCode(Finding finding) {
 }
 
 void addFinding(RowOutcome& outcome, Finding finding, const RowCase& row) {
-  std::string_view text;
+  std::string text;
   switch (finding) {
     case Finding::pressureRatio:
-      text = "pressure ratio p2/p1 below 0.75";
+      text = "pressure ratio p2/p1 below " + limit(checks::kMinPressureRatio);
       break;
     case Finding::flowAvgAboveMax:
       text =

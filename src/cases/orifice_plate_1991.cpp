@@ -4,6 +4,7 @@
 #include "cases/case_quantities.hpp"
 #include "cases/orifice_plate.hpp"
 #include "checks/applicability.hpp"
+#include "checks/published_limits.hpp"
 #include "sizing/downstream_tap.hpp"
 #include "sizing/gas.hpp"
 #include "sizing/gas_1991.hpp"
@@ -18,9 +19,6 @@ namespace {
 
 using sizing::roundToFloat;
 using sizing::TapType;
-
-// The ΔP of 1991's expansibility equation reaches down to p2/p1 = 0.75, as that of 2003 does.
-constexpr double kLowestPressureRatio = 0.75;
 
 CaseResult failed(CaseInput input, FailureReason reason) {
   CaseResult result;
@@ -202,7 +200,7 @@ CaseResult solveGas(const Case& kase) {
                         : checks::stolzApplicability(kase.taps, single(plate.pipeDt),
                                                      single(boreDt), single(k.beta), single(reAvg));
   if (!(1.0 - rated.dp * sizing::kPascalPerMmH2O / gas.upstreamPressurePa >=
-        kLowestPressureRatio)) {
+        checks::kMinPressureRatio)) {
     result.findings.add(checks::Finding::pressureRatio);
   }
   return result;

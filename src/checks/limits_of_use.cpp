@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "checks/published_limits.hpp"
+
 namespace checks {
 namespace {
 
@@ -11,11 +13,13 @@ bool within(double value, double low, double high) {
 }
 
 bool reynoldsWithin(sizing::TapType taps, double pipeDMm, double beta, double reynoldsD) {
+  const Limits2003& l = kLimits2003;
   const double beta2 = beta * beta;
   if (taps == sizing::TapType::corner || taps == sizing::TapType::dAndDHalf) {
-    return beta <= 0.56 ? reynoldsD >= 5000.0 : reynoldsD >= 16000.0 * beta2;
+    return beta <= l.reynoldsStepBeta ? reynoldsD >= l.minReynolds
+                                      : reynoldsD >= l.highBetaReynoldsFactor * beta2;
   }
-  return reynoldsD >= 5000.0 && reynoldsD >= 170.0 * beta2 * pipeDMm;
+  return reynoldsD >= l.minReynolds && reynoldsD >= l.flangeReynoldsFactor * beta2 * pipeDMm;
 }
 
 }  // namespace
@@ -29,12 +33,13 @@ bool coversDischargeCoefficient(const Findings& findings) {
 
 Findings limitsOfUse2003(sizing::TapType taps, double boreMm, double pipeDMm, double beta,
                          double reynoldsD, std::optional<double> pressureRatio) {
+  const Limits2003& l = kLimits2003;
   Findings limits;
-  if (!(boreMm >= 12.5)) limits.add(Finding::bore);
-  if (!within(pipeDMm, 50.0, 1000.0)) limits.add(Finding::pipe);
-  if (!within(beta, 0.1, 0.75)) limits.add(Finding::beta);
+  if (!(boreMm >= l.minBoreMm)) limits.add(Finding::bore);
+  if (!within(pipeDMm, l.pipeMm.low, l.pipeMm.high)) limits.add(Finding::pipe);
+  if (!within(beta, l.beta.low, l.beta.high)) limits.add(Finding::beta);
   if (!reynoldsWithin(taps, pipeDMm, beta, reynoldsD)) limits.add(Finding::reynolds);
-  if (pressureRatio.has_value() && !(*pressureRatio >= 0.75)) {
+  if (pressureRatio.has_value() && !(*pressureRatio >= kMinPressureRatio)) {
     limits.add(Finding::pressureRatio);
   }
   return limits;
