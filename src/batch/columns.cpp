@@ -68,12 +68,12 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
                           InputIndex::flowUnit), Solve::flow),
     quantity("flow_avg", Need::optional, &RowCase::flowAvg, kFlowUnits, InputIndex::flowUnit),
     unit("flow_unit", kFlowUnits, &RowCase::flowUnit),
-    quantity("density", Need::always, &RowCase::density),
+    quantity("density", Need::givenModel, &RowCase::density),
     anyTemperature(quantity("temperature", Need::always, &RowCase::temperature)),
     anyTemperature(quantity("pressure", Need::optional, &RowCase::pressure, kPressureUnits,
                             InputIndex::pressureUnit)),
     unit("pressure_unit", kPressureUnits, &RowCase::pressureUnit),
-    quantity("viscosity", Need::always, &RowCase::viscosity, kViscosityUnits,
+    quantity("viscosity", Need::givenModel, &RowCase::viscosity, kViscosityUnits,
              InputIndex::viscosityUnit),
     unit("viscosity_unit", kViscosityUnits, &RowCase::viscosityUnit),
     choice("pipe_material", Need::always, kMaterialChoices,
@@ -92,16 +92,24 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
     choice("standard", Need::optional, kStandardChoices,
            [](RowCase& r, std::int32_t code) { r.standard = static_cast<Standard>(code); }),
     choice("phase", Need::optional, kPhaseChoices,
-           [](RowCase& r, std::int32_t code) { r.phase = static_cast<Phase>(code); }),
+           [](RowCase& r, std::int32_t code) {
+             r.phase = static_cast<Phase>(code);
+             r.phaseGiven = true;
+           }),
     quantity("kappa", Need::optional, &RowCase::kappa),
     quantity("density_normal", Need::optional, &RowCase::densityNormal),
+    choice("fluid_model", Need::optional, kFluidModelChoices,
+           [](RowCase& r, std::int32_t code) { r.fluidModel = static_cast<FluidModel>(code); }),
+    quantity("vapour_pressure", Need::optional, &RowCase::vapourPressure, kVapourPressureUnits,
+             InputIndex::vapourPressureUnit),
+    unit("vapour_pressure_unit", kVapourPressureUnits, &RowCase::vapourPressureUnit),
 };
 // clang-format on
 
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 24> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 27> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -127,6 +135,9 @@ constexpr bool columnsInPlace() {
        {InputIndex::phase, "phase"},
        {InputIndex::kappa, "kappa"},
        {InputIndex::densityNormal, "density_normal"},
+       {InputIndex::fluidModel, "fluid_model"},
+       {InputIndex::vapourPressure, "vapour_pressure"},
+       {InputIndex::vapourPressureUnit, "vapour_pressure_unit"},
        }
   };
   for (const InputColumn& column : kInputColumns) {

@@ -35,6 +35,15 @@ inline constexpr std::array<Choice, 2> kStandardChoices{
      }
 };
 
+inline constexpr std::array<Choice, 4> kFluidModelChoices{
+    {
+     {"given", static_cast<std::int32_t>(FluidModel::given)},
+     {"iapws-if97", static_cast<std::int32_t>(FluidModel::iapwsIf97)},
+     {"water", static_cast<std::int32_t>(FluidModel::iapwsIf97)},
+     {"steam", static_cast<std::int32_t>(FluidModel::iapwsIf97)},
+     }
+};
+
 inline constexpr std::array<Choice, 2> kPhaseChoices{
     {
      {"liquid", static_cast<std::int32_t>(Phase::liquid)},
@@ -91,6 +100,7 @@ enum class Need : std::uint8_t {
   always,        // every row
   unlessSolved,  // every row that does not solve for it (`solvedBy`)
   forRating,     // flow and dp rows
+  givenModel,    // rows of fluid_model `given` (the default)
 };
 
 /// InputColumn: one known column of the index. Adding a column means adding a row here (and
@@ -137,6 +147,9 @@ enum class InputIndex : std::uint8_t {
   phase,
   kappa,
   densityNormal,
+  fluidModel,
+  vapourPressure,
+  vapourPressureUnit,
   count,
 };
 
@@ -154,7 +167,7 @@ struct ResultColumn {
 inline constexpr std::array<std::string_view, 3> kStatusColumns{"status", "warnings", "messages"};
 
 /// kResultColumns: the figures, after the status columns.
-inline constexpr std::array<ResultColumn, 18> kResultColumns{
+inline constexpr std::array<ResultColumn, 23> kResultColumns{
     {
      {"pipe_dt", Result::pipeDt},
      {"bore_dt", Result::boreDt},
@@ -174,6 +187,11 @@ inline constexpr std::array<ResultColumn, 18> kResultColumns{
      {"epsilon", Result::epsilon},
      {"u_c", Result::uC},
      {"u_epsilon", Result::uEpsilon},
+     {"density_used", Result::densityUsed},
+     {"viscosity_used", Result::viscosityUsed},
+     {"kappa_used", Result::kappaUsed},
+     {"if97_region", Result::if97Region},
+     {"p_sat", Result::pSat},
      }
 };
 

@@ -56,6 +56,17 @@ inline constexpr std::array<QuantityUnit, 7> kPressureUnits{
      }
 };
 
+/// kVapourPressureUnits: a vapour pressure (absolute) to kPaA.
+inline constexpr std::array<QuantityUnit, 5> kVapourPressureUnits{
+    {
+     {"kPaA", 1.0, 0.0},
+     {"PaA", 0.001, 0.0},
+     {"MPaA", 1000.0, 0.0},
+     {"barA", 100.0, 0.0},
+     {"kgf/cm2A", kKPaPerKgfCm2, 0.0},
+     }
+};
+
 /// kViscosityUnits: dynamic viscosity to cP.
 inline constexpr std::array<QuantityUnit, 3> kViscosityUnits{
     {

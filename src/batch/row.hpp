@@ -20,6 +20,19 @@ using cases::Phase;
 using cases::Solve;
 using cases::Standard;
 
+/// FluidModel: where a row's fluid properties come from: the row's own `density`, `viscosity`
+/// and `kappa` cells, or water and steam by IAPWS-IF97 at the row's temperature and pressure.
+enum class FluidModel : std::int32_t { given = 1, iapwsIf97 = 2 };
+
+/// WaterModel: what IAPWS-IF97 gave an `iapws-if97` row, beside the properties that the parser
+/// put in its `density`, `viscosity` and `kappa`.
+struct WaterModel {
+  int region = 0;                                // IF97 region of the state used
+  std::optional<double> saturationPressurePa;    // ps(T), up to the critical temperature
+  std::optional<double> saturationTemperatureC;  // Ts(p) of a state in the saturation band
+  bool viscosityExtrapolated = false;            // above 900 DEG-C
+};
+
 /// Quantity: a number cell in its column's default unit, in double and in single precision.
 /// A cell in the default unit is read straight to `single` (as the dialogue reads answers);
 /// otherwise `single` is `value` rounded. `given` is false for an empty cell.
@@ -40,11 +53,16 @@ struct RowCase {
   materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
   Quantity flowMax, flowAvg, density, temperature, pressure, viscosity, pipeId, dp, bore, kappa,
-      densityNormal;
+      densityNormal, vapourPressure;
+  FluidModel fluidModel = FluidModel::given;
+  bool phaseGiven = false;                 // the row has a `phase` cell
+  std::optional<WaterModel> water;         // iapws-if97 rows
+  std::optional<double> vapourPressurePa;  // liquid rows: `vapour_pressure` or IF97's ps(T)
   const QuantityUnit* flowUnit = kFlowUnits.data();
   const QuantityUnit* pressureUnit = kPressureUnits.data();
   const QuantityUnit* viscosityUnit = kViscosityUnits.data();
   const QuantityUnit* dpUnit = kDpUnits.data();
+  const QuantityUnit* vapourPressureUnit = kVapourPressureUnits.data();
 };
 
 /// Status: the outcome of a row.
@@ -70,6 +88,11 @@ enum class Result : std::uint8_t {
   epsilon,
   uC,
   uEpsilon,
+  densityUsed,
+  viscosityUsed,
+  kappaUsed,
+  if97Region,
+  pSat,
   count,
 };
 

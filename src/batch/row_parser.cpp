@@ -12,6 +12,7 @@
 
 #include "batch/column_names.hpp"
 #include "batch/row_quantities.hpp"
+#include "batch/water_model.hpp"
 #include "sizing/round_to_float.hpp"
 
 namespace batch {
@@ -48,8 +49,10 @@ std::string quoted(std::string_view what, std::string_view cell) {
   return text;
 }
 
-bool needed(const InputColumn& column, Solve solve) {
+bool needed(const InputColumn& column, Solve solve, FluidModel model) {
   switch (column.need) {
+    case Need::givenModel:
+      return model == FluidModel::given;
     case Need::optional:
       return false;
     case Need::always:
@@ -224,8 +227,13 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
 
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const InputColumn& column = kInputColumns[k];
+    // Without a `fluid_model` column every row gives its properties.
+    const bool hasFluidModel = map.position[static_cast<std::size_t>(InputIndex::fluidModel)] >= 0;
     const bool required =
-        column.need == Need::always || (!map.hasSolveColumn() && needed(column, defaultSolve));
+        column.need == Need::always ||
+        (column.need == Need::givenModel
+             ? !hasFluidModel
+             : !map.hasSolveColumn() && needed(column, defaultSolve, FluidModel::given));
     if (required && map.position[k] < 0) {
       result.error = "missing column '" + std::string(column.name) + "'";
       return result;
@@ -323,7 +331,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     const std::string_view cell = trimBlanks(cellOf(k));
     Quantity& quantity = row.*column.quantity;
     if (cell.empty()) {
-      if (needed(column, row.solve)) return fault(record, column.name, "empty");
+      if (needed(column, row.solve, row.fluidModel)) return fault(record, column.name, "empty");
       continue;
     }
     double value = 0;
@@ -357,6 +365,9 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     if (!std::isfinite(quantity.single)) {
       return fault(record, column.name, quoted("too large:", cell));
     }
+  }
+  if (const std::optional<ModelFault> model = applyFluidModel(row)) {
+    return fault(record, model->column, model->what);
   }
   return checkPhase(record, row);
 }

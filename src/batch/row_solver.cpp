@@ -6,9 +6,11 @@
 
 #include "batch/finding_text.hpp"
 #include "batch/row_quantities.hpp"
+#include "batch/water_model.hpp"
 #include "cases/case_quantities.hpp"
 #include "cases/solve_case.hpp"
 #include "sizing/round_to_float.hpp"
+#include "sizing/units.hpp"
 
 namespace batch {
 namespace {
@@ -23,9 +25,10 @@ struct FigureColumn {
   InRowUnit unit;
 };
 
-// One row per result column, in the order of Result.
+// One row per result column that the case's figures fill, in the order of Result (the fluid's
+// columns that follow, from densityUsed on, come from the row).
 // clang-format off
-constexpr std::array<FigureColumn, static_cast<std::size_t>(Result::count)> kFigureColumns{{
+constexpr std::array<FigureColumn, static_cast<std::size_t>(Result::densityUsed)> kFigureColumns{{
     {Result::pipeDt,       &cases::CaseFigures::pipeDtMm,                        InRowUnit::none},
     {Result::boreDt,       &cases::CaseFigures::boreDtMm,                        InRowUnit::none},
     {Result::beta,         &cases::CaseFigures::beta,                            InRowUnit::none},
@@ -53,7 +56,68 @@ constexpr bool figureColumnsInOrder() {
   }
   return true;
 }
-static_assert(figureColumnsInOrder(), "kFigureColumns holds one row per Result, in its order");
+static_assert(figureColumnsInOrder(), "kFigureColumns holds one row per case figure, in order");
+
+constexpr double kPascalPerKPa = 1000.0;
+
+// A pressure in kPaA for a message, to six significant digits.
+std::string kPaA(double pa) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), pa / kPascalPerKPa,
+                                     std::chars_format::general, 6);
+  return std::string(text.data(), written.ptr) + " kPaA";
+}
+
+// The fluid's columns: the values the row was computed with, in its units.
+void setFluidFigures(const RowCase& row, RowOutcome& outcome) {
+  outcome.figure(Result::densityUsed) = row.density.value;
+  outcome.figure(Result::viscosityUsed) = row.viscosity.value / row.viscosityUnit->toBase;
+  if (row.phase == Phase::gas) outcome.figure(Result::kappaUsed) = row.kappa.value;
+  if (!row.water) return;
+  outcome.figure(Result::if97Region) = row.water->region;
+  if (row.water->saturationPressurePa) {
+    outcome.figure(Result::pSat) = pressureInRowUnit(row, *row.water->saturationPressurePa);
+  }
+}
+
+// The warnings of the fluid model and of a liquid's vapour pressure at the maximum flow.
+void addFluidWarnings(const RowCase& row, const cases::CaseFigures& f, RowOutcome& outcome) {
+  if (row.water && row.water->saturationTemperatureC) {
+    std::array<char, 32> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), *row.water->saturationTemperatureC,
+                      std::chars_format::fixed, 2);
+    addWarning(outcome, "near-saturation",
+               "near saturation (Ts = " + std::string(text.data(), written.ptr) +
+                   " DEG-C at the pressure): the saturated " +
+                   (row.phase == Phase::gas ? "vapour's" : "liquid's") + " properties are used");
+  }
+  if (row.water && row.water->viscosityExtrapolated) {
+    addWarning(outcome, "viscosity-extrapolated",
+               "viscosity extrapolated: the IAPWS 2008 formulation is fitted up to 900 DEG-C");
+  }
+  if (row.phase != Phase::liquid || !row.vapourPressurePa) return;
+  const double dpMmH2O = row.solve == Solve::dp ? f.dpMmH2O.value_or(0.0) : row.dp.value;
+  const double p1 = absolutePressurePa(row);
+  const double tap = p1 - dpMmH2O * sizing::kPascalPerMmH2O;
+  const double vapour = *row.vapourPressurePa;
+  if (f.pressureLossMmH2O) {
+    const double recovered = p1 - *f.pressureLossMmH2O * sizing::kPascalPerMmH2O;
+    if (recovered < vapour) {
+      addWarning(outcome, "flashing",
+                 "flashing: the recovered pressure p1 - pressure loss (" + kPaA(recovered) +
+                     ") is below the vapour pressure (" + kPaA(vapour) +
+                     "): not a single phase downstream");
+      return;
+    }
+  }
+  if (tap < vapour) {
+    addWarning(outcome, "cavitation",
+               "cavitation: the pressure at the downstream tap p1 - dp (" + kPaA(tap) +
+                   ") is below the vapour pressure (" + kPaA(vapour) +
+                   "): the liquid boils at the plate and the measured dp is not the standard's");
+  }
+}
 
 cases::Entered entered(const Quantity& q) {
   return {q.value, q.single};
@@ -261,6 +325,8 @@ RowOutcome solveRow(const RowCase& row, std::size_t line) {
   for (const checks::Finding finding : solved.findings) {
     addFinding(outcome, finding, row);
   }
+  setFluidFigures(row, outcome);
+  addFluidWarnings(row, f, outcome);
   switch (row.phase) {
     case Phase::gas:
       outcome.noReport = kNoReportForGas;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "batch/number_text.hpp"
+#include "batch/water_model.hpp"
 #include "textio/terminal_codec.hpp"
 
 namespace batch {
@@ -54,6 +55,10 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
       return row.row->viscosityUnit->name;
     case InputIndex::dpUnit:
       return row.row->dpUnit->name;
+    case InputIndex::fluidModel:
+      return fluidModelName(row.row->fluidModel);
+    case InputIndex::vapourPressureUnit:
+      return row.row->vapourPressureUnit->name;
     case InputIndex::tag:
     case InputIndex::job:
     case InputIndex::fluid:
@@ -71,6 +76,7 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::bore:
     case InputIndex::kappa:
     case InputIndex::densityNormal:
+    case InputIndex::vapourPressure:
     case InputIndex::count:
       break;
   }

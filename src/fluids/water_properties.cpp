@@ -130,4 +130,12 @@ std::optional<double> saturationPressure(double temperatureK) {
   return saturationPressurePa(temperatureK);
 }
 
+std::optional<double> saturationTemperature(double pressurePa) {
+  if (!(pressurePa >= saturationPressurePa(kMinimumTemperatureK) &&
+        pressurePa <= kCriticalPressurePa)) {
+    return std::nullopt;
+  }
+  return saturationTemperatureK(pressurePa);
+}
+
 }  // namespace fluids

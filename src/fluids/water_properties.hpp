@@ -73,4 +73,8 @@ std::optional<If97Region> if97Region(double pressurePa, double temperatureK);
 /// 647.096 K (the critical temperature); std::nullopt outside that range or for NaN.
 std::optional<double> saturationPressure(double temperatureK);
 
+/// saturationTemperature: Ts(p) in K from the saturation-temperature equation, for 611.213 Pa
+/// (ps at 0 DEG-C) to 22.064 MPa (the critical pressure); std::nullopt outside or for NaN.
+std::optional<double> saturationTemperature(double pressurePa);
+
 }  // namespace fluids

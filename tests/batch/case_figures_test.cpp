@@ -115,6 +115,11 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
             if (column.figure == Result::xu || column.figure == Result::xd) applies = tapPositions;
             if (column.figure == Result::uC) applies = standard == "2003";
             if (column.figure == Result::uEpsilon) applies = standard == "2003" && isGas;
+            if (column.figure == Result::kappaUsed) applies = isGas;
+            // IF97's region and saturation pressure are for fluid_model iapws-if97 rows only.
+            if (column.figure == Result::if97Region || column.figure == Result::pSat) {
+              applies = false;
+            }
             const std::optional<double>& figure = o.figure(column.figure);
             ASSERT_EQ(figure.has_value(), applies);
             if (figure) {

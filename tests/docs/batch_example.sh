@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # usage: batch_example.sh BINARY EXAMPLES_DIR [--update]
-# Runs `orifice batch index.csv` and `orifice batch standards.csv` in EXAMPLES_DIR as the README
-# shows them and compares standard output with index-output.csv and standards-output.csv byte
-# for byte; standard error must stay empty and the exit status 0. --update rewrites the outputs.
+# Runs `orifice batch` on index.csv, standards.csv and steam.csv in EXAMPLES_DIR as the README
+# shows them and compares standard output with index-output.csv, standards-output.csv and
+# steam-output.csv byte for byte; standard error must stay empty and the exit status 0.
+# --update rewrites the outputs.
 set -uo pipefail
 binary=$(realpath "$1"); examples=$(realpath "$2"); update=${3-}
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail=0
-for name in index standards; do
+for name in index standards steam; do
   (cd "$examples" && env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin \
     LC_ALL=C.UTF-8 "$binary" batch "$name.csv" > "$work/out" 2> "$work/err")
   status=$?

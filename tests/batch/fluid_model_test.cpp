@@ -1,0 +1,281 @@
+// Rows whose fluid is water or steam by IAPWS-IF97 (`fluid_model`), and the vapour-pressure
+// checks of liquid rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/columns.hpp"
+#include "batch/csv_reader.hpp"
+#include "batch/row_parser.hpp"
+#include "fluids/water_properties.hpp"
+#include "support/index_rows.hpp"
+
+namespace batch {
+namespace {
+
+using test_support::SolvedRow;
+using test_support::solveIndex;
+
+constexpr const char* kHeader =
+    "tag,fluid_model,phase,standard,taps,flow_max,flow_avg,flow_unit,temperature,pressure,"
+    "pressure_unit,density,viscosity,kappa,vapour_pressure,pipe_material,plate_material,pipe_id,"
+    "dp,dp_unit\n";
+
+// One row: its cells after `tag` up to the materials, which are the same for every row.
+struct Row {
+  std::string model, phase, standard, flowMax, flowUnit, temperature, pressure, density, viscosity,
+      kappa, vapourPressure, pipeId, dpKPa;
+
+  std::string line() const {
+    return "R," + model + "," + phase + "," + standard + ",flange," + flowMax + ",," + flowUnit +
+           "," + temperature + "," + pressure + ",barG," + density + "," + viscosity + "," + kappa +
+           "," + vapourPressure + ",SUS316,SUS316," + pipeId + "," + dpKPa + ",kPa\n";
+  }
+};
+
+SolvedRow solveOne(const Row& row) {
+  const std::vector<SolvedRow> rows = solveIndex(kHeader + row.line());
+  EXPECT_EQ(rows.size(), 1u);
+  return rows.empty() ? SolvedRow{} : rows[0];
+}
+
+Row water(std::string temperature, std::string pressureBarG) {
+  return {
+      "iapws-if97", "", "2003", "100", "m3/h", std::move(temperature), std::move(pressureBarG), "",
+      "",           "", "",     "200", "50"};
+}
+Row steam(std::string temperature, std::string pressureBarG) {
+  return {"steam", "", "2003", "20",  "t/h", std::move(temperature), std::move(pressureBarG), "",
+          "",      "", "",     "200", "50"};
+}
+
+double pascalAbsolute(double barG) {
+  return barG * 1e5 + 101325.0;
+}
+
+// Whether the row's `warnings` hold `code`.
+bool hasWarning(const RowOutcome& outcome, std::string_view code) {
+  std::string_view rest = outcome.warnings;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    if (rest.substr(0, end) == code) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+
+std::string shortest(double value) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+  return {text.data(), written.ptr};
+}
+
+TEST(FluidModel, WaterAndSteamTakeTheIf97StateAtTheRowsTemperatureAndPressure) {
+  struct Case {
+    Row row;
+    Phase phase;
+    int region;
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {water("20", "1"),    Phase::liquid, 1},
+      {water("150", "40"),  Phase::liquid, 1},
+      {water("350", "200"), Phase::liquid, 1},
+      {steam("150", "1"),   Phase::gas,    2},
+      {steam("300", "40"),  Phase::gas,    2},
+      {steam("540", "160"), Phase::gas,    2},
+      {steam("360", "200"), Phase::gas,    3},  // above ps(T): dense, compressible
+      {steam("1000", "10"), Phase::gas,    5},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.row.line());
+    const SolvedRow r = solveOne(c.row);
+    ASSERT_EQ(r.fault, "");
+    ASSERT_NE(r.outcome.status, Status::error) << r.outcome.messages;
+    const double barG = std::stod(c.row.pressure);
+    const fluids::WaterResult expected =
+        fluids::waterProperties(pascalAbsolute(barG), std::stod(c.row.temperature) + 273.15);
+    ASSERT_TRUE(expected.state);
+    const RowOutcome& o = r.outcome;
+    EXPECT_EQ(r.row.phase, c.phase);
+    EXPECT_EQ(o.figure(Result::if97Region), c.region);
+    EXPECT_NEAR(*o.figure(Result::densityUsed), expected.state->densityKgPerM3,
+                1e-12 * expected.state->densityKgPerM3);
+    EXPECT_NEAR(*o.figure(Result::viscosityUsed), expected.state->viscosityPaS * 1000.0,
+                1e-12 * expected.state->viscosityPaS * 1000.0);
+    EXPECT_EQ(o.figure(Result::kappaUsed).has_value(), c.phase == Phase::gas);
+    if (c.phase == Phase::gas) {
+      EXPECT_DOUBLE_EQ(*o.figure(Result::kappaUsed), expected.state->isentropicExponent);
+      EXPECT_LT(*o.figure(Result::epsilon), 1.0);
+    } else {
+      EXPECT_EQ(*o.figure(Result::epsilon), 1.0);
+    }
+    // ps(T) in barG where the temperature has one.
+    const std::optional<double> ps =
+        fluids::saturationPressure(std::stod(c.row.temperature) + 273.15);
+    EXPECT_EQ(o.figure(Result::pSat).has_value(), ps.has_value());
+    if (ps) {
+      EXPECT_NEAR(*o.figure(Result::pSat), (*ps - 101325.0) / 1e5, 1e-9);
+    }
+  }
+}
+
+TEST(FluidModel, ComputedPropertiesSizeExactlyAsTheSameValuesTyped) {
+  const SolvedRow computed = solveOne(steam("300", "40"));
+  ASSERT_NE(computed.outcome.status, Status::error) << computed.outcome.messages;
+  Row typed = steam("300", "40");
+  typed.model = "given";
+  typed.phase = "gas";
+  typed.density = shortest(*computed.outcome.figure(Result::densityUsed));
+  typed.viscosity = shortest(*computed.outcome.figure(Result::viscosityUsed));
+  typed.kappa = shortest(*computed.outcome.figure(Result::kappaUsed));
+  const SolvedRow given = solveOne(typed);
+  ASSERT_NE(given.outcome.status, Status::error) << given.outcome.messages;
+  EXPECT_EQ(given.outcome.solved, computed.outcome.solved);
+  for (const ResultColumn& column : kResultColumns) {
+    if (column.figure == Result::if97Region || column.figure == Result::pSat) continue;
+    EXPECT_EQ(given.outcome.figure(column.figure), computed.outcome.figure(column.figure))
+        << column.name;
+  }
+}
+
+TEST(FluidModel, NearSaturationTakesTheSaturatedStateOfTheGivenPhase) {
+  // 10 barG is 11.01325 bar absolute: Ts = 184.12 DEG-C.
+  for (const auto& [phase, vapour] : {
+           std::pair{"gas",    true },
+           std::pair{"liquid", false}
+  }) {
+    Row row = steam("183", "10");
+    row.phase = phase;
+    const SolvedRow r = solveOne(row);
+    ASSERT_EQ(r.fault, "");
+    const fluids::WaterResult expected = vapour ? fluids::saturatedVapour(pascalAbsolute(10))
+                                                : fluids::saturatedLiquid(pascalAbsolute(10));
+    EXPECT_TRUE(hasWarning(r.outcome, "near-saturation")) << r.outcome.messages;
+    EXPECT_DOUBLE_EQ(*r.outcome.figure(Result::densityUsed), expected.state->densityKgPerM3);
+  }
+}
+
+TEST(FluidModel, RowsThatCannotHaveAState) {
+  struct Case {
+    const char* name;
+    Row row;
+    std::string fault;
+  };
+  const auto with = [](Row row, std::string Row::*field, std::string value) {
+    row.*field = std::move(value);
+    return row;
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {"near saturation without phase", steam("185", "10"),
+       "line 2, column phase: near saturation: give phase gas (dry saturated steam) or liquid"},
+      {"density as well", with(steam("300", "10"), &Row::density, "5"),
+       "line 2, column density: given with fluid_model iapws-if97, which computes it (give one "
+       "or the other)"},
+      {"kappa as well", with(steam("300", "10"), &Row::kappa, "1.3"),
+       "line 2, column kappa: given with fluid_model iapws-if97, which computes it (give one or "
+       "the other)"},
+      {"no pressure", with(steam("300", "10"), &Row::pressure, ""),
+       "line 2, column pressure: empty (fluid_model iapws-if97 needs it)"},
+      {"liquid where it is steam", with(steam("300", "10"), &Row::phase, "liquid"),
+       "line 2, column phase: liquid contradicts the state: steam (IF97 region 2)"},
+      {"gas where it is water", with(water("20", "5"), &Row::phase, "gas"),
+       "line 2, column phase: gas contradicts the state: liquid water (IF97 region 1)"},
+      {"above 2000 DEG-C", steam("2001", "10"),
+       "line 2, column temperature: outside IAPWS-IF97's range (0 to 800 DEG-C up to 100 MPa, "
+       "800 to 2000 DEG-C up to 50 MPa): above 2000 DEG-C"},
+      {"below 0 DEG-C", water("-1", "10"),
+       "line 2, column temperature: outside IAPWS-IF97's range (0 to 800 DEG-C up to 100 MPa, "
+       "800 to 2000 DEG-C up to 50 MPa): below 0 DEG-C"},
+      {"above 100 MPa", water("20", "1000"),
+       "line 2, column pressure: outside IAPWS-IF97's range (0 to 800 DEG-C up to 100 MPa, "
+       "800 to 2000 DEG-C up to 50 MPa): above 100 MPa"},
+      {"above 50 MPa above 800 DEG-C", steam("900", "500"),
+       "line 2, column pressure: outside IAPWS-IF97's range (0 to 800 DEG-C up to 100 MPa, "
+       "800 to 2000 DEG-C up to 50 MPa): above 50 MPa above 800 DEG-C"},
+      {"vapour pressure without pressure",
+       with(with(with(with(water("20", ""), &Row::model, "given"), &Row::density, "998"),
+                 &Row::viscosity, "1"),
+            &Row::vapourPressure, "2.3"),
+       "line 2, column vapour_pressure: given without pressure (it is compared with the upstream "
+       "pressure)"},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    EXPECT_EQ(solveOne(c.row).fault, c.fault) << c.name;
+  }
+}
+
+TEST(FluidModel, ViscosityAbove900CIsMarkedExtrapolated) {
+  EXPECT_FALSE(hasWarning(solveOne(steam("900", "10")).outcome, "viscosity-extrapolated"));
+  EXPECT_TRUE(hasWarning(solveOne(steam("901", "10")).outcome, "viscosity-extrapolated"));
+}
+
+TEST(FluidModel, LiquidBelowItsVapourPressureCavitatesOrFlashes) {
+  // Water at 140 DEG-C (ps = 361.5 kPaA) at 3 barG (401.3 kPaA). At 45 kPa the downstream tap
+  // is below ps but the recovered pressure above it; at 60 kPa through a smaller bore both are
+  // below, and flashing replaces cavitation.
+  Row cavitates = water("140", "3");
+  cavitates.flowMax = "70";
+  cavitates.pipeId = "80";
+  cavitates.dpKPa = "45";
+  Row flashes = cavitates;
+  flashes.flowMax = "30";
+  flashes.dpKPa = "60";
+  Row single = cavitates;
+  single.dpKPa = "35";
+  // A liquid of given properties with its own vapour pressure (kPaA).
+  Row propane = {"given", "liquid", "2003", "60",   "m3/h", "40", "14",
+                 "480",   "0.09",   "",     "1370", "80",   "150"};
+  Row propaneSafe = propane;
+  propaneSafe.vapourPressure = "1300";
+  struct Case {
+    const char* name;
+    Row row;
+    bool cavitation;
+    bool flashing;
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {"cavitates",            cavitates,   true,  false},
+      {"flashes",              flashes,     false, true },
+      {"single phase",         single,      false, false},
+      {"propane cavitates",    propane,     true,  false},
+      {"propane single phase", propaneSafe, false, false},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    const SolvedRow r = solveOne(c.row);
+    ASSERT_EQ(r.fault, "") << c.name;
+    EXPECT_EQ(hasWarning(r.outcome, "cavitation"), c.cavitation)
+        << c.name << ": " << r.outcome.messages;
+    EXPECT_EQ(hasWarning(r.outcome, "flashing"), c.flashing)
+        << c.name << ": " << r.outcome.messages;
+  }
+}
+
+TEST(FluidModel, AnIndexWithAFluidModelColumnNeedsNoDensityOrViscosityColumn) {
+  const auto headerError = [](const std::string& header) {
+    StringSource source(header);
+    CsvReader reader(source);
+    CsvRecord record;
+    EXPECT_TRUE(reader.readRecord(record));
+    return mapHeader(record, Solve::bore).error;
+  };
+  const std::string rest =
+      "tag,taps,flow_max,temperature,pressure,pipe_material,plate_material,pipe_id,dp";
+  EXPECT_EQ(headerError(rest + ",fluid_model\n"), "");
+  EXPECT_EQ(headerError(rest + ",viscosity\n"), "missing column 'density'");
+  EXPECT_EQ(headerError(rest + ",density\n"), "missing column 'viscosity'");
+}
+
+}  // namespace
+}  // namespace batch
