@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "batch/columns.hpp"
 #include "batch/finding_text.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/water_model.hpp"
@@ -153,52 +154,15 @@ std::string_view inputColumn(cases::CaseInput input) {
   return "dp";
 }
 
+// The column that shows `figure`: its result column, or the solved input column.
 std::string_view figureName(cases::Figure figure) {
-  switch (figure) {
-    case cases::Figure::pipeDt:
-      return "pipe_dt";
-    case cases::Figure::boreDt:
-      return "bore_dt";
-    case cases::Figure::beta:
-      return "beta";
-    case cases::Figure::m:
-      return "m";
-    case cases::Figure::c:
-      return "c";
-    case cases::Figure::e:
-      return "e";
-    case cases::Figure::alpha:
-      return "alpha";
-    case cases::Figure::reynoldsMax:
-      return "re_max";
-    case cases::Figure::reynoldsAverage:
-      return "re_avg";
-    case cases::Figure::upstreamTap:
-      return "xu";
-    case cases::Figure::downstreamTap:
-      return "xd";
-    case cases::Figure::pressureLoss:
-      return "pressure_loss";
-    case cases::Figure::pipeAreaExpansion:
-      return "e1";
-    case cases::Figure::plateAreaExpansion:
-      return "e2";
-    case cases::Figure::calculatedFlow:
-      return "qcal";
-    case cases::Figure::epsilon:
-      return "epsilon";
-    case cases::Figure::dischargeUncertainty:
-      return "u_c";
-    case cases::Figure::expansibilityUncertainty:
-      return "u_epsilon";
-    case cases::Figure::boreD20:
-      return "bore";
-    case cases::Figure::flowMax:
-      return "flow_max";
-    case cases::Figure::dp:
-      break;
+  const auto field = cases::kFigureFields[static_cast<std::size_t>(figure)].field;
+  for (const FigureColumn& column : kFigureColumns) {
+    if (column.figure == field) return kResultColumns[static_cast<std::size_t>(column.result)].name;
   }
-  return "dp";
+  if (field == &cases::CaseFigures::boreD20Mm) return inputColumn(cases::CaseInput::bore);
+  if (field == &cases::CaseFigures::flowMax) return inputColumn(cases::CaseInput::flowMax);
+  return inputColumn(cases::CaseInput::dp);
 }
 
 std::string shortest(double value) {

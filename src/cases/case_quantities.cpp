@@ -15,7 +15,7 @@ double flowInCaseUnit(const Case& kase, double kgPerH) {
 }
 
 double absolutePressurePa(double kgfCm2G) {
-  return (kgfCm2G + sizing::kAtmosphereKgfCm2) * sizing::kKPaPerKgfCm2 * 1000.0;
+  return (kgfCm2G + sizing::kAtmosphereKgfCm2) * sizing::kKPaPerKgfCm2 * sizing::kPascalPerKPa;
 }
 
 double areaExpansion(materials::MaterialCode code, double temperature) {

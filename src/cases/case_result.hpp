@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "cases/vocabulary.hpp"
 #include "checks/finding.hpp"
 #include "sizing/sizing_results.hpp"
 
@@ -107,6 +108,19 @@ static_assert(figureFieldsInOrder(), "kFigureFields lists every Figure once, in 
 /// solves for or that made it fail.
 enum class CaseInput : std::uint8_t { taps, bore, flowMax, dp };
 
+/// unknownInput: the input that a case of `solve` solves for, by which its failures are named.
+constexpr CaseInput unknownInput(Solve solve) {
+  switch (solve) {
+    case Solve::bore:
+      return CaseInput::bore;
+    case Solve::flow:
+      return CaseInput::flowMax;
+    case Solve::dp:
+      break;
+  }
+  return CaseInput::dp;
+}
+
 /// FailureReason: why a case has no valid solution.
 enum class FailureReason : std::uint8_t {
   noEquation,             // the standard has no equation for the taps
@@ -140,5 +154,12 @@ struct CaseResult {
   // 1991 liquid bores: the sizing's results as the dialogue stores them, for its report.
   std::optional<sizing::SizingResults> stored;
 };
+
+/// failedCase: a result without figures that fails for `reason`, named by `input`.
+inline CaseResult failedCase(CaseInput input, FailureReason reason) {
+  CaseResult result;
+  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
+  return result;
+}
 
 }  // namespace cases

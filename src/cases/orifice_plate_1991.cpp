@@ -20,24 +20,6 @@ namespace {
 using sizing::roundToFloat;
 using sizing::TapType;
 
-CaseResult failed(CaseInput input, FailureReason reason) {
-  CaseResult result;
-  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
-  return result;
-}
-
-CaseInput solvedInput(Solve solve) {
-  switch (solve) {
-    case Solve::bore:
-      return CaseInput::bore;
-    case Solve::flow:
-      return CaseInput::flowMax;
-    case Solve::dp:
-      break;
-  }
-  return CaseInput::dp;
-}
-
 // The tap positions of a rated or gas case, from the pipe as entered (as sizing measures them).
 void setTapPositions(const Case& kase, double beta, CaseFigures& f) {
   if (!sizing::tapFacts(kase.taps).hasTapPositions) return;
@@ -53,7 +35,7 @@ CaseResult sizeLiquidBore(const Case& kase) {
   const sizing::SizingSolution solution = sizing::solveSizing(inputs);
   const sizing::SizingResults& s = solution.results;
   if (!std::isfinite(s.bore20) || !(s.bore20 > 0.0f) || !std::isfinite(s.qcal)) {
-    return failed(CaseInput::bore, FailureReason::noSolution);
+    return failedCase(CaseInput::bore, FailureReason::noSolution);
   }
   CaseResult result;
   result.singlePrecision = true;
@@ -90,13 +72,13 @@ CaseResult rateLiquid(const Case& kase) {
   const double t = kase.temperatureC.value;
   const sizing::RatingPlate plate = ratingPlate(kase);
   if (!(plate.boreDt < plate.pipeDt)) {
-    return failed(CaseInput::bore, FailureReason::boreNotBelowPipe);
+    return failedCase(CaseInput::bore, FailureReason::boreNotBelowPipe);
   }
   const std::optional<sizing::RatingResult> rated =
       kase.solve == Solve::flow ? sizing::rateFlow(plate, kase.dpMmH2O.value)
                                 : sizing::rateDp(plate, massFlowKgPerH(kase, kase.flowMax));
   if (!rated || !std::isfinite(rated->massFlow) || !std::isfinite(rated->dp)) {
-    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+    return failedCase(unknownInput(kase.solve), FailureReason::noSolution);
   }
   const sizing::FlowCoefficient& k = rated->coefficient;
   const double averageFlow = kase.flowAvg ? massFlowKgPerH(kase, *kase.flowAvg) : rated->massFlow;
@@ -137,7 +119,7 @@ CaseResult solveGas(const Case& kase) {
   const double t = kase.temperatureC.value;
   const sizing::RatingPlate plate = ratingPlate(kase);
   if (kase.solve != Solve::bore && !(plate.boreDt < plate.pipeDt)) {
-    return failed(CaseInput::bore, FailureReason::boreNotBelowPipe);
+    return failedCase(CaseInput::bore, FailureReason::boreNotBelowPipe);
   }
   const sizing::Gas gas{kase.kappa, absolutePressurePa(kase.pressureKgfCm2G.value)};
   const double dp = kase.dpMmH2O.value;
@@ -157,7 +139,7 @@ CaseResult solveGas(const Case& kase) {
       break;
   }
   if (!solved || !std::isfinite(solved->point.massFlow) || !std::isfinite(solved->point.dp)) {
-    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+    return failedCase(unknownInput(kase.solve), FailureReason::noSolution);
   }
   const sizing::RatingResult& rated = solved->point;
   const sizing::FlowCoefficient& k = rated.coefficient;

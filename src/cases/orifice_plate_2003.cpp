@@ -11,42 +11,22 @@
 #include "sizing/units.hpp"
 
 namespace cases {
-namespace {
-
-CaseResult failed(CaseInput input, FailureReason reason) {
-  CaseResult result;
-  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
-  return result;
-}
-
-CaseInput solvedInput(Solve solve) {
-  switch (solve) {
-    case Solve::bore:
-      return CaseInput::bore;
-    case Solve::flow:
-      return CaseInput::flowMax;
-    case Solve::dp:
-      break;
-  }
-  return CaseInput::dp;
-}
-
-}  // namespace
 
 CaseResult solveOrificePlate2003(const Case& kase) {
   if (!sizing::tapFacts(kase.taps).has2003Equation) {
-    return failed(CaseInput::taps, FailureReason::noEquation);
+    return failedCase(CaseInput::taps, FailureReason::noEquation);
   }
   const double t = kase.temperatureC.value;
   const bool gas = kase.phase == Phase::gas;
   sizing::Conditions2003 conditions{
       kase.taps, sizing::expandedDiameter(kase.pipeD20Mm.value, kase.pipeMaterial, t),
-      kase.densityKgPerM3.value, kase.viscosityCp.value / 1000.0, std::nullopt};
+      kase.densityKgPerM3.value, kase.viscosityCp.value / sizing::kCentipoisePerPascalSecond,
+      std::nullopt};
   if (gas) conditions.gas = sizing::Gas{kase.kappa, absolutePressurePa(kase.pressureKgfCm2G.value)};
   const double pipeDt = conditions.pipeDMm;
   const double boreDt = sizing::expandedDiameter(kase.boreD20Mm.value, kase.plateMaterial, t);
   if (kase.solve != Solve::bore && !(boreDt < pipeDt)) {
-    return failed(CaseInput::bore, FailureReason::boreNotBelowPipe);
+    return failedCase(CaseInput::bore, FailureReason::boreNotBelowPipe);
   }
   const auto kgPerS = [&](const Entered& flow) {
     return massFlowKgPerH(kase, flow) / sizing::kSecondsPerHour;
@@ -70,7 +50,7 @@ CaseResult solveOrificePlate2003(const Case& kase) {
   }
   if (!point || !std::isfinite(point->massFlowKgPerS) || !std::isfinite(point->dpPa) ||
       !std::isfinite(point->boreMm)) {
-    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+    return failedCase(unknownInput(kase.solve), FailureReason::noSolution);
   }
   const sizing::Point2003& p = *point;
   const double massFlowKgPerH = p.massFlowKgPerS * sizing::kSecondsPerHour;

@@ -24,24 +24,6 @@ constexpr std::array<DeviceEquations, 2> kDevices{
      }
 };
 
-CaseInput unknownInput(Solve solve) {
-  switch (solve) {
-    case Solve::bore:
-      return CaseInput::bore;
-    case Solve::flow:
-      return CaseInput::flowMax;
-    case Solve::dp:
-      break;
-  }
-  return CaseInput::dp;
-}
-
-CaseResult withoutFigures(CaseFailure failure) {
-  CaseResult result;
-  result.failure = failure;
-  return result;
-}
-
 }  // namespace
 
 CaseResult solveCase(const Case& kase) {
@@ -50,11 +32,15 @@ CaseResult solveCase(const Case& kase) {
     if (row.device == kase.device && row.standard == kase.standard) equations = &row;
   }
   if (equations == nullptr) {
-    return withoutFigures({CaseInput::taps, FailureReason::noEquation, std::nullopt, 0.0});
+    return failedCase(CaseInput::taps, FailureReason::noEquation);
   }
   CaseResult result = equations->solve(kase);
   if (!result.failure) result.failure = validityGate(result.figures, unknownInput(kase.solve));
-  if (result.failure) return withoutFigures(*result.failure);
+  if (result.failure) {
+    CaseResult failed;  // without the figures and findings of a solution that is not one
+    failed.failure = result.failure;
+    return failed;
+  }
   addInputFindings(kase, result.figures, result.findings);
   return result;
 }

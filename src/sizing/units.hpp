@@ -17,6 +17,13 @@ inline constexpr double kKPaPerKgfCm2 = 98.0665;
 /// absolute pressures.
 inline constexpr double kAtmosphereKgfCm2 = 101.325 / kKPaPerKgfCm2;
 
+/// kPascalPerKPa: 1000 Pa.
+inline constexpr double kPascalPerKPa = 1000.0;
+
+/// kCentipoisePerPascalSecond: 1000 cP (mPa·s) in 1 Pa·s, between the viscosity of the cases
+/// and the SI viscosity of 2003.
+inline constexpr double kCentipoisePerPascalSecond = 1000.0;
+
 /// kSecondsPerHour: between the flows per hour of the 1991 equations and the SI flows of 2003.
 inline constexpr double kSecondsPerHour = 3600.0;
 
