@@ -59,13 +59,11 @@ constexpr bool figureColumnsInOrder() {
 }
 static_assert(figureColumnsInOrder(), "kFigureColumns holds one row per case figure, in order");
 
-constexpr double kPascalPerKPa = 1000.0;
-
 // A pressure in kPaA for a message, to six significant digits.
 std::string kPaA(double pa) {
   std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), pa / kPascalPerKPa,
-                                     std::chars_format::general, 6);
+  const auto written = std::to_chars(text.data(), text.data() + text.size(),
+                                     pa / sizing::kPascalPerKPa, std::chars_format::general, 6);
   return std::string(text.data(), written.ptr) + " kPaA";
 }
 

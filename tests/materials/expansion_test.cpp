@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -110,6 +112,23 @@ TEST(ExpansionCoefficient, CodeOutsideTheCatalogueGivesNoValue) {
     SCOPED_TRACE(code);
     EXPECT_EQ(expansionCoefficient(static_cast<MaterialCode>(code), 20.0f), std::nullopt);
     EXPECT_TRUE(expansionTable(static_cast<MaterialCode>(code)).empty());
+  }
+}
+
+TEST(ExpansionCoefficient, TheDecimalIsTheShortestTextOfTheFloatTheSizingTakes) {
+  // Rating takes the double of the float's shortest decimal: the band's own decimal.
+  for (int code = 1; code <= 9; ++code) {
+    const auto material = static_cast<MaterialCode>(code);
+    for (const ExpansionBand& band : expansionTable(material)) {
+      SCOPED_TRACE(::testing::Message() << "code " << code << " band " << band.upperLimit);
+      const float single = *expansionCoefficient(material, band.upperLimit);
+      std::array<char, 32> text{};
+      const auto written = std::to_chars(text.data(), text.data() + text.size(), single);
+      double shortest = 0;
+      std::from_chars(text.data(), written.ptr, shortest);
+      EXPECT_EQ(expansionCoefficientDecimal(material, band.upperLimit), shortest);
+      EXPECT_EQ(single, static_cast<float>(band.coefficient));
+    }
   }
 }
 
