@@ -31,13 +31,36 @@ double epsilonAt(const Conditions2003& c, double beta, double dpPa) {
   return expansibility2003(beta, (p1 - dpPa) / p1, c.gas->kappa);
 }
 
+double velocityOfApproach(double beta) {
+  return 1.0 / std::sqrt(1.0 - beta * beta * beta * beta);
+}
+
+double rootOfDp(const Conditions2003& c, double dpPa) {
+  return std::sqrt(2.0 * dpPa * c.densityKgPerM3);
+}
+
+// The factors of the equation's flow besides C, so that a search over C's Reynolds number
+// computes them once; `flow` multiplies them in equationFlow's order, for the same bits.
+struct FlowFactors {
+  double e;
+  double epsilon;
+  double boreM;
+  double rootOfDp;  // √(2·Δp·ρ1)
+
+  [[nodiscard]] double flow(double coefficient) const {
+    return coefficient * e * epsilon * (std::numbers::pi / 4.0) * boreM * boreM * rootOfDp;
+  }
+};
+
+FlowFactors flowFactors(const Conditions2003& c, double beta, double boreMm, double dpPa,
+                        double root) {
+  return {velocityOfApproach(beta), epsilonAt(c, beta, dpPa), boreMm * kMetresPerMm, root};
+}
+
 // The equation's flow for the bore d (mm) at Δp with the coefficient C.
 double equationFlow(const Conditions2003& c, double beta, double boreMm, double dpPa,
                     double coefficient) {
-  const double boreM = boreMm * kMetresPerMm;
-  const double e = 1.0 / std::sqrt(1.0 - beta * beta * beta * beta);
-  return coefficient * e * epsilonAt(c, beta, dpPa) * (std::numbers::pi / 4.0) * boreM * boreM *
-         std::sqrt(2.0 * dpPa * c.densityKgPerM3);
+  return flowFactors(c, beta, boreMm, dpPa, rootOfDp(c, dpPa)).flow(coefficient);
 }
 
 }  // namespace
@@ -73,11 +96,16 @@ std::optional<Point2003> rateFlow2003(const Conditions2003& conditions, double b
   }
   if (c.gas.has_value() && !(dpPa < c.gas->upstreamPressurePa)) return std::nullopt;
   const double beta = boreMm / c.pipeDMm;
-  // qm − K·C(Re(qm)): C varies slowly with the flow, so a guess at C = 0.6 starts close.
+  // qm − K·C(Re(qm)): C varies slowly with the flow, so a guess at C = 0.6 starts close. Only
+  // C's Reynolds terms change from step to step.
+  const ReaderHarrisGallagherPipe equation(c.taps, c.pipeDMm);
+  const ReaderHarrisGallagherPipe::BetaTerms betaTerms = equation.betaTerms(beta);
+  const FlowFactors factors = flowFactors(c, beta, boreMm, dpPa, rootOfDp(c, dpPa));
   const auto residual = [&](double massFlow) {
     const double reynolds = pipeReynoldsSi(massFlow, c.pipeDMm, c.viscosityPaS);
-    const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
-    return massFlow - equationFlow(c, beta, boreMm, dpPa, coefficient);
+    const double coefficient =
+        equation.c(betaTerms, ReaderHarrisGallagherPipe::reynoldsTerms(reynolds));
+    return massFlow - factors.flow(coefficient);
   };
   const double guess = equationFlow(c, beta, boreMm, dpPa, 0.6);
   const std::optional<double> massFlow = findRoot(residual, guess, {0.0});
@@ -94,10 +122,15 @@ std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double m
   }
   if (c.gas.has_value() && !(dpPa < c.gas->upstreamPressurePa)) return std::nullopt;
   const double reynolds = pipeReynoldsSi(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
-  // Solved for β rather than d so that the range (0, 1) is exact, whatever the pipe.
+  // Solved for β rather than d so that the range (0, 1) is exact, whatever the pipe. The tap
+  // exponentials, the Reynolds terms of C and √(2·Δp·ρ1) stay the same from step to step.
+  const ReaderHarrisGallagherPipe equation(c.taps, c.pipeDMm);
+  const ReaderHarrisGallagherPipe::ReynoldsTerms reynoldsTerms =
+      ReaderHarrisGallagherPipe::reynoldsTerms(reynolds);
+  const double root = rootOfDp(c, dpPa);
   const auto residual = [&](double beta) {
-    const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
-    return equationFlow(c, beta, beta * c.pipeDMm, dpPa, coefficient) - massFlowKgPerS;
+    const double coefficient = equation.c(equation.betaTerms(beta), reynoldsTerms);
+    return flowFactors(c, beta, beta * c.pipeDMm, dpPa, root).flow(coefficient) - massFlowKgPerS;
   };
   const std::optional<double> beta = findRoot(residual, 0.5, {0.0, 1.0});
   if (!beta.has_value()) return std::nullopt;

@@ -50,4 +50,45 @@ double readerHarrisGallagher(TapType taps, double beta, double reynoldsD, double
   return readerHarrisGallagher(beta, reynoldsD, pipeDMm, tapSpacing2003(taps, pipeDMm));
 }
 
+ReaderHarrisGallagherPipe::ReaderHarrisGallagherPipe(double pipeDMm, TapSpacing spacing)
+    : pipeDMm_(pipeDMm),
+      l2Prime_(spacing.l2Prime),
+      upstreamTapFactor_(0.043 + 0.080 * std::exp(-10.0 * spacing.l1) -
+                         0.123 * std::exp(-7.0 * spacing.l1)),
+      smallPipeFactor_(2.8 - pipeDMm / kMmPerInch) {}
+
+ReaderHarrisGallagherPipe::ReaderHarrisGallagherPipe(TapType taps, double pipeDMm)
+    : ReaderHarrisGallagherPipe(pipeDMm, tapSpacing2003(taps, pipeDMm)) {}
+
+ReaderHarrisGallagherPipe::BetaTerms ReaderHarrisGallagherPipe::betaTerms(double beta) const {
+  const double beta2 = beta * beta;
+  const double beta4 = beta2 * beta2;
+  const double beta8 = beta4 * beta4;
+  const double m2Prime = 2.0 * l2Prime_ / (1.0 - beta);
+  BetaTerms terms{};
+  terms.beta = beta;
+  terms.beta4 = beta4;
+  terms.infiniteReynolds = 0.5961 + 0.0261 * beta2 - 0.216 * beta8;
+  terms.beta3p5 = std::pow(beta, 3.5);
+  terms.downstreamTap = -0.031 * (m2Prime - 0.8 * std::pow(m2Prime, 1.1)) * std::pow(beta, 1.3);
+  terms.smallPipe = pipeDMm_ < kSmallPipeLimitMm ? 0.011 * (0.75 - beta) * smallPipeFactor_ : 0.0;
+  return terms;
+}
+
+ReaderHarrisGallagherPipe::ReynoldsTerms ReaderHarrisGallagherPipe::reynoldsTerms(
+    double reynoldsD) {
+  return {reynoldsD, std::pow(1.0e6 / reynoldsD, 0.3)};
+}
+
+double ReaderHarrisGallagherPipe::c(const BetaTerms& b, const ReynoldsTerms& r) const {
+  const double a = std::pow(19000.0 * b.beta / r.reynoldsD, 0.8);
+  const double slope = 0.000521 * std::pow(1.0e6 * b.beta / r.reynoldsD, 0.7) +
+                       (0.0188 + 0.0063 * a) * b.beta3p5 * r.pow0p3;
+  const double upstreamTap = upstreamTapFactor_ * (1.0 - 0.11 * a) * b.beta4 / (1.0 - b.beta4);
+  double c = b.infiniteReynolds + slope + upstreamTap + b.downstreamTap;
+  // Added only below the limit, as readerHarrisGallagher does: adding 0 would turn −0 into +0.
+  if (pipeDMm_ < kSmallPipeLimitMm) c += b.smallPipe;
+  return c;
+}
+
 }  // namespace sizing

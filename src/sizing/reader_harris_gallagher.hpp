@@ -36,4 +36,42 @@ double readerHarrisGallagher(double beta, double reynoldsD, double pipeDMm, TapS
 /// readerHarrisGallagher: the same for the tap arrangement `taps` (NaN for vena contracta taps).
 double readerHarrisGallagher(TapType taps, double beta, double reynoldsD, double pipeDMm);
 
+/// ReaderHarrisGallagherPipe: readerHarrisGallagher for one pipe and tap arrangement, split so
+/// that a root search computes what its unknown does not change once: the tap exponentials and
+/// the small-pipe factor at construction, the terms of β alone in `BetaTerms` (for a search over
+/// the flow at one bore), those of Re_D alone in `ReynoldsTerms` (for a search over β at one
+/// Reynolds number). `c` gives readerHarrisGallagher's figure bit for bit: every term is
+/// computed by the same operations in the same order.
+class ReaderHarrisGallagherPipe {
+ public:
+  ReaderHarrisGallagherPipe(double pipeDMm, TapSpacing spacing);
+  ReaderHarrisGallagherPipe(TapType taps, double pipeDMm);
+
+  struct BetaTerms {
+    double beta;
+    double beta4;
+    double infiniteReynolds;  // 0.5961 + 0.0261β² − 0.216β⁸
+    double beta3p5;           // β^3.5
+    double downstreamTap;     // −0.031(M2′ − 0.8M2′^1.1)β^1.3
+    double smallPipe;         // 0.011(0.75 − β)(2.8 − D/25.4), 0 from 71.12 mm up
+  };
+  struct ReynoldsTerms {
+    double reynoldsD;
+    double pow0p3;  // (10⁶/Re_D)^0.3
+  };
+
+  [[nodiscard]] BetaTerms betaTerms(double beta) const;
+  [[nodiscard]] static ReynoldsTerms reynoldsTerms(double reynoldsD);
+  [[nodiscard]] double c(const BetaTerms& beta, const ReynoldsTerms& reynolds) const;
+  [[nodiscard]] double c(double beta, double reynoldsD) const {
+    return c(betaTerms(beta), reynoldsTerms(reynoldsD));
+  }
+
+ private:
+  double pipeDMm_;
+  double l2Prime_;
+  double upstreamTapFactor_;  // 0.043 + 0.080e^(−10L1) − 0.123e^(−7L1)
+  double smallPipeFactor_;    // 2.8 − D/25.4
+};
+
 }  // namespace sizing

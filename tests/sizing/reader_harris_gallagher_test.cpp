@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 #include "sizing/iso5167_2003_oracle.hpp"
 #include "sizing/orifice_2003.hpp"
@@ -62,6 +65,31 @@ TEST(ReaderHarrisGallagher, TakesTheSmallPipeTermBelow71point12Millimetres) {
   EXPECT_EQ(at, without);  // corner taps: D enters through the small-pipe term only
   const double small = readerHarrisGallagher(kBeta, kReynolds, 50.0, corner);
   EXPECT_NEAR(small - without, 0.011 * (0.75 - kBeta) * (2.8 - 50.0 / 25.4), 1e-15);
+}
+
+TEST(ReaderHarrisGallagher, PipeTermsGiveTheSameBitsAsTheWholeEquation) {
+  // The terms a root search computes once must not change one bit of C: random β, Re_D and
+  // pipes, small ones included, each tap arrangement, and the search's two ways of holding
+  // one of β and Re_D while the other varies.
+  std::mt19937_64 random(2003);
+  std::uniform_real_distribution<double> beta(0.05, 0.95);
+  std::uniform_real_distribution<double> logReynolds(2.0, 9.0);
+  std::uniform_real_distribution<double> pipe(20.0, 1200.0);
+  for (const TapType taps : {TapType::corner, TapType::dAndDHalf, TapType::flange}) {
+    for (int i = 0; i < 20000; ++i) {
+      const double pipeDMm = i % 4 == 0 ? pipe(random) / 16.0 + 50.0 : pipe(random);
+      const ReaderHarrisGallagherPipe equation(taps, pipeDMm);
+      const double b = beta(random);
+      const double reynolds = std::pow(10.0, logReynolds(random));
+      const double expected = readerHarrisGallagher(taps, b, reynolds, pipeDMm);
+      const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+      ASSERT_EQ(bits(equation.c(b, reynolds)), bits(expected))
+          << static_cast<int>(taps) << " D " << pipeDMm << " beta " << b << " Re " << reynolds;
+      const auto betaTerms = equation.betaTerms(b);
+      const auto reynoldsTerms = ReaderHarrisGallagherPipe::reynoldsTerms(reynolds);
+      ASSERT_EQ(bits(equation.c(betaTerms, reynoldsTerms)), bits(expected));
+    }
+  }
 }
 
 TEST(ReaderHarrisGallagher, HasTheStandardsTapDistances) {
