@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +114,47 @@ TEST(RowWriter, JsonWritesWarningsAsCodesAndNoMessagesAsNull) {
         ->writeRow(index.mapping.map, {index.record, nullptr, Solve::bore, outcome}, json);
     EXPECT_EQ(occurrences(json, c.expected), 1U) << json;
   }
+}
+
+TEST(RowWriter, WritesTheUnitsAndPhaseThatTheRowApplied) {
+  // Given in another case, or not given: written as the unit table spells them.
+  const std::string index = std::string(kHeader) +
+                            ",flow_unit,dp_unit,phase,pressure_unit\n"
+                            "flange,120,990,80,0.8,1,150,6,2500, M3/S ,KPA,,\n";
+  StringSource source(index);
+  CsvReader reader(source);
+  CsvRecord header;
+  ASSERT_TRUE(reader.readRecord(header));
+  const HeaderMapping mapping = mapHeader(header, Solve::bore);
+  ASSERT_EQ(mapping.error, "");
+  CsvRecord record;
+  ASSERT_TRUE(reader.readRecord(record));
+  RowCase row;
+  ASSERT_FALSE(parseRow(record, mapping.map, Solve::bore, row).has_value());
+  RowOutcome outcome;
+  std::string csv;
+  const auto writer = makeRowWriter(OutputFormat::csv, OutputEncoding::utf8, ',');
+  writer->writeHeader(mapping.map, csv);
+  writer->writeRow(mapping.map, {record, &row, Solve::bore, outcome}, csv);
+  StringSource written(csv);
+  CsvReader back(written);
+  CsvRecord names;
+  CsvRecord cells;
+  ASSERT_TRUE(back.readRecord(names));
+  const std::vector<std::string> nameList(names.cells.begin(), names.cells.end());
+  ASSERT_TRUE(back.readRecord(cells));
+  std::map<std::string, std::string> cellOf;
+  for (std::size_t i = 0; i < nameList.size(); ++i) cellOf[nameList[i]] = cells.cells[i];
+  const std::map<std::string, std::string> expected{
+      {"solve",          "bore"    },
+      {"standard",       "1991"    },
+      {"phase",          "liquid"  },
+      {"flow_unit",      "m3/s"    },
+      {"dp_unit",        "kPa"     },
+      {"pressure_unit",  "kgf/cm2G"},
+      {"viscosity_unit", "cP"      },
+  };
+  for (const auto& [name, cell] : expected) EXPECT_EQ(cellOf[name], cell) << name;
 }
 
 }  // namespace
