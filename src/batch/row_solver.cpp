@@ -140,6 +140,8 @@ double inRowUnit(const RowCase& row, double value, InRowUnit unit, bool single) 
 
 std::string_view inputColumn(cases::CaseInput input) {
   switch (input) {
+    case cases::CaseInput::device:
+      return "primary_device";
     case cases::CaseInput::taps:
       return "taps";
     case cases::CaseInput::bore:
@@ -175,6 +177,8 @@ std::string failureText(const cases::CaseFailure& failure) {
       failure.figure ? std::string(figureName(*failure.figure)) + " = " + shortest(failure.value)
                      : std::string();
   switch (failure.reason) {
+    case cases::FailureReason::noDeviceEquations:
+      return "no equations of this device for the row's standard";
     case cases::FailureReason::noEquation:
       return "vena contracta taps have no ISO 5167-2:2003 equation (standard 1991 has one)";
     case cases::FailureReason::boreNotBelowPipe:

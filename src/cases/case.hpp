@@ -21,7 +21,7 @@ struct Entered {
 /// Quantities in the units their names state; a field that the case's unknown, phase or
 /// standard does not use is not consulted.
 struct Case {
-  PrimaryDevice device = PrimaryDevice::orificePlate;
+  PrimaryDevice device = PrimaryDevice::orifice;
   sizing::TapType taps = sizing::TapType::corner;
   Standard standard = Standard::iso1991;
   Phase phase = Phase::liquid;

@@ -106,7 +106,7 @@ static_assert(figureFieldsInOrder(), "kFigureFields lists every Figure once, in 
 
 /// CaseInput: the input by which a failure is named: the taps, or the quantity that the case
 /// solves for or that made it fail.
-enum class CaseInput : std::uint8_t { taps, bore, flowMax, dp };
+enum class CaseInput : std::uint8_t { device, taps, bore, flowMax, dp };
 
 /// unknownInput: the input that a case of `solve` solves for, by which its failures are named.
 constexpr CaseInput unknownInput(Solve solve) {
@@ -123,6 +123,7 @@ constexpr CaseInput unknownInput(Solve solve) {
 
 /// FailureReason: why a case has no valid solution.
 enum class FailureReason : std::uint8_t {
+  noDeviceEquations,      // the case has no equations for the device under the standard
   noEquation,             // the standard has no equation for the taps
   boreNotBelowPipe,       // the given bore is not below the pipe at working temperature
   noSolution,             // the equations give no solution for the inputs

@@ -19,8 +19,8 @@ struct DeviceEquations {
 // One row per device and standard.
 constexpr std::array<DeviceEquations, 2> kDevices{
     {
-     {PrimaryDevice::orificePlate, Standard::iso1991, solveOrificePlate1991},
-     {PrimaryDevice::orificePlate, Standard::iso2003, solveOrificePlate2003},
+     {PrimaryDevice::orifice, Standard::iso1991, solveOrificePlate1991},
+     {PrimaryDevice::orifice, Standard::iso2003, solveOrificePlate2003},
      }
 };
 
@@ -32,7 +32,7 @@ CaseResult solveCase(const Case& kase) {
     if (row.device == kase.device && row.standard == kase.standard) equations = &row;
   }
   if (equations == nullptr) {
-    return failedCase(CaseInput::taps, FailureReason::noEquation);
+    return failedCase(CaseInput::device, FailureReason::noDeviceEquations);
   }
   CaseResult result = equations->solve(kase);
   if (!result.failure) result.failure = validityGate(result.figures, unknownInput(kase.solve));

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "sizing/primary_device.hpp"
+
 namespace cases {
 
-/// PrimaryDevice: the flow element of a case. Each device is one row of the device table
-/// (solve_case.cpp): its equations under each standard.
-enum class PrimaryDevice : std::uint8_t {
-  orificePlate,
-};
+/// PrimaryDevice: the flow element of a case (sizing's vocabulary). Each device that the case
+/// solves is one row of the device table (solve_case.cpp): its equations under each standard.
+using sizing::PrimaryDevice;
 
 /// Standard: the equations a case is computed by.
 enum class Standard : std::int32_t {
