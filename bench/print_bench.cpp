@@ -1,12 +1,18 @@
 // One printed report from its printer job: the page layout alone, and the whole PDF (layout,
-// pangocairo with IPAGothic, the embedded font subset). The PDF's size is a counter.
+// pangocairo with IPAGothic, the embedded font subset). The PDF's size is a counter. And one
+// report added to a PDF print file that already holds 0 or 200 (an incremental update, synced):
+// the time must not grow with the reports before it.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "dialogue/program.hpp"
 #include "print/page_layout.hpp"
 #include "print/pdf_writer.hpp"
+#include "print/printing_spooler.hpp"
 #include "textio/buffer_devices.hpp"
 #include "textio/io_units.hpp"
 
@@ -41,7 +47,31 @@ void renderReportPdf(benchmark::State& state) {
   state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 
+// The jobs would go to lp without a file; none is ever handed on here.
+class NoSpooler : public textio::PrintSpooler {
+ public:
+  std::optional<std::string> submit(std::string_view /*job*/) override { return "no spooler"; }
+};
+
+void addReportToPrintFile(benchmark::State& state) {
+  const std::string job = reportJob();
+  char folder[] = "/tmp/orifice-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) state.SkipWithError("cannot make a folder");
+  const std::string path = std::string(folder) + "/reports.pdf";
+  NoSpooler lp;
+  print::PrintingSpooler spooler(lp, {"pdf", path}, [](std::string_view) { return "FT-101"; });
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    if (auto failure = spooler.submit(job)) state.SkipWithError(failure->c_str());
+  }
+  for (auto _ : state) {
+    if (auto failure = spooler.submit(job)) state.SkipWithError(failure->c_str());
+  }
+  std::remove(path.c_str());
+  ::rmdir(folder);
+}
+
 BENCHMARK(layOutReport);
 BENCHMARK(renderReportPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(addReportToPrintFile)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,7 @@
 # `orifice batch --report DIR` writes one PDF per solved row: one page each, its fonts
 # embedded, its text the text of the printer job that `--report-format prn` writes for the
 # same row, line for line (runs of blanks as one), and exit status 0 with nothing on standard
-# error. Needs poppler-utils and IPAGothic; without them it is skipped (exit 77), except in CI.
+# error. With SOURCE_DATE_EPOCH, two runs write the same bytes. Needs poppler-utils and IPAGothic; without them it is skipped (exit 77), except in CI.
 set -uo pipefail
 binary=$(realpath "$1"); index=$(realpath "$2")
 if ! command -v pdftotext pdffonts pdfinfo > /dev/null || [ -z "$(fc-list IPAGothic 2>/dev/null)" ]; then
@@ -36,4 +36,11 @@ for f in $pdfs; do
   pdffonts "$work/pdf/$f" | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
     { echo "$f: a font is not embedded"; fail=1; }
 done
+for copy in a b; do
+  env -i PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=1700000000 \
+    "$binary" batch --report "$work/dated-$copy" -o /dev/null "$index"
+done
+diff -r "$work/dated-a" "$work/dated-b" > /dev/null || { echo "SOURCE_DATE_EPOCH: two runs differ"; fail=1; }
+pdfinfo "$work/dated-a/$(ls "$work/dated-a" | head -1)" | grep -q '^CreationDate: *Tue Nov 14 22:13:20 2023 UTC' ||
+  { echo "SOURCE_DATE_EPOCH: not the creation date"; fail=1; }
 exit $fail

@@ -9,7 +9,10 @@
 #   that cannot be written: the WRITE(PRN) error report naming the cause, exit status 1;
 # - the program copied without its print engine module: raw jobs still print, to the file and
 #   to an lp when the destination cannot be asked, a PDF fails with the WRITE(PRN) report that
-#   names the module.
+#   names the module;
+# - a print file that is standard output or standard input: the WRITE(PRN) report, the file
+#   unchanged; a FIFO and a device node are written in place (the FIFO's reader gets the PDF or
+#   the jobs), a symbolic link is followed; SOURCE_DATE_EPOCH makes two runs' PDFs the same.
 # The screen is CASE_DIR/stdout in every run that succeeds. Needs poppler-utils and IPAGothic
 # for the PDF checks; without them it is skipped (exit 77), except in CI, where it fails.
 set -uo pipefail
@@ -111,8 +114,21 @@ for format in pdf raw; do
   wait
   succeeded "fifo $format"
   [ -p "$work/fifo" ] || { echo "fifo $format: the FIFO was replaced"; fail=1; }
+  if [ $format = pdf ]; then
+    pages=$(pdfinfo "$work/fifo.out" 2>/dev/null | sed -n 's/^Pages: *//p')
+    [ "$pages" = "$(echo $jobs | wc -w)" ] || { echo "fifo pdf: the reader got [$pages] pages"; fail=1; }
+  else
+    cmp -s "$work/fifo.out" <(cd "$case_dir" && cat $jobs) || { echo "fifo raw: the reader did not get the jobs"; fail=1; }
+  fi
 done
-cmp -s "$work/fifo.out" <(cd "$case_dir" && cat $jobs) || { echo "fifo raw: the reader did not get the jobs"; fail=1; }
+# A device: a node of /dev/null's own (where mknod is allowed), never the real one.
+if mknod "$work/null" c 1 3 2> /dev/null; then
+  for format in pdf raw; do
+    run ORIFICE_PRINT_FILE="$work/null" ORIFICE_PRINT_FORMAT=$format
+    succeeded "device $format"
+    [ -c "$work/null" ] || { echo "device $format: the device was replaced"; fail=1; }
+  done
+fi
 ln -s target.pdf "$work/link.pdf"
 run ORIFICE_PRINT_FILE="$work/link.pdf"
 succeeded link
