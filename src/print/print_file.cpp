@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -35,6 +36,13 @@ std::string followLinks(std::string path) {
   return path;
 }
 
+// A file whose bytes a program reads or writes as data (a regular file, a FIFO, a socket): one
+// the print file must not share with the program's own input and output. A device such as a
+// terminal or /dev/null may well be both.
+bool holdsBytes(mode_t mode) {
+  return S_ISREG(mode) || S_ISFIFO(mode) || S_ISSOCK(mode);
+}
+
 // Writes all of `bytes` to `fd`; 0 or the errno of the failure.
 int writeAll(int fd, std::string_view bytes) {
   const textio::WriteOutcome outcome = textio::FdSink(fd).write(bytes);
@@ -52,7 +60,7 @@ PrintFile::~PrintFile() {
 
 void PrintFile::keepOut(int fd, std::string what) {
   struct stat kept {};
-  if (::fstat(fd, &kept) == 0 && S_ISREG(kept.st_mode)) {
+  if (::fstat(fd, &kept) == 0 && holdsBytes(kept.st_mode)) {
     keptOut_.push_back({kept.st_dev, kept.st_ino, std::move(what)});
   }
 }
@@ -60,18 +68,28 @@ void PrintFile::keepOut(int fd, std::string what) {
 bool PrintFile::isFileOf(int fd) const {
   struct stat file {};
   struct stat other {};
-  return ::stat(path_.c_str(), &file) == 0 && S_ISREG(file.st_mode) && ::fstat(fd, &other) == 0 &&
-         file.st_dev == other.st_dev && file.st_ino == other.st_ino;
+  return ::stat(path_.c_str(), &file) == 0 && holdsBytes(file.st_mode) &&
+         ::fstat(fd, &other) == 0 && file.st_dev == other.st_dev && file.st_ino == other.st_ino;
 }
 
 std::optional<std::string> PrintFile::open() {
-  target_ = followLinks(path_);
   struct stat existing {};
-  if (::stat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    // A device or a FIFO is written where it is: a rename would put a file in its place.
-    streamFd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (streamFd_ < 0) return "cannot write " + path_ + ": " + std::strerror(errno);
-    stream_ = true;
+  if (::stat(path_.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode)) {
+      // A device or a FIFO is written where it is: a rename would put a file in its place.
+      // Opened by the path as given: the kernel follows /dev/stdout and /proc/self/fd/N to
+      // pipes and sockets, which no name in the file system reaches.
+      streamFd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      if (streamFd_ < 0) return "cannot write " + path_ + ": " + std::strerror(errno);
+      stream_ = true;
+    } else {
+      char* real = ::realpath(path_.c_str(), nullptr);
+      target_ = real != nullptr ? real : path_;
+      std::free(real);  // NOLINT(cppcoreguidelines-no-malloc): realpath's own allocation
+    }
+  } else {
+    // Missing, or a symbolic link to a missing file: that file is made.
+    target_ = followLinks(path_);
   }
   opened_ = true;
   return std::nullopt;
@@ -79,7 +97,7 @@ std::optional<std::string> PrintFile::open() {
 
 std::optional<std::string> PrintFile::write(std::string_view bytes) {
   struct stat current {};
-  if (::stat(path_.c_str(), &current) == 0 && S_ISREG(current.st_mode)) {
+  if (::stat(path_.c_str(), &current) == 0 && holdsBytes(current.st_mode)) {
     for (const KeptOut& kept : keptOut_) {
       if (kept.device == current.st_dev && kept.inode == current.st_ino) {
         return "cannot write " + path_ + ": it is " + kept.what;

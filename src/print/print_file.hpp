@@ -19,7 +19,8 @@ namespace print {
 /// - Anything else (a device such as /dev/null, a FIFO, a terminal): opened once, without
 ///   truncating or replacing it, and written in place as a stream.
 /// A file named with `keepOut` (standard input and output, the index, the output) is never
-/// written: a print file that is that same regular file, through any name, is a failure.
+/// written: a print file that is that same regular file, FIFO or socket, through any name
+/// (/dev/stdout included), is a failure; a device (a terminal, /dev/null) may be both.
 class PrintFile {
  public:
   explicit PrintFile(std::string path);
@@ -30,7 +31,8 @@ class PrintFile {
   /// keepOut: the file open on `fd`, called `what` in a failure ("standard output").
   void keepOut(int fd, std::string what);
 
-  /// isFileOf: whether the print file is the regular file open on `fd`. Writes nothing.
+  /// isFileOf: whether the print file is the regular file, FIFO or socket open on `fd`.
+  /// Writes nothing.
   bool isFileOf(int fd) const;
 
   /// path: the path as given.

@@ -63,8 +63,8 @@ class PrintingSpooler : public textio::PrintSpooler {
   /// output"); a job that would be written into it fails.
   void keepOutOfFile(int fd, std::string what);
 
-  /// printFileOf: the path of the print file, when the jobs go into the regular file open on
-  /// `fd`; nullopt otherwise.
+  /// printFileOf: the path of the print file, when the jobs go into the file (regular, FIFO or
+  /// socket) open on `fd`; nullopt otherwise.
   std::optional<std::string> printFileOf(int fd) const override;
 
  private:

@@ -45,8 +45,8 @@ class PrintSpooler {
  public:
   virtual ~PrintSpooler() = default;
   virtual std::optional<std::string> submit(std::string_view job) = 0;
-  /// printFileOf: the path of the file the jobs are written into, when that is the regular
-  /// file open on `fd`; nullopt for a spooler that hands its jobs on.
+  /// printFileOf: the path of the file the jobs are written into, when that is the file open
+  /// on `fd`; nullopt for a spooler that hands its jobs on.
   virtual std::optional<std::string> printFileOf(int /*fd*/) const { return std::nullopt; }
 };
 

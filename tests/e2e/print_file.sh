@@ -100,6 +100,14 @@ printf '\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: cannot wr
 [ "$status" = 1 ] || { echo "print file is standard output: exit status $status"; fail=1; }
 cmp -s "$work/stderr" "$work/expected" || { echo "print file is standard output: standard error:"; cat "$work/stderr"; fail=1; }
 head -c 4 "$work/screen" | grep -q '%PDF' && { echo "print file is standard output: the screen became a PDF"; fail=1; }
+# /dev/stdout when standard output is a pipe: the pipe is the screen, not a printer.
+env -i PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" \
+  ORIFICE_PRINT_FILE=/dev/stdout "$binary" < "$case_dir/input" 2> "$work/stderr" | cat > "$work/screen"
+status=${PIPESTATUS[0]}
+printf '\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: cannot write /dev/stdout: it is standard output\r\n' \
+  > "$work/expected"
+[ "$status" = 1 ] || { echo "/dev/stdout: exit status $status"; fail=1; }
+cmp -s "$work/stderr" "$work/expected" || { echo "/dev/stdout: standard error:"; cat "$work/stderr"; fail=1; }
 cp "$case_dir/input" "$work/answers"
 input=$work/answers failing "print file is standard input" \
   "cannot write $work/answers: it is standard input" ORIFICE_PRINT_FILE="$work/answers"
