@@ -106,11 +106,13 @@ std::optional<std::string> PrintFile::write(std::string_view bytes) {
   }
   if (!opened_) {
     if (auto failure = open()) return failure;
-    if (!stream_) {
-      if (auto failure = replaceFile(target_, bytes)) return failure;
-      size_ = static_cast<off_t>(bytes.size());
-      return std::nullopt;
-    }
+  }
+  if (!stream_ && !replaced_) {
+    // Until a first write has replaced the file, what it holds is not this run's.
+    if (auto failure = replaceFile(target_, bytes)) return failure;
+    replaced_ = true;
+    size_ = static_cast<off_t>(bytes.size());
+    return std::nullopt;
   }
   if (stream_) {
     if (const int error = writeAll(streamFd_, bytes); error != 0) {

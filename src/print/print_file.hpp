@@ -56,6 +56,7 @@ class PrintFile {
   std::vector<KeptOut> keptOut_;
   bool opened_ = false;
   bool stream_ = false;
+  bool replaced_ = false;  // a regular file: the run's first write has replaced it
   int streamFd_ = -1;
   off_t size_ = 0;  // of a regular file: the bytes written by this run
 };

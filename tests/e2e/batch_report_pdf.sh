@@ -37,7 +37,7 @@ for f in $pdfs; do
     { echo "$f: a font is not embedded"; fail=1; }
 done
 for copy in a b; do
-  env -i PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=1700000000 \
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=1700000000 \
     "$binary" batch --report "$work/dated-$copy" -o /dev/null "$index"
 done
 diff -r "$work/dated-a" "$work/dated-b" > /dev/null || { echo "SOURCE_DATE_EPOCH: two runs differ"; fail=1; }

@@ -92,7 +92,7 @@ failing "unwritable file" "cannot write $work/missing/report.pdf: No such file o
 # A print file that is the program's standard output or standard input, under another name:
 # the first report fails and the file keeps what it held.
 ln -s screen "$work/screen-link"
-env -i PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" \
+env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" \
   ORIFICE_PRINT_FILE="$work/screen-link" "$binary" < "$case_dir/input" > "$work/screen" 2> "$work/stderr"
 status=$?
 printf '\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: cannot write %s: it is standard output\r\n' \
@@ -101,7 +101,7 @@ printf '\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: cannot wr
 cmp -s "$work/stderr" "$work/expected" || { echo "print file is standard output: standard error:"; cat "$work/stderr"; fail=1; }
 head -c 4 "$work/screen" | grep -q '%PDF' && { echo "print file is standard output: the screen became a PDF"; fail=1; }
 # /dev/stdout when standard output is a pipe: the pipe is the screen, not a printer.
-env -i PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" \
+env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$work/bin" HOME="$work" LC_ALL=C.UTF-8 CUPS_SERVER="$work/no-scheduler.sock" \
   ORIFICE_PRINT_FILE=/dev/stdout "$binary" < "$case_dir/input" 2> "$work/stderr" | cat > "$work/screen"
 status=${PIPESTATUS[0]}
 printf '\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: cannot write /dev/stdout: it is standard output\r\n' \

@@ -23,7 +23,7 @@ run() {  # NAME ARGUMENTS...: sets status; stdin from $input
   local name=$1; shift
   rm -rf "$work/lp"; mkdir -p "$work/lp"
   before=$(cat "$work/connections" 2>/dev/null || echo 0)
-  env -i PATH="$work/bin:/usr/bin:/bin" FAKE_LP_DIR="$work/lp" LC_ALL=C.UTF-8 HOME="$work" \
+  env -i ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} PATH="$work/bin:/usr/bin:/bin" FAKE_LP_DIR="$work/lp" LC_ALL=C.UTF-8 HOME="$work" \
     CUPS_SERVER="$socket" ORIFICE_SCHEDULER_TIMEOUT_MS=300 \
     "$binary" "$@" < "$input" > "$work/stdout" 2> "$work/stderr"
   status=$?

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -136,6 +138,24 @@ TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
   EXPECT_NE(twoPages.find("/Count 2", onePage.size()), std::string::npos);
   EXPECT_NE(onePage.find("/Count 1"), std::string::npos);
   EXPECT_TRUE(lp.jobs.empty());
+}
+
+TEST_F(PrintFileTest, AFirstJobThatFailsLeavesTheNextToReplaceTheFile) {
+  std::ofstream(path()) << "a file of an earlier run, longer than the job";
+  RecordingSpooler lp;
+  PrintingSpooler raw(lp, {"raw", path()}, titleOf);
+  // A file-size limit below the job: the first write fails and the old file stays.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit saved = limit;
+  limit.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const std::optional<std::string> failure = raw.submit(kJob);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  EXPECT_EQ(failure, "cannot write " + path() + ": File too large");
+  EXPECT_EQ(raw.submit("second"), std::nullopt);
+  EXPECT_EQ(fileBytes(path()), "second");
 }
 
 TEST_F(PrintFileTest, AFileKeptOutIsNeverWritten) {
