@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <langinfo.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <optional>
@@ -17,7 +21,37 @@
 #include "textio/io_units.hpp"
 #include "textio/posix_devices.hpp"
 
+namespace {
+
+// A standard stream that was closed when the program started: every write fails as a write to
+// the closed descriptor did (EBADF), so the errors are reported as they always were.
+class ClosedStream : public textio::ByteSink {
+ public:
+  textio::WriteOutcome write(std::string_view /*bytes*/) override { return {0, EBADF}; }
+};
+
+// Holds each of descriptors 0, 1 and 2 that is closed on /dev/null, so that no file the program
+// opens (the output, a report, the print file) takes its number and receives what was meant
+// for the closed stream; tells which were closed. The streams keep being treated as closed.
+std::array<bool, 3> holdClosedStandardStreams() {
+  std::array<bool, 3> closed{};
+  for (int fd = 0; fd < 3; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    closed[static_cast<std::size_t>(fd)] = true;
+    // The lowest free number: `fd` itself, as the lower ones are open by now.
+    const int held = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
+  return closed;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const std::array<bool, 3> closed = holdClosedStandardStreams();
   // A closed standard output, a spooler that goes away and a file-size limit (RLIMIT_FSIZE) are
   // reported as write errors.
   std::signal(SIGPIPE, SIG_IGN);
@@ -26,8 +60,13 @@ int main(int argc, char** argv) {
   // would reap them itself and waitpid() would fail with ECHILD.
   std::signal(SIGCHLD, SIG_DFL);
 
-  textio::FdSink screen(1);
-  textio::FdSink errors(2);
+  textio::FdSink screenFd(1);
+  textio::FdSink errorsFd(2);
+  ClosedStream closedStream;
+  textio::ByteSink& screen = closed[1] ? static_cast<textio::ByteSink&>(closedStream) : screenFd;
+  textio::ByteSink& errors = closed[2] ? static_cast<textio::ByteSink&>(closedStream) : errorsFd;
+  // A closed standard input reads as one: EBADF.
+  const int keyboardFd = closed[0] ? -1 : 0;
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (!arguments.empty() && arguments.front() == "batch") {
     // Reports go the dialogue's way to the printer: PDF or raw as the destination takes them.
@@ -35,7 +74,10 @@ int main(int argc, char** argv) {
     print::PrintSettings settings = print::printSettingsFromEnvironment();
     settings.askOncePerRun = true;  // one destination for the run: nothing changes it
     print::PrintingSpooler spooler(lp, std::move(settings), dialogue::reportTagNo, {}, &errors);
-    return cli::runBatchCommand(std::span(arguments).subspan(1), {0, screen, errors, spooler, 1});
+    const bool errorsAreTerminal = !closed[2] && ::isatty(2) == 1;
+    return cli::runBatchCommand(
+        std::span(arguments).subspan(1),
+        {keyboardFd, screen, errors, spooler, closed[1] ? -1 : 1, errorsAreTerminal});
   }
   const cli::CommandLine commandLine = cli::parseCommandLine(arguments);
   if (commandLine.action != cli::CommandLineAction::runDialogue) {
@@ -47,7 +89,7 @@ int main(int argc, char** argv) {
   const textio::TerminalEncoding encoding =
       textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
-  textio::FdLineSource keyboard(0);
+  textio::FdLineSource keyboard(keyboardFd);
   textio::LpSpooler lp;
   print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo,
                                  {}, &errors);

@@ -1,5 +1,6 @@
 #include "batch/byte_source.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +13,12 @@ ReadOutcome FdSource::read(std::span<char> buffer) {
   for (;;) {
     const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
     if (n >= 0) return {static_cast<std::size_t>(n), 0};
-    if (errno != EINTR) return {0, errno};
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return {0, errno};
+    // A standard input inherited with O_NONBLOCK says EAGAIN while it has nothing yet: wait as a
+    // blocking one would. A failing poll() is the read error, never a spin.
+    pollfd ready{fd_, POLLIN, 0};
+    if (poll(&ready, 1, -1) < 0 && errno != EINTR) return {0, errno};
   }
 }
 

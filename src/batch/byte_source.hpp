@@ -21,7 +21,8 @@ class ByteSource {
   virtual ReadOutcome read(std::span<char> buffer) = 0;
 };
 
-/// FdSource: a file descriptor, read with read(2), retried after an interruption.
+/// FdSource: a file descriptor, read with read(2), retried after an interruption; a descriptor
+/// with O_NONBLOCK that has nothing yet is waited for (poll), a failing wait is the read error.
 class FdSource : public ByteSource {
  public:
   explicit FdSource(int fd) : fd_(fd) {}

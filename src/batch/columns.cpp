@@ -162,6 +162,29 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+namespace {
+
+// The length of the blank at `text[at]`: an ASCII blank or tab, or the full-width blank U+3000.
+std::size_t blankAt(std::string_view text, std::size_t at) {
+  if (text[at] == ' ' || text[at] == '\t') return 1;
+  return text.substr(at, 3) == "\xE3\x80\x80" ? 3 : 0;
+}
+
+// Equality ASCII case-insensitively with every blank, half-width or full-width, left out.
+bool equalsIgnoringCaseAndBlanks(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (;;) {
+    while (i < a.size() && blankAt(a, i) > 0) i += blankAt(a, i);
+    while (j < b.size() && blankAt(b, j) > 0) j += blankAt(b, j);
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (lower(a[i++]) != lower(b[j++])) return false;
+  }
+}
+
+}  // namespace
+
 std::int32_t findChoice(ChoiceTable choices, std::string_view name) {
   name = trimBlanks(name);
   // Most cells are written exactly as the table writes them; compare that first.
@@ -170,6 +193,9 @@ std::int32_t findChoice(ChoiceTable choices, std::string_view name) {
   }
   for (const Choice& c : choices) {
     if (equalsIgnoringCase(c.name, name)) return c.code;
+  }
+  for (const Choice& c : choices) {
+    if (equalsIgnoringCaseAndBlanks(c.name, name)) return c.code;
   }
   return -1;
 }
@@ -187,6 +213,11 @@ const QuantityUnit* findUnit(UnitTable table, std::string_view name) {
   if (name.empty()) return table.data();
   for (const QuantityUnit& u : table) {
     if (equalsIgnoringCase(u.name, name)) return &u;
+  }
+  for (const QuantityUnit& u : table) {
+    for (const std::string_view alias : u.aliases) {
+      if (!alias.empty() && equalsIgnoringCase(alias, name)) return &u;
+    }
   }
   return nullptr;
 }

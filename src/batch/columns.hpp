@@ -210,8 +210,9 @@ constexpr std::string_view outputOnlyColumn(std::size_t i) {
 /// case-insensitive, blanks around it ignored, as known columns are matched), or -1.
 int findOutputOnlyColumn(std::string_view name);
 
-/// findChoice: the code of `name` in `choices` (ASCII case-insensitive, blanks around it
-/// ignored), or -1.
+/// findChoice: the code of `name` in `choices` (ASCII case-insensitive, blanks ignored wherever
+/// they stand, half-width or full-width: "縮流タップ" and "縮 流　タップ" are "縮　流タップ"),
+/// or -1.
 std::int32_t findChoice(ChoiceTable choices, std::string_view name);
 
 /// trimBlanks: `text` without the blanks and tabs around it.

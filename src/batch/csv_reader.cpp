@@ -10,10 +10,20 @@ namespace {
 // The first buffer; it doubles whenever a record fills half of it.
 constexpr std::size_t kFirstBuffer = 1 << 16;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kReplaced = "; bytes that do not decode are written as U+FFFD";
+
+bool allCellsEmpty(const CsvRecord& record) {
+  return std::all_of(record.cells.begin(), record.cells.end(),
+                     [](std::string_view cell) { return cell.empty(); });
+}
 
 }  // namespace
 
-CsvReader::CsvReader(ByteSource& source) : source_(source) {}
+CsvReader::CsvReader(ByteSource& source, ReaderOptions options)
+    : source_(source),
+      options_(options),
+      // The cap's last byte may be followed by CR LF; a byte beyond those is over the cap.
+      limit_(std::max<std::size_t>(options.maxRecordBytes, 1) + 1) {}
 
 bool CsvReader::refill(std::size_t at) {
   while (begin_ + at >= end_) {
@@ -43,7 +53,7 @@ bool CsvReader::refill(std::size_t at) {
 
 void CsvReader::detectSeparator() {
   // Counts the candidates in the first line outside quotes; the first line may be cut by the
-  // block, which is fine for a header of any sensible length.
+  // cap, which is fine for a header of any sensible length.
   std::array<std::size_t, 3> counts{};
   constexpr std::array<char, 3> kCandidates{',', ';', '\t'};
   bool quoted = false;
@@ -53,6 +63,10 @@ void CsvReader::detectSeparator() {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (c == '\n') break;
+    if (c == '\r' && fill(i + 1) && buffer_[begin_ + i + 1] != '\n') {
+      crOnly_ = true;
+      break;
+    }
     for (std::size_t k = 0; k < kCandidates.size(); ++k) counts[k] += c == kCandidates[k] ? 1U : 0U;
   }
   std::size_t best = 0;
@@ -62,15 +76,16 @@ void CsvReader::detectSeparator() {
   separator_ = kCandidates[best];
 }
 
-bool CsvReader::parseRecord(CsvRecord& record) {
+CsvReader::Parsed CsvReader::parseRecord(CsvRecord& record) {
   spans_.clear();
   unescaped_.clear();
   nonAscii_ = false;
+  capped_ = false;
   record.fault = {};
   record.faultCell = 0;
   // Skip empty lines.
   for (;;) {
-    if (!fill(0)) return false;
+    if (!fill(0)) return Parsed::end;
     const char c = buffer_[begin_];
     if (c == '\n') {
       ++begin_;
@@ -83,7 +98,9 @@ bool CsvReader::parseRecord(CsvRecord& record) {
     }
   }
   record.line = line_;
-  std::size_t i = 0;  // offset from begin_ of the byte being looked at
+  std::size_t i = 0;        // offset from begin_ of the byte being looked at
+  std::size_t lineEnd = 0;  // bytes of the line end that closed the record
+  bool open = false;        // a quoted cell was still open where the record stopped
   for (;;) {
     const std::size_t start = i;
     if (fill(i) && buffer_[begin_ + i] == '"') {
@@ -110,33 +127,36 @@ bool CsvReader::parseRecord(CsvRecord& record) {
         nonAscii_ = nonAscii_ || static_cast<unsigned char>(c) >= 0x80;
         ++i;
       }
+      if (!closed) {
+        open = true;
+        break;
+      }
       if (doubled) {
         unescaped_.append(buffer_.data() + begin_ + pieceStart, i - pieceStart);
         spans_.push_back({true, unescapedStart, unescaped_.size() - unescapedStart});
       } else {
         spans_.push_back({false, start + 1, i - start - 1});
       }
-      if (!closed) {
-        if (record.fault.empty()) {
-          record.fault = "unterminated quoted cell";
-          record.faultCell = spans_.size() - 1;
-        }
-        break;
-      }
       ++i;  // the closing quote
       // After the closing quote: the separator, the line end, or the end of input.
       if (!fill(i)) break;
       char c = buffer_[begin_ + i];
-      if (c == '\r' && fill(i + 1) && buffer_[begin_ + i + 1] == '\n') c = buffer_[begin_ + ++i];
+      if (c == '\r' && fill(i + 1) && buffer_[begin_ + i + 1] == '\n') {
+        c = buffer_[begin_ + ++i];
+        lineEnd = 1;
+      }
       if (c == separator_) {
+        lineEnd = 0;
         ++i;
         continue;
       }
       if (c == '\n') {
+        ++lineEnd;
         ++i;
         ++line_;
         break;
       }
+      lineEnd = 0;
       if (record.fault.empty()) {
         record.fault = "text after a closing quote";
         record.faultCell = spans_.size() - 1;
@@ -150,18 +170,20 @@ bool CsvReader::parseRecord(CsvRecord& record) {
       }
       ++i;
       ++line_;
+      lineEnd = i >= 2 && buffer_[begin_ + i - 2] == '\r' ? 2 : 1;
       break;
     }
-    // An unquoted cell runs to the separator or the line end (a CR before LF is dropped).
+    // An unquoted cell runs to the separator or the line end (a CR before LF is dropped); it is
+    // scanned no further than the cap.
     for (;;) {
       const char* const base = buffer_.data() + begin_;
       const char* p = base + i;
-      const char* const end = buffer_.data() + end_;
+      const char* const end = base + std::min(end_ - begin_, limit_ + 1);
       unsigned char high = 0;
       while (p < end && *p != separator_ && *p != '\n') high |= static_cast<unsigned char>(*p++);
       nonAscii_ = nonAscii_ || high >= 0x80;
       i = static_cast<std::size_t>(p - base);
-      if (p < end || !refill(i)) break;
+      if (p < end || !fill(i)) break;
     }
     const bool more = fill(i);
     const char stop = more ? buffer_[begin_ + i] : '\n';
@@ -171,9 +193,28 @@ bool CsvReader::parseRecord(CsvRecord& record) {
     if (!more) break;
     ++i;
     if (stop == '\n') {
+      lineEnd = 1 + (i - 1 - start - length);
       ++line_;
       break;
     }
+  }
+  if (readError_ != 0) return Parsed::end;
+  const std::size_t size = i - lineEnd;
+  const std::string cap = std::to_string(options_.maxRecordBytes);
+  if (open && capped_) {
+    stopFault_ = "line " + std::to_string(record.line) + ": a quoted cell still open after " + cap +
+                 " bytes, the cap on a record (--max-record-bytes raises it)";
+    return Parsed::stopped;
+  }
+  if (open) {
+    stopFault_ =
+        "line " + std::to_string(record.line) + ": a quoted cell still open at the end of the file";
+    return Parsed::stopped;
+  }
+  if (capped_ || size > options_.maxRecordBytes) {
+    stopFault_ = "line " + std::to_string(record.line) + ": a record longer than " + cap +
+                 " bytes, the cap on a record (--max-record-bytes raises it)";
+    return Parsed::stopped;
   }
   // Views are made once the record is complete: the block may move while it is read.
   record.cells.resize(spans_.size());
@@ -183,7 +224,66 @@ bool CsvReader::parseRecord(CsvRecord& record) {
     record.cells[k] = std::string_view(base + span.offset, span.length);
   }
   begin_ += i;
-  return true;
+  return Parsed::record;
+}
+
+void CsvReader::setEncodingFault(CsvRecord& record, std::size_t cell, std::string_view what,
+                                 bool replaced) {
+  if (!record.fault.empty()) return;
+  faultText_ = what;
+  switch (options_.encoding) {
+    case InputEncoding::guess:
+      if (decidedLine_ == 0) {
+        faultText_ += " (the file starts with a UTF-8 byte-order mark)";
+      } else if (encoding_ == TextEncoding::utf8) {
+        faultText_ += " (line " + std::to_string(decidedLine_) +
+                      " decided UTF-8 for the file; --input-encoding cp932 reads it as CP932)";
+      } else {
+        faultText_ += " (line " + std::to_string(decidedLine_) +
+                      " decided CP932 for the file; --input-encoding utf-8 reads it as UTF-8)";
+      }
+      break;
+    case InputEncoding::utf8:
+      faultText_ += " (--input-encoding utf-8)";
+      break;
+    case InputEncoding::cp932:
+      faultText_ += " (--input-encoding cp932)";
+      break;
+  }
+  if (replaced) faultText_ += kReplaced;
+  record.fault = faultText_;
+  record.faultCell = cell;
+}
+
+void CsvReader::decodeCells(CsvRecord& record, TextEncoding as) {
+  // The converted cells go to one buffer; their views are made once it no longer moves.
+  decoded_.clear();
+  decodedEnds_.clear();
+  std::size_t bad = record.cells.size();
+  for (std::size_t k = 0; k < record.cells.size(); ++k) {
+    const std::string_view cell = record.cells[k];
+    if (!hasNonAscii(cell)) {
+      decoded_.append(cell);
+    } else if (as == TextEncoding::utf8) {
+      if (isValidUtf8(cell)) {
+        decoded_.append(cell);
+      } else {
+        appendRepairedUtf8(cell, decoded_);
+        bad = std::min(bad, k);
+      }
+    } else if (!decoder_.appendUtf8(cell, decoded_)) {
+      bad = std::min(bad, k);
+    }
+    decodedEnds_.push_back(decoded_.size());
+  }
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < record.cells.size(); ++k) {
+    record.cells[k] = std::string_view(decoded_.data() + start, decodedEnds_[k] - start);
+    start = decodedEnds_[k];
+  }
+  if (bad == record.cells.size()) return;
+  setEncodingFault(record, bad, as == TextEncoding::utf8 ? "not valid UTF-8" : "not valid CP932",
+                   true);
 }
 
 void CsvReader::decode(CsvRecord& record) {
@@ -192,45 +292,66 @@ void CsvReader::decode(CsvRecord& record) {
     const bool utf8 = std::all_of(record.cells.begin(), record.cells.end(),
                                   [](std::string_view cell) { return isValidUtf8(cell); });
     encoding_ = utf8 ? TextEncoding::utf8 : TextEncoding::cp932;
+    decidedLine_ = record.line;
   }
   if (encoding_ == TextEncoding::utf8) {
-    for (std::size_t k = 0; k < record.cells.size(); ++k) {
-      if (!isValidUtf8(record.cells[k]) && record.fault.empty()) {
-        record.fault = "not valid UTF-8";
-        record.faultCell = k;
-      }
-    }
+    const bool valid = std::all_of(record.cells.begin(), record.cells.end(),
+                                   [](std::string_view cell) { return isValidUtf8(cell); });
+    if (!valid) decodeCells(record, TextEncoding::utf8);
     return;
   }
-  // CP932: the converted cells go to one buffer, sized first so that the views stay put.
-  decoded_.clear();
-  std::size_t size = 0;
-  for (const std::string_view cell : record.cells) size += 3 * cell.size();
-  decoded_.reserve(size);
-  for (std::size_t k = 0; k < record.cells.size(); ++k) {
-    const std::string_view cell = record.cells[k];
-    if (!hasNonAscii(cell)) continue;
-    const std::size_t start = decoded_.size();
-    if (!decoder_.appendUtf8(cell, decoded_) && record.fault.empty()) {
-      record.fault = "not valid CP932";
-      record.faultCell = k;
+  if (options_.encoding == InputEncoding::guess && decidedLine_ != record.line) {
+    // Half-width katakana alone may be well-formed UTF-8 by chance; anything else that is
+    // well-formed UTF-8 was not written in CP932. It stays as it is: valid UTF-8.
+    bool utf8 = true;
+    bool katakana = true;
+    std::size_t first = record.cells.size();
+    for (std::size_t k = 0; k < record.cells.size(); ++k) {
+      const std::string_view cell = record.cells[k];
+      if (!hasNonAscii(cell)) continue;
+      utf8 = utf8 && isValidUtf8(cell);
+      if (!onlyHalfWidthKatakana(cell)) {
+        katakana = false;
+        first = std::min(first, k);
+      }
     }
-    record.cells[k] = std::string_view(decoded_.data() + start, decoded_.size() - start);
+    if (utf8 && !katakana) {
+      setEncodingFault(record, first, "UTF-8 text in a file read as CP932", false);
+      return;
+    }
   }
+  decodeCells(record, TextEncoding::cp932);
 }
 
 bool CsvReader::readRecord(CsvRecord& record) {
+  if (!stopFault_.empty()) return false;
   if (!started_) {
     started_ = true;
-    if (fill(2) && std::string_view(buffer_.data() + begin_, 3) == kBom) {
+    if (options_.encoding == InputEncoding::utf8) encoding_ = TextEncoding::utf8;
+    if (options_.encoding == InputEncoding::cp932) encoding_ = TextEncoding::cp932;
+    if (options_.encoding != InputEncoding::cp932 && fill(2) &&
+        std::string_view(buffer_.data() + begin_, 3) == kBom) {
       begin_ += 3;
       encoding_ = TextEncoding::utf8;
     }
     detectSeparator();
+    if (crOnly_) {
+      stopFault_ = "line 1: the lines end in a CR alone; save the index with LF or CR LF line ends";
+      return false;
+    }
   }
-  if (!parseRecord(record)) return false;
-  decode(record);
-  return true;
+  for (;;) {
+    switch (parseRecord(record)) {
+      case Parsed::end:
+      case Parsed::stopped:
+        return false;
+      case Parsed::record:
+        break;
+    }
+    if (record.fault.empty() && allCellsEmpty(record)) continue;
+    decode(record);
+    return true;
+  }
 }
 
 }  // namespace batch

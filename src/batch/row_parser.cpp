@@ -98,15 +98,39 @@ bool parseShortDecimal(std::string_view text, double& value) {
   return true;
 }
 
+enum class Number : std::uint8_t { read, notANumber, outOfRange };
+
+// A decimal in C-locale form; one that std::from_chars reads whole but that lies beyond the
+// type's range (1e400, and 1e-400 below it) is out of range, not "not a number".
 template <typename T>
-bool parseNumber(std::string_view text, T& value) {
+Number parseNumber(std::string_view text, T& value) {
   if constexpr (std::is_same_v<T, double>) {
-    if (parseShortDecimal(text, value)) return true;
+    if (parseShortDecimal(text, value)) return Number::read;
   }
-  if (text.empty()) return false;
+  if (text.empty()) return Number::notANumber;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc{} && result.ptr == text.data() + text.size() &&
-         std::isfinite(value);
+  if (result.ptr != text.data() + text.size()) return Number::notANumber;
+  if (result.ec == std::errc::result_out_of_range) return Number::outOfRange;
+  return result.ec == std::errc{} && std::isfinite(value) ? Number::read : Number::notANumber;
+}
+
+// ", accepted: m3/h, l/min, ..." for the message of an unknown unit or name.
+std::string accepted(UnitTable units) {
+  std::string text = " (accepted: ";
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    if (k > 0) text += ", ";
+    text += units[k].name;
+  }
+  return text + ")";
+}
+
+std::string accepted(ChoiceTable choices) {
+  std::string text = " (accepted: ";
+  for (std::size_t k = 0; k < choices.size(); ++k) {
+    if (k > 0) text += ", ";
+    text += choices[k].name;
+  }
+  return text + ")";
 }
 
 // Rounding the decimal to double and then to float gives the float nearest the decimal except
@@ -308,14 +332,18 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
           break;
         }
         const std::int32_t code = findChoice(column.choices, cell);
-        if (code < 0) return fault(record, column.name, quoted("unknown name", trimBlanks(cell)));
+        if (code < 0) {
+          return fault(record, column.name,
+                       quoted("unknown name", trimBlanks(cell)) + accepted(column.choices));
+        }
         column.setCode(row, code);
         break;
       }
       case CellKind::unit: {
         const QuantityUnit* unit = findUnit(column.units, cell);
         if (unit == nullptr) {
-          return fault(record, column.name, quoted("unknown unit", trimBlanks(cell)));
+          return fault(record, column.name,
+                       quoted("unknown unit", trimBlanks(cell)) + accepted(column.units));
         }
         row.*column.unit = unit;
         break;
@@ -335,7 +363,14 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
       continue;
     }
     double value = 0;
-    if (!parseNumber(cell, value)) return fault(record, column.name, quoted("not a number", cell));
+    switch (parseNumber(cell, value)) {
+      case Number::read:
+        break;
+      case Number::notANumber:
+        return fault(record, column.name, quoted("not a number", cell));
+      case Number::outOfRange:
+        return fault(record, column.name, quoted("out of range:", cell));
+    }
     const QuantityUnit* unit = column.units.data();
     if (column.unitColumn >= 0) {
       unit = row.*kInputColumns[static_cast<std::uint8_t>(column.unitColumn)].unit;
@@ -347,7 +382,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
       quantity.single = static_cast<float>(value);
       if (mayRoundTwice(value)) {
         float single = 0;
-        if (!parseNumber(cell, single)) {
+        if (parseNumber(cell, single) != Number::read) {
           return fault(record, column.name, quoted("out of range:", cell));
         }
         quantity.single = single;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "batch/byte_source.hpp"
 #include "batch/csv_reader.hpp"
+#include "batch/progress_line.hpp"
 #include "batch/report_output.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
@@ -23,6 +25,22 @@ namespace batch {
 namespace {
 
 constexpr std::size_t kFlushBytes = 1 << 16;
+constexpr std::size_t kNamedFailures = 10;
+
+// "2 of 6 rows failed (lines 3, 5)"; past ten failing lines, "... and 4 more".
+std::string failureSummary(std::size_t failed, std::size_t rows,
+                           const std::vector<std::size_t>& lines) {
+  std::string text = std::to_string(failed) + " of " + std::to_string(rows) +
+                     (rows == 1 ? " row" : " rows") + " failed (" +
+                     (lines.size() == 1 ? "line " : "lines ");
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) text += ", ";
+    text += std::to_string(lines[k]);
+  }
+  if (failed > lines.size()) text += " and " + std::to_string(failed - lines.size()) + " more";
+  text += ")";
+  return text;
+}
 
 // Writes all of `bytes`; 0 or the errno of the refusal.
 int writeAll(textio::ByteSink& sink, std::string_view bytes) {
@@ -66,6 +84,7 @@ class Run {
 
  private:
   int say(std::string_view name, std::string_view what, int status) {
+    if (progress_) progress_->clear();
     writeAll(devices_.errors, "orifice: " + std::string(name) + ": " + std::string(what) + "\n");
     return status;
   }
@@ -81,6 +100,7 @@ class Run {
   textio::ByteSink* output_ = nullptr;
   std::string buffer_;
   ReportFolder folder_;
+  std::optional<ProgressLine> progress_;  // on a terminal only
 };
 
 bool Run::flush(bool always) {
@@ -117,13 +137,14 @@ int Run::run() {
   OwnedFd input(options_.input == "-" ? devices_.standardInput
                                       : ::open(options_.input.c_str(), O_RDONLY | O_CLOEXEC),
                 options_.input != "-");
-  if (input.get() < 0) {
+  if (options_.input != "-" && input.get() < 0) {
     return say(inputName_, std::string("cannot open: ") + std::strerror(errno), 2);
   }
   FdSource source(input.get());
-  CsvReader reader(source);
+  CsvReader reader(source, {options_.inputEncoding, options_.maxRecordBytes});
   CsvRecord record;
   if (!reader.readRecord(record)) {
+    if (!reader.stopFault().empty()) return say(inputName_, reader.stopFault(), 2);
     if (reader.readError() != 0) {
       return say(inputName_, std::string("cannot read: ") + std::strerror(reader.readError()), 2);
     }
@@ -199,8 +220,15 @@ int Run::run() {
 
   std::size_t rows = 0;
   std::size_t failed = 0;
+  std::vector<std::size_t> failedLines;
   RowCase row;
+  const auto started = std::chrono::steady_clock::now();
+  if (devices_.errorsAreTerminal) progress_.emplace(devices_.errors, inputName_);
   while (reader.readRecord(record)) {
+    if (progress_) {
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+      progress_->update(rows, failed, elapsed.count());
+    }
     ++rows;
     RowOutcome outcome;
     const std::optional<std::string> fault =
@@ -219,23 +247,22 @@ int Run::run() {
         addMessage(outcome, outcome.noReport);
       }
     }
-    if (outcome.status == Status::error) ++failed;
+    if (outcome.status == Status::error && ++failed <= kNamedFailures) {
+      failedLines.push_back(record.line);
+    }
     writer->writeRow(map,
                      {record, fault ? nullptr : &row, fault ? options_.solve : row.solve, outcome},
                      buffer_);
     if (!flush(false)) return 1;
   }
+  if (progress_) progress_->clear();
   if (!flush(true)) return 1;
   if (reader.readError() != 0) {
     return say(inputName_, std::string("cannot read: ") + std::strerror(reader.readError()), 1);
   }
-  if (failed > 0) {
-    say(inputName_,
-        std::to_string(failed) + " of " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
-            " failed",
-        1);
-    return 1;
-  }
+  // The rows before the record were written whole (a JSON output stays valid lines).
+  if (!reader.stopFault().empty()) return say(inputName_, reader.stopFault(), 2);
+  if (failed > 0) return say(inputName_, failureSummary(failed, rows, failedLines), 1);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/csv_reader.hpp"
 #include "batch/row.hpp"
 #include "batch/row_writer.hpp"
 #include "textio/devices.hpp"
@@ -21,6 +22,8 @@ struct BatchOptions {
   bool rawReports = false;  // --report-format prn: the printer job's bytes instead of PDF
   bool print = false;       // --print: spool each report
   std::vector<std::string> keepColumns;  // --keep-column: carried through however they resemble
+  InputEncoding inputEncoding = InputEncoding::guess;   // --input-encoding
+  std::size_t maxRecordBytes = kDefaultMaxRecordBytes;  // --max-record-bytes
 };
 
 /// BatchDevices: standard input, output and error and the spooler (the real ones, or buffers).
@@ -29,7 +32,8 @@ struct BatchDevices {
   textio::ByteSink& standardOutput;
   textio::ByteSink& errors;
   textio::PrintSpooler& spooler;
-  int standardOutputFd = -1;  // the descriptor behind standardOutput, -1 for a buffer
+  int standardOutputFd = -1;       // the descriptor behind standardOutput, -1 for a buffer
+  bool errorsAreTerminal = false;  // standard error is a terminal: show the progress line
 };
 
 /// runBatch: reads the index, writes one output row per input row in input order as it goes,
@@ -37,10 +41,14 @@ struct BatchDevices {
 /// its header, no header, a duplicate, missing or misspelt column, the output or report folder
 /// cannot be opened or written, the output is the index itself) write one line "orifice: NAME:
 /// why" to `errors`, nothing else, and give 2. Output-only columns of the index are named once
-/// on `errors` before the output begins. Row-level faults (a report that cannot be written or
-/// printed among them) mark the row `error` and the others go on;
-/// then a one-line summary on `errors` and 1. A read or write failure after the header stops the
-/// run with one line and 1. Otherwise 0 (warnings do not change it).
+/// on `errors` before the output begins. A record that stops the reader (over the record cap, a
+/// quoted cell still open) is the one file-level fault found later: the rows before it are
+/// written, then its line and 2. Row-level faults (a report that cannot be written or printed
+/// among them) mark the row `error` and the others go on; then a one-line summary on `errors`
+/// that names the first ten failing lines ("orifice: NAME: 2 of 6 rows failed (lines 3, 5)")
+/// and 1. A read or write failure after the header stops the run with one line and 1. Otherwise
+/// 0 (warnings do not change it). With `errorsAreTerminal`, a progress line shows on `errors`
+/// while a run of more than a second goes (ProgressLine).
 int runBatch(const BatchOptions& options, const BatchDevices& devices);
 
 }  // namespace batch

@@ -1,9 +1,12 @@
 #include "cli/batch_command.hpp"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/columns.hpp"
@@ -100,6 +103,15 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       ->option_text("NAME")
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  std::string inputEncoding;
+  app.add_option("--input-encoding", inputEncoding,
+                 "read every row of the index as utf-8 or as cp932 (default: guessed)")
+      ->check(CLI::IsMember({"utf-8", "cp932"}))
+      ->option_text("utf-8|cp932");
+  app.add_option("--max-record-bytes", options.maxRecordBytes,
+                 "the cap on one record of the index, in bytes (default: 1048576)")
+      ->check(CLI::Range(std::size_t{1}, std::numeric_limits<std::size_t>::max()))
+      ->option_text("N");
 
   // CLI11 takes its arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -123,6 +135,20 @@ int runBatchCommand(std::span<const std::string_view> arguments,
                      : encoding == "cp932"   ? batch::OutputEncoding::cp932
                                              : batch::OutputEncoding::utf8;
   options.rawReports = reportFormat == "prn";
+  options.inputEncoding = inputEncoding == "utf-8"   ? batch::InputEncoding::utf8
+                          : inputEncoding == "cp932" ? batch::InputEncoding::cp932
+                                                     : batch::InputEncoding::guess;
+  // An empty name given on purpose is a mistake, never standard output or no folder.
+  const std::array<std::pair<std::string_view, const std::string*>, 2> named{
+      {{"--output", &options.output}, {"--report", &options.reportFolder}}
+  };
+  for (const auto& [name, value] : named) {
+    if (app.count(std::string(name)) > 0 && value->empty()) {
+      writeAll(devices.errors, "orifice: batch: " + std::string(name) +
+                                   ": an empty name is not a file name\n" + std::string(kHint));
+      return 2;
+    }
+  }
   if (options.input.empty()) options.input = "-";
   if (options.output.empty()) options.output = "-";
   return batch::runBatch(options, devices);

@@ -81,36 +81,44 @@ TEST(RowParser, UnitsConvertToTheDefaultUnits) {
     double expected;  // in the column's default unit: m3/h or t/h, kgf/cm2 G, cP, mmH2O
   };
   const Case kCases[] = {
-      {Column::flow,      "",         "120",      120.0       },
-      {Column::flow,      "m3/h",     "120",      120.0       },
-      {Column::flow,      "l/min",    "120",      7.2         },
-      {Column::flow,      " M3/S ",   "0.5",      1800.0      },
-      {Column::flow,      "t/h",      "120",      120.0       },
-      {Column::flow,      "kg/h",     "120",      0.12        },
-      {Column::flow,      "kg/s",     "120",      432.0       },
-      {Column::pressure,  "",         "5",        5.0         },
-      {Column::pressure,  "kgf/cm2G", "5",        5.0         },
-      {Column::pressure,  "kPaG",     "98.0665",  1.0         },
-      {Column::pressure,  "mpag",     "0.1",      1.019716213 },
-      {Column::pressure,  "MPaG",     "1",        10.19716213 },
-      {Column::pressure,  "barG",     "1",        1.019716213 },
-      {Column::pressure,  "kPaA",     "199.3915", 1.0         },
-      {Column::pressure,  "kPaA",     "0",        -1.033227453},
-      {Column::pressure,  "MPaA",     "1.08199",  10.0        },
-      {Column::pressure,  "barA",     "1.993915", 1.0         },
-      {Column::pressure,  "barA",     "1.01325",  0.0         },
-      {Column::viscosity, "",         "0.8",      0.8         },
-      {Column::viscosity, " CP ",     "0.8",      0.8         },
-      {Column::viscosity, "mPa.s",    "0.8",      0.8         },
-      {Column::viscosity, "Pa.s",     "0.0008",   0.8         },
-      {Column::dp,        "",         "2500",     2500.0      },
-      {Column::dp,        "mmH2O",    "2500",     2500.0      },
-      {Column::dp,        "Pa",       "9.80665",  1.0         },
-      {Column::dp,        "kPa",      "1",        101.9716213 },
-      {Column::dp,        "MBAR",     "1",        10.19716213 },
-      {Column::dp,        "bar",      "1",        10197.16213 },
-      {Column::dp,        "kgf/cm2",  "0.25",     2500.0      },
-      {Column::dp,        "inH2O",    "1",        25.39929538 },
+      {Column::flow,      "",          "120",      120.0       },
+      {Column::flow,      "m3/h",      "120",      120.0       },
+      {Column::flow,      "l/min",     "120",      7.2         },
+      {Column::flow,      " M3/S ",    "0.5",      1800.0      },
+      {Column::flow,      "t/h",       "120",      120.0       },
+      {Column::flow,      "kg/h",      "120",      0.12        },
+      {Column::flow,      "kg/s",      "120",      432.0       },
+      {Column::pressure,  "",          "5",        5.0         },
+      {Column::pressure,  "kgf/cm2G",  "5",        5.0         },
+      {Column::pressure,  "kPaG",      "98.0665",  1.0         },
+      {Column::pressure,  "mpag",      "0.1",      1.019716213 },
+      {Column::pressure,  "MPaG",      "1",        10.19716213 },
+      {Column::pressure,  "barG",      "1",        1.019716213 },
+      {Column::pressure,  "kPaA",      "199.3915", 1.0         },
+      {Column::pressure,  "kPaA",      "0",        -1.033227453},
+      {Column::pressure,  "MPaA",      "1.08199",  10.0        },
+      {Column::pressure,  "barA",      "1.993915", 1.0         },
+      {Column::pressure,  "barA",      "1.01325",  0.0         },
+      {Column::viscosity, "",          "0.8",      0.8         },
+      {Column::viscosity, " CP ",      "0.8",      0.8         },
+      {Column::viscosity, "mPa.s",     "0.8",      0.8         },
+      {Column::viscosity, "Pa.s",      "0.0008",   0.8         },
+      {Column::dp,        "",          "2500",     2500.0      },
+      {Column::dp,        "mmH2O",     "2500",     2500.0      },
+      {Column::dp,        "Pa",        "9.80665",  1.0         },
+      {Column::dp,        "kPa",       "1",        101.9716213 },
+      {Column::dp,        "MBAR",      "1",        10.19716213 },
+      {Column::dp,        "bar",       "1",        10197.16213 },
+      {Column::dp,        "kgf/cm2",   "0.25",     2500.0      },
+      {Column::dp,        "inH2O",     "1",        25.39929538 },
+ // Spellings in common use.
+      {Column::flow,      "m3/hr",     "120",      120.0       },
+      {Column::flow,      "m³/h",     "120",      120.0       },
+      {Column::pressure,  "kg/cm2G",   "5",        5.0         },
+      {Column::pressure,  "kgf/cm2 G", "5",        5.0         },
+      {Column::pressure,  "kPa A",     "199.3915", 1.0         },
+      {Column::dp,        "mmAq",      "2500",     2500.0      },
+      {Column::dp,        "kg/cm2",    "0.25",     2500.0      },
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.cell << " " << c.unit);
@@ -240,6 +248,40 @@ TEST(RowParser, ACellBeyondTheHeaderOrUnderNoNameFailsTheRow) {
     SCOPED_TRACE(c.line);
     const ParsedRow parsed = parse(header, c.line);
     EXPECT_EQ(parsed.fault.value_or(""), c.fault);
+  }
+}
+
+TEST(RowParser, TapNamesMayHaveBlanksOfEitherWidthAnywhere) {
+  const std::string header(kHeader);
+  for (const char* taps :
+       {"縮流タップ", "縮　流　タップ", "縮 流タップ", " 縮　流タップ　", "vena-contracta", "4"}) {
+    const ParsedRow parsed = parse(header, std::string(taps) + ",120,990,80,0.8,1,150,6,2500");
+    ASSERT_FALSE(parsed.fault.has_value()) << taps << ": " << *parsed.fault;
+    EXPECT_EQ(parsed.row.itap, sizing::TapType{4}) << taps;
+  }
+}
+
+TEST(RowParser, FaultsSayWhatIsWrongAndWhatIsAccepted) {
+  const std::string header = std::string(kHeader) + ",flow_unit,solve";
+  struct Case {
+    const char* line;
+    const char* fault;
+  };
+  const Case kCases[] = {
+      {"1,1e400,990,80,0.8,1,150,6,2500,,",      "line 2, column flow_max: out of range: \"1e400\""},
+      {"1,120,1e-400,80,0.8,1,150,6,2500,,",     "line 2, column density: out of range: \"1e-400\""},
+      {"1,1e39,990,80,0.8,1,150,6,2500,,",       "line 2, column flow_max: out of range: \"1e39\"" },
+      {"1,1x,990,80,0.8,1,150,6,2500,,",         "line 2, column flow_max: not a number \"1x\""    },
+      {"1,120,990,80,0.8,1,150,6,2500,gal/min,",
+       "line 2, column flow_unit: unknown unit \"gal/min\" (accepted: m3/h, l/min, m3/s, t/h, "
+       "kg/h, kg/s, Nm3/h)"                                                                        },
+      {"1,120,990,80,0.8,1,150,6,2500,,size",
+       "line 2, column solve: unknown name \"size\" (accepted: bore, flow, dp)"                    },
+  };
+  for (const Case& c : kCases) {
+    const ParsedRow parsed = parse(header, c.line);
+    ASSERT_TRUE(parsed.fault.has_value()) << c.line;
+    EXPECT_EQ(*parsed.fault, c.fault);
   }
 }
 
