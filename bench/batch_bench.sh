@@ -9,8 +9,9 @@
 # flange) are sized by `orifice batch` and by the Python fluids library's
 # differential_pressure_meter_solver (ISO 5167 orifice equations, the nearest tool a user would
 # pick instead), and the ratio of rows per second is printed. Then the same for ISO 5167-2:2003
-# rows, liquid and gas, each solve (batch_2003_bench.sh). fluids is installed from Debian
-# (python3-fluids) when missing; nothing else needs it.
+# rows, liquid and gas, each solve (batch_2003_bench.sh), and for water and steam rows whose
+# properties come from IAPWS-IF97 (batch_steam_bench.sh). fluids and iapws are installed from
+# Debian (python3-fluids, python3-iapws) when missing; nothing else needs them.
 set -euo pipefail
 binary=$(realpath "$1"); shift
 counts=(); fluids_rows=100000
@@ -68,3 +69,8 @@ awk -v r="$rows" -v o="$ours_seconds" -v f="$fluids_seconds" 'BEGIN {
 # The same comparison for ISO 5167-2:2003 rows, liquid and gas, each solve (batch_2003_bench.sh).
 printf '\nISO 5167-2:2003 rows:\n'
 bash "$here/batch_2003_bench.sh" "$binary" 200000 "$fluids_rows"
+
+# Water and steam rows with properties from IAPWS-IF97 beside the same rows with their
+# properties typed in, and the python3-iapws + fluids peer (batch_steam_bench.sh).
+printf '\nWater and steam rows:\n'
+bash "$here/batch_steam_bench.sh" "$binary" 100000 5000
