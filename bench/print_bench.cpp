@@ -50,16 +50,18 @@ void renderReportPdf(benchmark::State& state) {
 // The jobs would go to lp without a file; none is ever handed on here.
 class NoSpooler : public textio::PrintSpooler {
  public:
-  std::optional<std::string> submit(std::string_view /*job*/) override { return "no spooler"; }
+  std::optional<std::string> submit(const textio::PrintJob& /*job*/) override {
+    return "no spooler";
+  }
 };
 
 void addReportToPrintFile(benchmark::State& state) {
-  const std::string job = reportJob();
+  const textio::PrintJob job{reportJob(), "FT-101"};
   char folder[] = "/tmp/orifice-bench-XXXXXX";
   if (::mkdtemp(folder) == nullptr) state.SkipWithError("cannot make a folder");
   const std::string path = std::string(folder) + "/reports.pdf";
   NoSpooler lp;
-  print::PrintingSpooler spooler(lp, {"pdf", path}, [](std::string_view) { return "FT-101"; });
+  print::PrintingSpooler spooler(lp, {"pdf", path});
   for (int64_t i = 0; i < state.range(0); ++i) {
     if (auto failure = spooler.submit(job)) state.SkipWithError(failure->c_str());
   }

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!reported) {
           reported = true;
-          require(!batch::reportJob(row, outcome).empty(), "a solved row has a report");
+          require(!batch::reportJob(row, outcome).bytes.empty(), "a solved row has a report");
         }
       }
     }

@@ -16,7 +16,6 @@
 #include "cli/batch_command.hpp"
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
-#include "dialogue/report.hpp"
 #include "print/printing_spooler.hpp"
 #include "textio/io_units.hpp"
 #include "textio/posix_devices.hpp"
@@ -73,7 +72,7 @@ int main(int argc, char** argv) {
     textio::LpSpooler lp;
     print::PrintSettings settings = print::printSettingsFromEnvironment();
     settings.askOncePerRun = true;  // one destination for the run: nothing changes it
-    print::PrintingSpooler spooler(lp, std::move(settings), dialogue::reportTagNo, {}, &errors);
+    print::PrintingSpooler spooler(lp, std::move(settings), {}, &errors);
     const bool errorsAreTerminal = !closed[2] && ::isatty(2) == 1;
     return cli::runBatchCommand(
         std::span(arguments).subspan(1),
@@ -91,8 +90,7 @@ int main(int argc, char** argv) {
 
   textio::FdLineSource keyboard(keyboardFd);
   textio::LpSpooler lp;
-  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), dialogue::reportTagNo,
-                                 {}, &errors);
+  print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), {}, &errors);
   spooler.keepOutOfFile(0, "standard input");
   spooler.keepOutOfFile(1, "standard output");
   textio::ShellRunner shell;

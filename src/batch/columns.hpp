@@ -7,7 +7,7 @@
 
 #include "batch/quantity_units.hpp"
 #include "batch/row.hpp"
-#include "dialogue/tap_names.hpp"
+#include "report/tap_names.hpp"
 #include "materials/catalogue.hpp"
 
 namespace batch {
@@ -52,7 +52,7 @@ inline constexpr std::array<Choice, 2> kPhaseChoices{
 };
 
 /// kTapChoices: the names, the dialogue's codes 1 to 4 and the dialogue's own tap names
-/// (dialogue::kTapNames, UTF-8), the corner taps also with the prolonged sound mark that a
+/// (report::kTapNames, UTF-8), the corner taps also with the prolonged sound mark that a
 /// keyboard types in place of the full-width hyphen.
 inline constexpr std::array<Choice, 13> kTapChoices{
     {
@@ -64,11 +64,11 @@ inline constexpr std::array<Choice, 13> kTapChoices{
      {"2", 2},
      {"3", 3},
      {"4", 4},
-     {dialogue::kTapNames[0].utf8, 1},
+     {report::kTapNames[0].utf8, 1},
      {"コーナータップ", 1},
-     {dialogue::kTapNames[1].utf8, 2},
-     {dialogue::kTapNames[2].utf8, 3},
-     {dialogue::kTapNames[3].utf8, 4},
+     {report::kTapNames[1].utf8, 2},
+     {report::kTapNames[2].utf8, 3},
+     {report::kTapNames[3].utf8, 4},
      }
 };
 

@@ -6,13 +6,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
-#include "dialogue/report.hpp"
 #include "print/job_pdf.hpp"
-#include "textio/answer_fields.hpp"
-#include "textio/buffer_devices.hpp"
-#include "textio/io_units.hpp"
+#include "report/case_record.hpp"
+#include "report/printed_report.hpp"
 #include "textio/terminal_codec.hpp"
+#include "textio/text20.hpp"
 
 namespace batch {
 namespace {
@@ -23,7 +23,7 @@ textio::Text20 text20(std::string_view utf8) {
   textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
   std::string cp932;
   codec.fromTerminal(utf8, cp932);
-  return textio::takeTextField(cp932);
+  return textio::toText20(cp932);
 }
 
 std::string failure(std::string_view what, int error) {
@@ -71,29 +71,23 @@ std::optional<std::string> heldByOther(int folder, const std::string& name) {
 
 }  // namespace
 
-const ReportFormat kPrinterJobReport{".prn", [](std::string_view job) {
-                                       return RenderedReport{std::string(job), std::nullopt};
+const ReportFormat kPrinterJobReport{".prn", [](const textio::PrintJob& job) {
+                                       return RenderedReport{job.bytes, std::nullopt};
                                      }};
 
-const ReportFormat kPdfReport{".pdf", [](std::string_view job) {
-                                const print::PdfResult pdf =
-                                    print::renderJobPdf(job, dialogue::reportTagNo(job));
-                                return RenderedReport{pdf.pdf, pdf.failure};
+const ReportFormat kPdfReport{".pdf", [](const textio::PrintJob& job) {
+                                print::PdfResult pdf = print::renderJobPdf(job.bytes, job.title);
+                                return RenderedReport{std::move(pdf.pdf), std::move(pdf.failure)};
                               }};
 
-std::string reportJob(const RowCase& row, const RowOutcome& outcome) {
-  dialogue::CaseRecord kase;
+textio::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome) {
+  report::CaseRecord kase;
   kase.inputs = outcome.inputs;
   kase.results = outcome.results;
   kase.tagNo = text20(row.tag);
   kase.jobNo = text20(row.job);
   kase.fluidName = text20(row.fluid);
-  textio::BufferDevices devices("");
-  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
-  io.openPrinter();
-  dialogue::writeReport(io, textio::OutputUnit::printer, kase);
-  io.closeUnits();
-  return devices.printJobs().empty() ? std::string() : devices.printJobs().front();
+  return report::printedReport(kase);
 }
 
 std::string reportFileName(std::size_t rowNumber, std::string_view tag,

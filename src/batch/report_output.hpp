@@ -10,11 +10,11 @@
 
 namespace batch {
 
-/// reportJob: the report that the dialogue prints for the case of `row` and `outcome`: the CP932
-/// bytes of the one print job that the dialogue's printer unit hands to the spooler. The
-/// identification texts are converted from UTF-8 to CP932 ("?" for a character CP932 lacks)
-/// and cut to 20 bytes as the dialogue cuts its answers.
-std::string reportJob(const RowCase& row, const RowOutcome& outcome);
+/// reportJob: the report that the dialogue prints for the case of `row` and `outcome`: the one
+/// print job that the dialogue's printer unit hands to the spooler (report::printedReport),
+/// titled with the TAG No. The identification texts are converted from UTF-8 to CP932 ("?" for
+/// a character CP932 lacks) and cut to 20 bytes as the dialogue cuts its answers.
+textio::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome);
 
 /// RenderedReport: the bytes of one report file, or why none could be made.
 struct RenderedReport {
@@ -23,14 +23,14 @@ struct RenderedReport {
 };
 
 /// ReportFormat: what --report writes for one print job: the seam where a renderer plugs in.
-/// `render` turns the CP932 job into the file's bytes.
+/// `render` turns the job into the file's bytes.
 struct ReportFormat {
   std::string_view extension;  // with the dot
-  RenderedReport (*render)(std::string_view cp932Job);
+  RenderedReport (*render)(const textio::PrintJob& job);
 };
 
-/// kPdfReport: the job as a PDF (print::renderJobPdf: A4, IPAGothic embedded, the TAG No. as
-/// the title), in a ".pdf" file. The default of --report.
+/// kPdfReport: the job as a PDF (print::renderJobPdf: A4, IPAGothic embedded, the job's title,
+/// the TAG No., as the document's title), in a ".pdf" file. The default of --report.
 extern const ReportFormat kPdfReport;
 
 /// kPrinterJobReport: the printer job's own CP932 bytes, as a raw printer gets them, in a

@@ -113,7 +113,7 @@ bool Run::flush(bool always) {
 }
 
 void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line) {
-  const std::string job = reportJob(row, outcome);
+  const textio::PrintJob job = reportJob(row, outcome);
   std::vector<std::string> failures;
   if (!options_.reportFolder.empty()) {
     const ReportFormat& format = options_.rawReports ? kPrinterJobReport : kPdfReport;

@@ -17,7 +17,7 @@ inline void noLead(textio::IoUnits& /*io*/) {}
 
 /// emptyRecord: an empty record before the prompt.
 inline void emptyRecord(textio::IoUnits& io) {
-  textio::writeListed(io, textio::OutputUnit::screen);
+  textio::writeListed(io.records(textio::OutputUnit::screen));
 }
 
 /// inRange: accepts an integer answer from `low` to `high`, both included.
@@ -37,7 +37,7 @@ T ask(textio::IoUnits& io, Lead lead, textio::PlainFormat prompt, textio::Recove
       Accept accepted) {
   while (true) {
     lead(io);
-    textio::writeFormatted(io, textio::OutputUnit::screen, prompt);
+    textio::writeFormatted(io.records(textio::OutputUnit::screen), prompt);
     T answer{};
     if (!textio::readAnswer(io, answer, recovery)) {
       writeInputError(io);  // only with Recovery::recover: without it a failure never returns

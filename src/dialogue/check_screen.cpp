@@ -4,7 +4,7 @@
 
 #include "checks/applicability.hpp"
 #include "dialogue/check_messages.hpp"
-#include "dialogue/report.hpp"
+#include "report/report.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
 #include "textio/cp932_literal.hpp"
@@ -30,22 +30,23 @@ constexpr auto kCheckBox = textio::boxFormat<textio::BoxEnd::lastLine>('0', 7, k
 
 }  // namespace
 
-void showCheckScreen(textio::IoUnits& io, const CaseRecord& kase) {
+void showCheckScreen(textio::IoUnits& io, const report::CaseRecord& kase) {
   textio::clearScreen(io);
-  textio::writeFormatted(io, OutputUnit::screen, kCheckBox);
+  textio::RecordSink& screen = io.records(OutputUnit::screen);
+  textio::writeFormatted(screen, kCheckBox);
   // Each range the case leaves: an empty record and its message line.
   for (const checks::Finding violation : checks::applicability(kase.inputs, kase.results)) {
-    textio::writeListed(io, OutputUnit::screen);
-    textio::writeListed(io, OutputUnit::screen, {checkMessage(kase.inputs.itap, violation)});
+    textio::writeListed(screen);
+    textio::writeListed(screen, {checkMessage(kase.inputs.itap, violation)});
   }
-  textio::writeListed(io, OutputUnit::screen);
-  writePipeDtLine(io, OutputUnit::screen, kase.results.pipeDt);
-  writeBoreDtLine(io, OutputUnit::screen, kase.results.boreDt);
-  writeBore20Line(io, OutputUnit::screen, kase.results.bore20);
-  writeBetaLine(io, OutputUnit::screen, kase.results.beta);
-  writeRedMaxLine(io, OutputUnit::screen, kase.results.redMax);
-  writeRedAvLine(io, OutputUnit::screen, kase.results.redAv);
-  textio::writeListed(io, OutputUnit::screen);
+  textio::writeListed(screen);
+  report::writePipeDtLine(screen, kase.results.pipeDt);
+  report::writeBoreDtLine(screen, kase.results.boreDt);
+  report::writeBore20Line(screen, kase.results.bore20);
+  report::writeBetaLine(screen, kase.results.beta);
+  report::writeRedMaxLine(screen, kase.results.redMax);
+  report::writeRedAvLine(screen, kase.results.redAv);
+  textio::writeListed(screen);
   textio::pauseConsole(io);
 }
 

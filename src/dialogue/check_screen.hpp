@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/case_record.hpp"
+#include "report/case_record.hpp"
 #include "textio/io_units.hpp"
 
 namespace dialogue {
@@ -11,6 +11,6 @@ namespace dialogue {
 /// check for every other type with `pipeDt` and `boreDt`), whose messages stand under the box,
 /// then an empty record, the report's lines of `pipeDt`, `boreDt`, `bore20`, `beta`, `redMax`
 /// and `redAv`, an empty record, and the standard pause. Changes nothing in `kase`.
-void showCheckScreen(textio::IoUnits& io, const CaseRecord& kase);
+void showCheckScreen(textio::IoUnits& io, const report::CaseRecord& kase);
 
 }  // namespace dialogue

@@ -83,7 +83,7 @@ constexpr auto kTapBox = textio::boxFormat('0', 1, kTapBoxLines);
 constexpr EditItem kFlowUnitQuestion[] = {lit("0"), lit(cp932<u8"流量の単位を選んで下さい。">)};
 
 void flowUnitQuestion(textio::IoUnits& io) {
-  textio::writeFormatted(io, OutputUnit::screen, kFlowUnitQuestion);
+  textio::writeFormatted(io.records(OutputUnit::screen), kFlowUnitQuestion);
 }
 
 bool isPositive(float value) {
@@ -95,7 +95,7 @@ bool anyValue(float /*value*/) {
 
 void askText(textio::IoUnits& io, textio::PlainFormat prompt, textio::Text20& target) {
   emptyRecord(io);
-  textio::writeFormatted(io, OutputUnit::screen, prompt);
+  textio::writeFormatted(io.records(OutputUnit::screen), prompt);
   textio::readAnswer(io, target);
 }
 
@@ -116,12 +116,12 @@ materials::MaterialCode askMaterial(textio::IoUnits& io, Lead lead, textio::Plai
 
 }  // namespace
 
-void enterConditions(textio::IoUnits& io, CaseRecord& kase) {
+void enterConditions(textio::IoUnits& io, report::CaseRecord& kase) {
   askText(io, kTagNoPrompt, kase.tagNo);
   askText(io, kJobNoPrompt, kase.jobNo);
   askText(io, kFluidNamePrompt, kase.fluidName);
 
-  textio::writeFormatted(io, OutputUnit::screen, kTapBox);
+  textio::writeFormatted(io.records(OutputUnit::screen), kTapBox);
   kase.inputs.itap = static_cast<sizing::TapType>(askInteger(io, noLead, kTapPrompt, 1, 4));
   kase.inputs.flowUnit =
       static_cast<sizing::FlowUnit>(askInteger(io, flowUnitQuestion, kFlowUnitPrompt, 1, 2));

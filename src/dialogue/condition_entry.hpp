@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/case_record.hpp"
+#include "report/case_record.hpp"
 #include "textio/io_units.hpp"
 
 namespace dialogue {
@@ -14,6 +14,6 @@ namespace dialogue {
 /// any value. A numeric answer that cannot be read draws "入力エラーです" and its prompt again;
 /// one outside its range draws the prompt again without a message. Returns once `dp` is
 /// accepted; an end of input ends the program (textio::ProgramEnd{1}).
-void enterConditions(textio::IoUnits& io, CaseRecord& kase);
+void enterConditions(textio::IoUnits& io, report::CaseRecord& kase);
 
 }  // namespace dialogue

@@ -80,9 +80,9 @@ materials::MaterialCode askMaterial(textio::IoUnits& io, textio::PlainFormat pro
 
 }  // namespace
 
-void changeData(textio::IoUnits& io, CaseRecord& kase) {
+void changeData(textio::IoUnits& io, report::CaseRecord& kase) {
   textio::clearScreen(io);
-  textio::writeFormatted(io, OutputUnit::screen, kMenuBox);
+  textio::writeFormatted(io.records(OutputUnit::screen), kMenuBox);
   switch (static_cast<ChangeItem>(askInteger(io, kItemPrompt, 1, 5))) {
     case ChangeItem::flows:
       if (kase.inputs.flowUnit == sizing::FlowUnit::mass) {

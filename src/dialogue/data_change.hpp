@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/case_record.hpp"
+#include "report/case_record.hpp"
 #include "textio/io_units.hpp"
 
 namespace dialogue {
@@ -12,6 +12,6 @@ namespace dialogue {
 /// `pipeMaterial` and 5 `orificeMaterial` (1 to 9, after a cleared screen and the material
 /// list). A refused value brings back only its prompt. No answer is read with recovery: a line
 /// that cannot be read, and an end of input, end the program (textio::ProgramEnd{1}).
-void changeData(textio::IoUnits& io, CaseRecord& kase);
+void changeData(textio::IoUnits& io, report::CaseRecord& kase);
 
 }  // namespace dialogue

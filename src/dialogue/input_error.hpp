@@ -13,7 +13,7 @@ namespace dialogue {
 inline void writeInputError(textio::IoUnits& io) {
   constexpr std::string_view kInputError = textio::cp932<u8"入力エラーです">;
   static_assert(kInputError.size() == 14);
-  textio::writeListed(io, textio::OutputUnit::screen, {kInputError});
+  textio::writeListed(io.records(textio::OutputUnit::screen), {kInputError});
 }
 
 }  // namespace dialogue

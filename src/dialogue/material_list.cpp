@@ -41,7 +41,7 @@ constexpr auto kListFormat = textio::boxFormat(' ', 2, kBoxLines);
 }  // namespace
 
 void writeMaterialList(textio::IoUnits& io, textio::OutputUnit unit) {
-  textio::writeFormatted(io, unit, kListFormat);
+  textio::writeFormatted(io.records(unit), kListFormat);
 }
 
 }  // namespace dialogue

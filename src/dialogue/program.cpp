@@ -7,7 +7,7 @@
 #include "dialogue/condition_entry.hpp"
 #include "dialogue/data_change.hpp"
 #include "dialogue/prompt_format.hpp"
-#include "dialogue/report.hpp"
+#include "report/report.hpp"
 #include "sizing/size_orifice.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
@@ -77,7 +77,7 @@ static_assert(kPressAnyKey.size() == 27);
 enum class PrintAnswer : std::int32_t { print = 1, screen = 2 };
 
 void printQuestion(IoUnits& io) {
-  writeFormatted(io, OutputUnit::screen, kPrintQuestion);
+  writeFormatted(io.records(OutputUnit::screen), kPrintQuestion);
 }
 
 // The question and its choices again after every answer that is not 1 or 2.
@@ -90,27 +90,27 @@ PrintAnswer askPrintQuestion(IoUnits& io) {
 // program.
 std::int32_t askMenu(IoUnits& io, textio::PlainFormat box, textio::PlainFormat prompt) {
   textio::clearScreen(io);
-  writeFormatted(io, OutputUnit::screen, box);
+  writeFormatted(io.records(OutputUnit::screen), box);
   return ask<std::int32_t>(io, noLead, prompt, Recovery::stop, inRange(1, 3));
 }
 
-void writeOutput(IoUnits& io, PrintAnswer printAnswer, const CaseRecord& kase) {
+void writeOutput(IoUnits& io, PrintAnswer printAnswer, const report::CaseRecord& kase) {
   OutputUnit outputUnit = OutputUnit::screen;
   if (printAnswer == PrintAnswer::print) {
     outputUnit = OutputUnit::printer;
     io.openPrinter();
-    writeFormatted(io, OutputUnit::screen, kPaperPrompt);
+    writeFormatted(io.records(OutputUnit::screen), kPaperPrompt);
     textio::pauseConsole(io, kPressAnyKey);
   }
   textio::clearScreen(io);
-  writeReport(io, outputUnit, kase);
+  report::renderReport(io.records(outputUnit), kase);
   if (printAnswer == PrintAnswer::screen) textio::pauseConsole(io, kPressAnyKey);
 }
 
 // One case from the start screen until the user asks for the next case.
-void runCase(IoUnits& io, CaseRecord& kase) {
+void runCase(IoUnits& io, report::CaseRecord& kase) {
   textio::clearScreen(io);
-  writeFormatted(io, OutputUnit::screen, kBanner);
+  writeFormatted(io.records(OutputUnit::screen), kBanner);
   const PrintAnswer printAnswer = askPrintQuestion(io);
   enterConditions(io, kase);
   while (true) {
@@ -141,7 +141,7 @@ void runCase(IoUnits& io, CaseRecord& kase) {
 }  // namespace
 
 int runProgram(IoUnits& io) {
-  CaseRecord kase;  // one record for the whole run: a new case overwrites its inputs
+  report::CaseRecord kase;  // one record for the whole run: a new case overwrites its inputs
   try {
     while (true) runCase(io, kase);
   } catch (const textio::ProgramEnd& end) {

@@ -33,11 +33,9 @@ PrintSettings printSettingsFromEnvironment() {
 }
 
 PrintingSpooler::PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings,
-                                 TitleOfJob titleOf, DestinationQuery askDestination,
-                                 textio::ByteSink* notices)
+                                 DestinationQuery askDestination, textio::ByteSink* notices)
     : spooler_(spooler),
       settings_(std::move(settings)),
-      titleOf_(std::move(titleOf)),
       askDestination_(std::move(askDestination)),
       notices_(notices) {
   if (settings_.file) file_.emplace(*settings_.file);
@@ -64,7 +62,7 @@ Destination PrintingSpooler::destination() {
   return answer;
 }
 
-std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
+std::optional<std::string> PrintingSpooler::submit(const textio::PrintJob& job) {
   std::optional<JobFormat> format;
   if (settings_.format) {
     format = parseJobFormat(*settings_.format);
@@ -78,15 +76,16 @@ std::optional<std::string> PrintingSpooler::submit(std::string_view job) {
     format = asked.format;
   }
   if (*format == JobFormat::raw) return spooler_.submit(job);
-  const PdfResult pdf = renderJobPdf(job, titleOf_ ? titleOf_(job) : std::string(), asked.paper);
+  PdfResult pdf = renderJobPdf(job.bytes, job.title, asked.paper);
   if (pdf.failure) return pdf.failure;
-  return spooler_.submit(pdf.pdf);
+  return spooler_.submit({std::move(pdf.pdf), job.title});
 }
 
-std::optional<std::string> PrintingSpooler::submitToFile(std::string_view job, JobFormat format) {
-  if (format == JobFormat::raw) return file_->write(job);
+std::optional<std::string> PrintingSpooler::submitToFile(const textio::PrintJob& job,
+                                                         JobFormat format) {
+  if (format == JobFormat::raw) return file_->write(job.bytes);
   // Each report is made once, as a PDF of its own, and added to the document as an update.
-  const PdfResult pdf = renderJobPdf(job, titleOf_ ? titleOf_(job) : std::string());
+  const PdfResult pdf = renderJobPdf(job.bytes, job.title);
   if (pdf.failure) return pdf.failure;
   std::string revision;
   if (auto failure = filePdf_.nextRevision(pdf.pdf, revision)) return failure;

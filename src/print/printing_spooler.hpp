@@ -41,7 +41,7 @@ PrintSettings printSettingsFromEnvironment();
 /// `settings.askOncePerRun`, before the first. A scheduler that does not answer in time makes
 /// the destination one that cannot be asked (raw), and `notices` gets one line for the run
 /// ("orifice: the CUPS scheduler /run/cups/cups.sock did not answer within 5 s: ...").
-/// The PDF's title is `titleOf(job)`.
+/// The PDF's title is the job's title.
 /// With `settings.file`, no spooler is asked: the file (PrintFile, print_file.hpp) holds every
 /// job of the run so far, either one PDF with a page per report, each report added to it as an
 /// incremental update (IncrementalPdf, incremental_pdf.hpp) and synced before the job counts as
@@ -51,13 +51,12 @@ PrintSettings printSettingsFromEnvironment();
 /// kept out (keepOutOfFile), and the spooler's own, each a short cause.
 class PrintingSpooler : public textio::PrintSpooler {
  public:
-  using TitleOfJob = std::function<std::string(std::string_view job)>;
   using DestinationQuery = std::function<Destination()>;
 
-  PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings, TitleOfJob titleOf,
+  PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings,
                   DestinationQuery askDestination = {}, textio::ByteSink* notices = nullptr);
 
-  std::optional<std::string> submit(std::string_view job) override;
+  std::optional<std::string> submit(const textio::PrintJob& job) override;
 
   /// keepOutOfFile: the print file must not be the file open on `fd` (`what`: "standard
   /// output"); a job that would be written into it fails.
@@ -69,11 +68,10 @@ class PrintingSpooler : public textio::PrintSpooler {
 
  private:
   Destination destination();
-  std::optional<std::string> submitToFile(std::string_view job, JobFormat format);
+  std::optional<std::string> submitToFile(const textio::PrintJob& job, JobFormat format);
 
   textio::PrintSpooler& spooler_;
   PrintSettings settings_;
-  TitleOfJob titleOf_;
   DestinationQuery askDestination_;
   textio::ByteSink* notices_;
   std::optional<Destination> asked_;  // under askOncePerRun, the answer of the run

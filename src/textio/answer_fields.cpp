@@ -191,10 +191,7 @@ FieldRead<float> readRealField(std::string_view line, int width) {
 }
 
 Text20 takeTextField(std::string_view line) {
-  Text20 text;
-  text.fill(' ');
-  std::copy_n(line.begin(), std::min(line.size(), text.size()), text.begin());
-  return text;
+  return toText20(line);
 }
 
 }  // namespace textio

@@ -12,7 +12,8 @@ namespace textio {
 
 /// BufferDevices: the platform as byte buffers, for running the dialogue in-process (tests,
 /// fuzzing, benchmarks). Keyboard lines come from `input` (LF ends a line, a CR before it is
-/// dropped); the screen, standard error, print jobs and commands are collected.
+/// dropped); the screen, standard error, print jobs (bytes and titles) and commands are
+/// collected.
 class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
  public:
   explicit BufferDevices(std::string input) : input_(std::move(input)) {}
@@ -22,6 +23,8 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   const std::string& screen() const { return screen_; }
   const std::string& errors() const { return errorSink_.bytes; }
   const std::vector<std::string>& printJobs() const { return jobs_; }
+  /// printTitles: the title of each print job, in the order of printJobs.
+  const std::vector<std::string>& printTitles() const { return titles_; }
   const std::vector<std::string>& commands() const { return commands_; }
   /// Bytes of the input not yet read.
   std::size_t unread() const { return input_.size() - position_; }
@@ -71,9 +74,10 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
     return {bytes.size(), 0};
   }
 
-  std::optional<std::string> submit(std::string_view job) override {
+  std::optional<std::string> submit(const PrintJob& job) override {
     if (spoolerFailure_) return spoolerFailure_;
-    jobs_.emplace_back(job);
+    jobs_.push_back(job.bytes);
+    titles_.push_back(job.title);
     return std::nullopt;
   }
 
@@ -87,6 +91,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::string screen_;
   ErrorSink errorSink_;
   std::vector<std::string> jobs_;
+  std::vector<std::string> titles_;
   std::vector<std::string> commands_;
   std::optional<std::string> spoolerFailure_;
   std::optional<int> screenError_;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "textio/answer_fields.hpp"
+#include "textio/carriage_control.hpp"
 #include "textio/record_writer.hpp"
 
 namespace textio {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kPauseLine =
     "Pause - Please enter a blank line (to continue) or a DOS command.";
 constexpr std::string_view kStopLine = "Stop - Program terminated.";
@@ -120,7 +120,7 @@ void stopProgram(IoUnits& io) {
 
 void clearScreen(IoUnits& io) {
   // Today's terminals leave the cursor where it was on ESC [2J; every screen starts top left.
-  writeListed(io, OutputUnit::screen, {"\x1b[2J\x1b[H"});
+  writeListed(io.records(OutputUnit::screen), {"\x1b[2J\x1b[H"});
 }
 
 }  // namespace textio

@@ -39,12 +39,20 @@ class ByteSink {
   virtual WriteOutcome write(std::string_view bytes) = 0;
 };
 
-/// PrintSpooler: hands one print job (CP932 bytes) to the system's spooler. Returns nullopt on
-/// success, otherwise a short lower-case cause ("cannot start lp: No such file or directory").
+/// PrintJob: one print job: the CP932 bytes of its records (a printed report's, as a raw
+/// printer gets them), and its title (CP932, the report's TAG No.; empty for none), which a PDF
+/// made of the job takes as its title.
+struct PrintJob {
+  std::string bytes;
+  std::string title;
+};
+
+/// PrintSpooler: hands one print job to the system's spooler. Returns nullopt on success,
+/// otherwise a short lower-case cause ("cannot start lp: No such file or directory").
 class PrintSpooler {
  public:
   virtual ~PrintSpooler() = default;
-  virtual std::optional<std::string> submit(std::string_view job) = 0;
+  virtual std::optional<std::string> submit(const PrintJob& job) = 0;
   /// printFileOf: the path of the file the jobs are written into, when that is the file open
   /// on `fd`; nullopt for a spooler that hands its jobs on.
   virtual std::optional<std::string> printFileOf(int /*fd*/) const { return std::nullopt; }

@@ -6,13 +6,6 @@
 
 namespace textio {
 
-namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kNewPage = "\r\n\f\b \r";  // FF, then BS, blank and CR wipe its glyph
-
-}  // namespace
-
 IoUnits::IoUnits(const Devices& devices, TerminalEncoding encoding)
     : devices_(devices), codec_(encoding) {
   screenBuffer_.reserve(8192);
@@ -25,35 +18,15 @@ bool IoUnits::resolvesToPrinter(OutputUnit unit) const {
 
 void IoUnits::writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold) {
   const bool toPrinter = resolvesToPrinter(unit);
-  LineState& state = toPrinter ? printer_ : console_;
-  std::string& out = toPrinter ? printJob_ : screenBuffer_;
-  if (record.empty()) record = " ";
-  const char control = record.front();
-  if (state.lineHeld) {
-    out.append(record);
-  } else {
-    switch (control) {
-      case '0':
-        if (state.lineOpen) out.append(kLineEnd);
-        out.append(kLineEnd);
-        break;
-      case '1':
-        out.append(kNewPage);
-        break;
-      case '+':
-        out.push_back('\r');
-        break;
-      default:
-        if (state.lineOpen) out.append(kLineEnd);
-        break;
-    }
-    out.append(record.substr(1));
-  }
-  state.lineOpen = true;
-  state.lineHeld = endsWithLineHold;
+  appendRecord(toPrinter ? printer_ : console_, toPrinter ? printJob_.bytes : screenBuffer_, record,
+               endsWithLineHold);
   // A new page closes a printed report: each report reaches the spooler as one job, and the
   // line end still owed to the printer goes into the next job.
-  if (toPrinter && control == '1') submitPrintJob();
+  if (toPrinter && !record.empty() && record.front() == '1') submitPrintJob();
+}
+
+void IoUnits::titleJob(OutputUnit unit, std::string_view cp932Title) {
+  if (resolvesToPrinter(unit)) printJob_.title = cp932Title;
 }
 
 void IoUnits::beginRead() {
@@ -66,8 +39,8 @@ void IoUnits::writeOwedLineEnd() {
 }
 
 void IoUnits::submitPrintJob() {
-  const std::string job = std::move(printJob_);
-  printJob_.clear();
+  const PrintJob job = std::move(printJob_);
+  printJob_ = PrintJob{};
   if (auto failure = devices_.spooler.submit(job)) {
     ioErrorStop("WRITE", "PRN", ErrorNumber::noDataTaken, *failure);
   }
@@ -148,19 +121,19 @@ void IoUnits::openPrinter() {
 
 void IoUnits::closeUnits() {
   if (printerOpen_ && printer_.lineOpen) {
-    printJob_.append(kLineEnd);
+    printJob_.bytes.append(kLineEnd);
     printer_.lineOpen = false;
   }
   // The line end owed after the last report is not worth a sheet of paper of its own.
-  if (!printJob_.empty() && printJob_ != kLineEnd) {
+  if (!printJob_.bytes.empty() && printJob_.bytes != kLineEnd) {
     if (stopping_) {
       (void)devices_.spooler.submit(printJob_);
-      printJob_.clear();
+      printJob_ = PrintJob{};
     } else {
       submitPrintJob();
     }
   }
-  printJob_.clear();
+  printJob_ = PrintJob{};
   if (console_.lineOpen) {
     screenBuffer_.append(kLineEnd);
     console_.lineOpen = false;

@@ -5,20 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "textio/carriage_control.hpp"
 #include "textio/devices.hpp"
 #include "textio/error_number.hpp"
+#include "textio/record_sink.hpp"
 #include "textio/terminal_codec.hpp"
 
 namespace textio {
 
 /// OutputUnit: 0 the console screen; 6 the printer once opened, the console until then.
 enum class OutputUnit : std::int32_t { screen = 0, printer = 6 };
-
-/// LineState: the late line end of one unit. Only IoUnits changes it.
-struct LineState {
-  bool lineOpen = false;  // a record was written and its line end is still owed
-  bool lineHeld = false;  // the last record ended a format with the line hold
-};
 
 /// ProgramEnd: thrown by `stopProgram` and `ioErrorStop` once the units are closed; `runProgram`
 /// turns it into the exit status. Nothing else is thrown through the dialogue.
@@ -28,15 +24,28 @@ struct ProgramEnd {
 
 /// IoUnits: the input/output units of one run, console and printer, with their line state and
 /// buffers. Every byte of the program passes through here; there is no other output state. The
-/// late-line-end rule lives here alone: a record's line end is written only when the next
-/// record, a read or a pause comes, and a prompt's line hold lets the answer follow the prompt.
+/// late line end: a record's line end is written only when the next record (appendRecord,
+/// carriage_control.hpp), a read or a pause comes, and a prompt's line hold lets the answer
+/// follow the prompt.
 class IoUnits {
  public:
   IoUnits(const Devices& devices, TerminalEncoding encoding);
+  IoUnits(const IoUnits&) = delete;
+  IoUnits& operator=(const IoUnits&) = delete;
+
+  /// records: `unit` as a record sink (writeRecord and titleJob on that unit).
+  RecordSink& records(OutputUnit unit) {
+    return unit == OutputUnit::printer ? printerRecords_ : screenRecords_;
+  }
 
   /// writeRecord: writes one finished record (first byte the carriage control, CP932) with the
-  /// carriage-control bytes that the unit's line state calls for.
+  /// carriage-control bytes that the unit's line state calls for (appendRecord). On the
+  /// printer, a new-page record closes the print job and hands it to the spooler.
   void writeRecord(OutputUnit unit, std::string_view record, bool endsWithLineHold);
+
+  /// titleJob: the title of the print job being written, when `unit` is the opened printer
+  /// (RecordSink::titleJob); it goes with the job to the spooler. Otherwise changes nothing.
+  void titleJob(OutputUnit unit, std::string_view cp932Title);
 
   /// writeConsoleBytes: raw CP932 bytes on the console, outside the record rules (the texts of
   /// pauses and of the stop). Changes no line state.
@@ -101,10 +110,21 @@ class IoUnits {
   [[noreturn]] void ioErrorStop(std::string_view statement, std::string_view unitName,
                                 ErrorNumber number, std::string_view cause = {});
 
-  /// scratch: a reusable buffer for building records without allocating per record.
-  std::string& scratch() { return scratch_; }
-
  private:
+  // UnitRecords: one unit of these units as a record sink.
+  class UnitRecords final : public RecordSink {
+   public:
+    UnitRecords(IoUnits& io, OutputUnit unit) : io_(io), unit_(unit) {}
+    void writeRecord(std::string_view record, bool endsWithLineHold) override {
+      io_.writeRecord(unit_, record, endsWithLineHold);
+    }
+    void titleJob(std::string_view cp932Title) override { io_.titleJob(unit_, cp932Title); }
+
+   private:
+    IoUnits& io_;
+    OutputUnit unit_;
+  };
+
   bool resolvesToPrinter(OutputUnit unit) const;
   void submitPrintJob();
   std::optional<KeyboardLine> nextKeyboardLine();
@@ -119,9 +139,10 @@ class IoUnits {
   // Whether a line has been read: a byte-order mark is then no longer at the start.
   bool inputStarted_ = false;
   std::string screenBuffer_;  // CP932 bytes not yet written to the screen
-  std::string printJob_;      // CP932 bytes of the print job being written
+  PrintJob printJob_;         // the print job being written
   std::string encoded_;       // the screen buffer in the terminal's encoding
-  std::string scratch_;
+  UnitRecords screenRecords_{*this, OutputUnit::screen};
+  UnitRecords printerRecords_{*this, OutputUnit::printer};
 };
 
 }  // namespace textio

@@ -163,7 +163,8 @@ WriteOutcome FdSink::write(std::string_view bytes) {
   return outcome;
 }
 
-std::optional<std::string> LpSpooler::submit(std::string_view job) {
+std::optional<std::string> LpSpooler::submit(const PrintJob& printJob) {
+  const std::string_view job = printJob.bytes;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return "cannot start lp: " + errnoText(errno);
   const int readEnd = fds[0];

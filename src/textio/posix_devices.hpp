@@ -48,7 +48,7 @@ class FdSink : public ByteSink {
 /// the print job").
 class LpSpooler : public PrintSpooler {
  public:
-  std::optional<std::string> submit(std::string_view job) override;
+  std::optional<std::string> submit(const PrintJob& job) override;
 };
 
 /// ShellRunner: runs a command line, bytes unchanged, through /bin/sh -c and waits for it; the

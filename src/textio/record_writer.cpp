@@ -1,6 +1,7 @@
 #include "textio/record_writer.hpp"
 
 #include <cassert>
+#include <string>
 
 #include "textio/real_field.hpp"
 
@@ -26,9 +27,9 @@ void appendTextField(std::string& record, std::string_view value, int width) {
 
 namespace detail {
 
-void writeFormattedValues(IoUnits& io, OutputUnit unit, Format format,
+void writeFormattedValues(RecordSink& sink, Format format,
                           std::initializer_list<FieldValue> values) {
-  std::string& record = io.scratch();
+  std::string& record = sink.scratch();
   record.clear();
   const FieldValue* value = values.begin();
   std::size_t pendingSkip = 0;
@@ -63,7 +64,7 @@ void writeFormattedValues(IoUnits& io, OutputUnit unit, Format format,
         ++value;
         break;
       case EditItem::Kind::recordBreak:
-        io.writeRecord(unit, record, false);
+        sink.writeRecord(record, false);
         record.clear();
         pendingSkip = 0;
         break;
@@ -73,13 +74,13 @@ void writeFormattedValues(IoUnits& io, OutputUnit unit, Format format,
     }
   }
   assert(value == values.end());
-  io.writeRecord(unit, record, held);
+  sink.writeRecord(record, held);
 }
 
 }  // namespace detail
 
-void writeListed(IoUnits& io, OutputUnit unit, std::initializer_list<std::string_view> texts) {
-  std::string& record = io.scratch();
+void writeListed(RecordSink& sink, std::initializer_list<std::string_view> texts) {
+  std::string& record = sink.scratch();
   record.assign(1, ' ');
   for (std::string_view text : texts) {
     while (true) {
@@ -90,11 +91,11 @@ void writeListed(IoUnits& io, OutputUnit unit, std::initializer_list<std::string
       }
       record.append(text.substr(0, room));
       text.remove_prefix(room);
-      io.writeRecord(unit, record, false);
+      sink.writeRecord(record, false);
       record.assign(1, ' ');
     }
   }
-  io.writeRecord(unit, record, false);
+  sink.writeRecord(record, false);
 }
 
 }  // namespace textio

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "textio/format.hpp"
-#include "textio/io_units.hpp"
+#include "textio/record_sink.hpp"
 
 namespace textio {
 
@@ -111,21 +111,21 @@ using PlainFormat = FormatFor<>;
 namespace detail {
 // writeFormattedValues: writeFormatted after FormatFor's check; one value per field is an
 // invariant here (asserted).
-void writeFormattedValues(IoUnits& io, OutputUnit unit, Format format,
+void writeFormattedValues(RecordSink& sink, Format format,
                           std::initializer_list<FieldValue> values);
 }  // namespace detail
 
 /// writeFormatted: builds the records of `format` from `values` (a float per real field, a
-/// std::string_view per text field, checked at compile time) and writes each to `unit` as soon
+/// std::string_view per text field, checked at compile time) and writes each to `sink` as soon
 /// as it ends.
 template <typename... Values>
-void writeFormatted(IoUnits& io, OutputUnit unit, FormatFor<std::type_identity_t<Values>...> format,
+void writeFormatted(RecordSink& sink, FormatFor<std::type_identity_t<Values>...> format,
                     Values... values) {
-  detail::writeFormattedValues(io, unit, format.items(), {FieldValue(values)...});
+  detail::writeFormattedValues(sink, format.items(), {FieldValue(values)...});
 }
 
 /// writeListed: one list-directed record: a blank, then the texts (CP932) unchanged; more than
 /// 79 bytes after the blank continue in a new record. No texts write an empty record.
-void writeListed(IoUnits& io, OutputUnit unit, std::initializer_list<std::string_view> texts = {});
+void writeListed(RecordSink& sink, std::initializer_list<std::string_view> texts = {});
 
 }  // namespace textio

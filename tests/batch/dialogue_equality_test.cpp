@@ -28,7 +28,8 @@ struct CaseTexts {
       viscosity, pipeMaterial, pipeId, plateMaterial, dp;
 };
 
-std::string dialogueJob(const CaseTexts& c) {
+// The dialogue's first print job, with its title.
+textio::PrintJob dialogueJob(const CaseTexts& c) {
   const std::vector<std::string> answers{"1",
                                          c.tag,
                                          c.job,
@@ -54,12 +55,13 @@ std::string dialogueJob(const CaseTexts& c) {
   textio::BufferDevices devices(input);
   textio::IoUnits io(devices.devices(), textio::TerminalEncoding::utf8);
   dialogue::runProgram(io);
-  return devices.printJobs().empty() ? std::string() : devices.printJobs().front();
+  if (devices.printJobs().empty()) return {};
+  return {devices.printJobs().front(), devices.printTitles().front()};
 }
 
 struct BatchRow {
   RowOutcome outcome;
-  std::string job;
+  textio::PrintJob job;
 };
 
 BatchRow batchJob(const CaseTexts& c) {
@@ -99,8 +101,11 @@ TEST(DialogueEquality, TheExamples) {
   for (const CaseTexts& c : examples) {
     const BatchRow batch = batchJob(c);
     ASSERT_NE(batch.outcome.status, Status::error) << c.tag << ": " << batch.outcome.messages;
-    ASSERT_GT(batch.job.size(), 1000u) << c.tag;
-    EXPECT_EQ(batch.job, dialogueJob(c)) << c.tag;
+    ASSERT_GT(batch.job.bytes.size(), 1000u) << c.tag;
+    const textio::PrintJob dialogue = dialogueJob(c);
+    EXPECT_EQ(batch.job.bytes, dialogue.bytes) << c.tag;
+    EXPECT_EQ(batch.job.title, dialogue.title) << c.tag;
+    EXPECT_EQ(batch.job.title, c.tag);
   }
 }
 
@@ -140,8 +145,8 @@ TEST(DialogueEquality, GeneratedCases) {
     const BatchRow batch = batchJob(c);
     if (batch.outcome.status == Status::error) continue;
     ++compared;
-    ASSERT_GT(batch.job.size(), 1000u) << c.tag;
-    EXPECT_EQ(batch.job, dialogueJob(c))
+    ASSERT_GT(batch.job.bytes.size(), 1000u) << c.tag;
+    EXPECT_EQ(batch.job.bytes, dialogueJob(c).bytes)
         << c.tag << ": taps " << c.taps << ", flow " << c.flowMax << "/" << c.flowAvg << " unit "
         << c.flowUnit << ", pipe " << c.pipeId << ", dp " << c.dp;
   }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using dialogue::CaseRecord;
+using report::CaseRecord;
 using sizing::TapType;
 using test_support::Line;
 using test_support::RecordStream;

@@ -14,8 +14,8 @@
 
 namespace {
 
-using dialogue::CaseRecord;
 using materials::MaterialCode;
+using report::CaseRecord;
 using sizing::FlowUnit;
 using test_support::RecordStream;
 using textio::cp932;

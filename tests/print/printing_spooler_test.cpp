@@ -18,19 +18,16 @@ namespace {
 // The jobs as the wrapped spooler receives them.
 class RecordingSpooler : public textio::PrintSpooler {
  public:
-  std::optional<std::string> submit(std::string_view job) override {
-    jobs.emplace_back(job);
+  std::optional<std::string> submit(const textio::PrintJob& job) override {
+    jobs.push_back(job.bytes);
     return failure;
   }
   std::vector<std::string> jobs;
   std::optional<std::string> failure;
 };
 
-constexpr std::string_view kJob = "\r\n  TAG-1 report\r\n\r\n\f\b \r";
-
-std::string titleOf(std::string_view /*job*/) {
-  return "TAG-1";
-}
+constexpr std::string_view kJobBytes = "\r\n  TAG-1 report\r\n\r\n\f\b \r";
+const textio::PrintJob kJob{std::string(kJobBytes), "TAG-1"};
 
 bool isPdf(std::string_view bytes) {
   return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string_view::npos;
@@ -63,7 +60,7 @@ TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
     SCOPED_TRACE(c.name);
     RecordingSpooler lp;
     int asked = 0;
-    PrintingSpooler spooler(lp, {c.setting, std::nullopt}, titleOf, [&] {
+    PrintingSpooler spooler(lp, {c.setting, std::nullopt}, [&] {
       ++asked;
       return Destination{c.destination, kA4, {}};
     });
@@ -73,8 +70,9 @@ TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
     for (const std::string& job : lp.jobs) {
       if (c.expectPdf) {
         EXPECT_TRUE(isPdf(job));
+        EXPECT_NE(job.find("/Title (TAG-1)"), std::string::npos);  // the job's own title
       } else {
-        EXPECT_EQ(job, kJob);
+        EXPECT_EQ(job, kJobBytes);
       }
     }
     // Asked for every job: the queue may change between two reports.
@@ -84,15 +82,15 @@ TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
 
 TEST(PrintingSpoolerTest, FailuresAreShortCauses) {
   RecordingSpooler lp;
-  PrintingSpooler unknown(lp, {"postscript", std::nullopt}, titleOf);
+  PrintingSpooler unknown(lp, {"postscript", std::nullopt});
   EXPECT_EQ(unknown.submit(kJob), "ORIFICE_PRINT_FORMAT is neither raw nor pdf: postscript");
   EXPECT_TRUE(lp.jobs.empty());
 
   lp.failure = "lp exited with status 1";
-  PrintingSpooler pdf(lp, {"pdf", std::nullopt}, titleOf);
+  PrintingSpooler pdf(lp, {"pdf", std::nullopt});
   EXPECT_EQ(pdf.submit(kJob), "lp exited with status 1");
 
-  PrintingSpooler unwritable(lp, {"raw", "/nonexistent-folder/out.prn"}, titleOf);
+  PrintingSpooler unwritable(lp, {"raw", "/nonexistent-folder/out.prn"});
   EXPECT_EQ(unwritable.submit(kJob),
             "cannot write /nonexistent-folder/out.prn: No such file or directory");
 }
@@ -116,18 +114,18 @@ class PrintFileTest : public ::testing::Test {
 
 TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
   RecordingSpooler lp;
-  PrintingSpooler raw(lp, {"raw", path()}, titleOf, []() -> Destination {
+  PrintingSpooler raw(lp, {"raw", path()}, []() -> Destination {
     ADD_FAILURE() << "the file form asks no destination";
     return {};
   });
   EXPECT_EQ(raw.submit(kJob), std::nullopt);
-  EXPECT_EQ(fileBytes(path()), kJob);
-  EXPECT_EQ(raw.submit("second"), std::nullopt);
-  EXPECT_EQ(fileBytes(path()), std::string(kJob) + "second");
+  EXPECT_EQ(fileBytes(path()), kJobBytes);
+  EXPECT_EQ(raw.submit({"second", ""}), std::nullopt);
+  EXPECT_EQ(fileBytes(path()), std::string(kJobBytes) + "second");
 
   // Without a format setting the file is a PDF; a second report makes a second page of it,
   // added after the bytes of the first: no page is made or written again.
-  PrintingSpooler pdf(lp, {std::nullopt, path()}, titleOf);
+  PrintingSpooler pdf(lp, {std::nullopt, path()});
   EXPECT_EQ(pdf.submit(kJob), std::nullopt);
   const std::string onePage = fileBytes(path());
   EXPECT_TRUE(isPdf(onePage));
@@ -143,7 +141,7 @@ TEST_F(PrintFileTest, TheFileHoldsEveryJobOfTheRunAndNoSpoolerIsUsed) {
 TEST_F(PrintFileTest, AFirstJobThatFailsLeavesTheNextToReplaceTheFile) {
   std::ofstream(path()) << "a file of an earlier run, longer than the job";
   RecordingSpooler lp;
-  PrintingSpooler raw(lp, {"raw", path()}, titleOf);
+  PrintingSpooler raw(lp, {"raw", path()});
   // A file-size limit below the job: the first write fails and the old file stays.
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{};
@@ -154,20 +152,20 @@ TEST_F(PrintFileTest, AFirstJobThatFailsLeavesTheNextToReplaceTheFile) {
   const std::optional<std::string> failure = raw.submit(kJob);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_EQ(failure, "cannot write " + path() + ": File too large");
-  EXPECT_EQ(raw.submit("second"), std::nullopt);
+  EXPECT_EQ(raw.submit({"second", ""}), std::nullopt);
   EXPECT_EQ(fileBytes(path()), "second");
 }
 
 TEST_F(PrintFileTest, AFileKeptOutIsNeverWritten) {
   RecordingSpooler lp;
-  PrintingSpooler raw(lp, {"raw", path()}, titleOf);
+  PrintingSpooler raw(lp, {"raw", path()});
   EXPECT_EQ(raw.submit(kJob), std::nullopt);
   const int fd = ::open(path().c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
   EXPECT_EQ(raw.printFileOf(fd), path());
   raw.keepOutOfFile(fd, "standard output");
-  EXPECT_EQ(raw.submit("second"), "cannot write " + path() + ": it is standard output");
-  EXPECT_EQ(fileBytes(path()), kJob);
+  EXPECT_EQ(raw.submit({"second", ""}), "cannot write " + path() + ": it is standard output");
+  EXPECT_EQ(fileBytes(path()), kJobBytes);
   ::close(fd);
 }
 

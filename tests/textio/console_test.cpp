@@ -17,31 +17,31 @@ using test_support::Session;
 
 TEST(ReadAnswer, AnswerBehindPromptThenOneEmptyLineBeforeTheNextPrompt) {
   Session run("12\n");
-  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io.records(OutputUnit::screen), kPrompt);
   std::int32_t value = 0;
   ASSERT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 12);
   EXPECT_FALSE(run.io.consoleLine().lineOpen);
-  writeListed(run.io, OutputUnit::screen);  // the empty record writes nothing yet
-  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  writeListed(run.io.records(OutputUnit::screen));  // the empty record writes nothing yet
+  writeFormatted(run.io.records(OutputUnit::screen), kPrompt);
   EXPECT_EQ(run.screen(), "Q: \r\nQ: ");
 }
 
 TEST(ReadAnswer, FailedReadKeepsTheLineOpenAndTheTarget) {
   Session run("a\n");
-  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io.records(OutputUnit::screen), kPrompt);
   std::int32_t value = 7;
   EXPECT_FALSE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 7);
   EXPECT_TRUE(run.io.consoleLine().lineOpen);
   EXPECT_FALSE(run.io.consoleLine().lineHeld);
-  writeListed(run.io, OutputUnit::screen, {"err"});
+  writeListed(run.io.records(OutputUnit::screen), {"err"});
   EXPECT_EQ(run.screen(), "Q: \r\nerr");  // one empty line between answer and message
 }
 
 TEST(ReadAnswer, ReadAfterAnOpenRecordStartsOnAFreshLine) {
   Session run("1.5\n");
-  writeListed(run.io, OutputUnit::screen, {"box"});
+  writeListed(run.io.records(OutputUnit::screen), {"box"});
   float value = 0;
   ASSERT_TRUE(readAnswer(run.io, value, Recovery::recover));
   EXPECT_EQ(value, 1.5F);
@@ -50,7 +50,7 @@ TEST(ReadAnswer, ReadAfterAnOpenRecordStartsOnAFreshLine) {
 
 TEST(ReadAnswer, UnreadableLineWithoutRecoveryEndsTheProgram) {
   Session run("1.2.3\n");
-  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io.records(OutputUnit::screen), kPrompt);
   float value = 0;
   try {
     (void)readAnswer(run.io, value, Recovery::stop);
@@ -161,7 +161,7 @@ TEST(Pause, ALineTooLongRunsNothingAndSaysSoAfterTheScreen) {
 
 TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {
   Session run("\n");
-  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io.records(OutputUnit::screen), kPrompt);
   pauseConsole(run.io, std::string_view(" press"));
   EXPECT_TRUE(run.io.consoleLine().lineOpen);
   EXPECT_TRUE(run.io.consoleLine().lineHeld);
@@ -173,7 +173,7 @@ TEST(Pause, WritesItsLineEndsAndChangesNoLineState) {
 
 TEST(Stop, WritesTheStopLineClosesUnitsAndEndsWithStatusZero) {
   Session run("1\n");
-  writeFormatted(run.io, OutputUnit::screen, kPrompt);
+  writeFormatted(run.io.records(OutputUnit::screen), kPrompt);
   std::int32_t value = 0;
   ASSERT_TRUE(readAnswer(run.io, value, Recovery::stop));
   try {
@@ -188,7 +188,7 @@ TEST(Stop, WritesTheStopLineClosesUnitsAndEndsWithStatusZero) {
 TEST(ClearScreen, IsOneListedRecordThatHomesTheCursor) {
   Session run("");
   clearScreen(run.io);
-  writeListed(run.io, OutputUnit::screen, {"first"});
+  writeListed(run.io.records(OutputUnit::screen), {"first"});
   EXPECT_EQ(run.screen(), "\x1b[2J\x1b[H\r\nfirst");
 }
 

@@ -14,22 +14,21 @@ using namespace textio;
 [[maybe_unused]] constexpr EditItem kColumnAfterAText[] = {lit(" "), text(), column(30),
                                                            real(8, 2)};
 
-[[maybe_unused]] void write(IoUnits& io) {
-  const OutputUnit unit = OutputUnit::screen;
+[[maybe_unused]] void write(RecordSink& sink) {
 #if FORMAT_CASE == 0
-  writeFormatted(io, unit, kOneReal, 1.5F);
+  writeFormatted(sink, kOneReal, 1.5F);
 #elif FORMAT_CASE == 1
-  writeFormatted(io, unit, kOneReal);  // a value too few
+  writeFormatted(sink, kOneReal);  // a value too few
 #elif FORMAT_CASE == 2
-  writeFormatted(io, unit, kOneReal, 1.5F, 2.5F);  // a value too many
+  writeFormatted(sink, kOneReal, 1.5F, 2.5F);  // a value too many
 #elif FORMAT_CASE == 3
-  writeFormatted(io, unit, kOneReal, std::string_view("x"));  // a text for a real field
+  writeFormatted(sink, kOneReal, std::string_view("x"));  // a text for a real field
 #elif FORMAT_CASE == 4
-  writeFormatted(io, unit, kOneReal, 1.5);  // a double, not a float
+  writeFormatted(sink, kOneReal, 1.5);  // a double, not a float
 #elif FORMAT_CASE == 5
-  writeFormatted(io, unit, kColumnToTheLeft, 1.5F);
+  writeFormatted(sink, kColumnToTheLeft, 1.5F);
 #elif FORMAT_CASE == 6
-  writeFormatted(io, unit, kColumnAfterAText, std::string_view("x"), 1.5F);
+  writeFormatted(sink, kColumnAfterAText, std::string_view("x"), 1.5F);
 #endif
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "support/session.hpp"
 #include "textio/buffer_devices.hpp"
@@ -55,32 +56,32 @@ TEST_F(IoUnitsTest, CarriageControlBytesDependOnTheOpenLine) {
 }
 
 TEST_F(IoUnitsTest, HeldLineTakesTheNextRecordWholeWithItsFirstByte) {
-  writeFormatted(io, OutputUnit::screen, kPrompt);
+  writeFormatted(io.records(OutputUnit::screen), kPrompt);
   EXPECT_TRUE(io.consoleLine().lineHeld);
-  writeFormatted(io, OutputUnit::screen, kZeroRecord);
+  writeFormatted(io.records(OutputUnit::screen), kZeroRecord);
   EXPECT_FALSE(io.consoleLine().lineHeld);
-  writeListed(io, OutputUnit::screen, {"next"});
+  writeListed(io.records(OutputUnit::screen), {"next"});
   EXPECT_EQ(screen(), "TAG: 0head\r\nnext");
 }
 
 TEST_F(IoUnitsTest, SkipsBecomeBlanksOnlyBeforeLaterBytes) {
   static constexpr EditItem format[] = {lit(" "),    skip(3),  lit("a"), skip(2),
                                         recordBreak, lit(" "), skip(4)};
-  writeFormatted(io, OutputUnit::screen, format);
-  writeListed(io, OutputUnit::screen, {"z"});
+  writeFormatted(io.records(OutputUnit::screen), format);
+  writeListed(io.records(OutputUnit::screen), {"z"});
   EXPECT_EQ(screen(), "   a\r\n\r\nz");
 }
 
 TEST_F(IoUnitsTest, FormatEndingWithRecordBreakEndsWithAnEmptyLine) {
   static constexpr EditItem format[] = {lit(" "), lit("box"), recordBreak};
-  writeFormatted(io, OutputUnit::screen, format);
-  writeListed(io, OutputUnit::screen, {"after"});
+  writeFormatted(io.records(OutputUnit::screen), format);
+  writeListed(io.records(OutputUnit::screen), {"after"});
   EXPECT_EQ(screen(), "box\r\n\r\nafter");
 }
 
 TEST_F(IoUnitsTest, RealAndTextFieldsTakeTheValuesInOrder) {
   static constexpr EditItem format[] = {lit(" "), real(8, 5), skip(1), text(5), text(3)};
-  writeFormatted(io, OutputUnit::screen, format, 0.61234F, std::string_view("ab"),
+  writeFormatted(io.records(OutputUnit::screen), format, 0.61234F, std::string_view("ab"),
                  std::string_view("long text"));
   EXPECT_EQ(screen(), "  .61234    ablon");
 }
@@ -88,9 +89,9 @@ TEST_F(IoUnitsTest, RealAndTextFieldsTakeTheValuesInOrder) {
 TEST_F(IoUnitsTest, ListedRecordWrapsAfter79Bytes) {
   const std::string exact(79, 'a');
   const std::string longer(85, 'b');
-  writeListed(io, OutputUnit::screen, {exact});
-  writeListed(io, OutputUnit::screen, {std::string(40, 'c'), longer});
-  writeListed(io, OutputUnit::screen);
+  writeListed(io.records(OutputUnit::screen), {exact});
+  writeListed(io.records(OutputUnit::screen), {std::string(40, 'c'), longer});
+  writeListed(io.records(OutputUnit::screen));
   EXPECT_EQ(screen(), exact + "\r\n" +  // exact fit ...
                           "\r\n" +      // ... leaves an empty record
                           std::string(40, 'c') + std::string(39, 'b') +  // first 79 bytes
@@ -98,23 +99,28 @@ TEST_F(IoUnitsTest, ListedRecordWrapsAfter79Bytes) {
 }
 
 TEST_F(IoUnitsTest, PrinterReportIsOneJobAndOwedLineEndCarriesIntoTheNext) {
-  writeFormatted(io, OutputUnit::printer, kZeroRecord);  // printer not open: the console
+  textio::RecordSink& printer = io.records(OutputUnit::printer);
+  printer.titleJob("NOT-A-JOB");  // printer not open: the console, which has no job title
+  writeFormatted(printer, kZeroRecord);
   io.openPrinter();
-  writeFormatted(io, OutputUnit::printer, kZeroRecord);
-  writeFormatted(io, OutputUnit::printer, kNewPage);
+  printer.titleJob("FT-1");
+  writeFormatted(printer, kZeroRecord);
+  writeFormatted(printer, kNewPage);
   ASSERT_EQ(dev.printJobs().size(), 1U);
   io.openPrinter();  // opening again keeps the line state
-  writeFormatted(io, OutputUnit::printer, kZeroRecord);
-  writeFormatted(io, OutputUnit::printer, kNewPage);
+  writeFormatted(printer, kZeroRecord);
+  writeFormatted(printer, kNewPage);
   io.closeUnits();
   ASSERT_EQ(dev.printJobs().size(), 2U);
   EXPECT_EQ(dev.printJobs()[0], "\r\nhead\r\n\f\b \r");
   EXPECT_EQ(dev.printJobs()[1], "\r\n\r\nhead\r\n\f\b \r");
   EXPECT_EQ(dev.screen(), "\r\nhead\r\n");
+  // A title goes with its one job: the next job, untitled, has none.
+  EXPECT_EQ(dev.printTitles(), (std::vector<std::string>{"FT-1", ""}));
 }
 
 TEST_F(IoUnitsTest, ErrorReportBytesOnStandardError) {
-  writeFormatted(io, OutputUnit::screen, kPrompt);
+  writeFormatted(io.records(OutputUnit::screen), kPrompt);
   try {
     io.ioErrorStop("READ", "CON", ErrorNumber::integerDigit);
     FAIL() << "ioErrorStop returned";
@@ -130,7 +136,7 @@ TEST_F(IoUnitsTest, ErrorReportBytesOnStandardError) {
 TEST_F(IoUnitsTest, SpoolerFailureIsAWriteErrorOnThePrinter) {
   dev.failSpooler("lp exited with status 1");
   io.openPrinter();
-  EXPECT_THROW(writeFormatted(io, OutputUnit::printer, kNewPage), ProgramEnd);
+  EXPECT_THROW(writeFormatted(io.records(OutputUnit::printer), kNewPage), ProgramEnd);
   EXPECT_EQ(
       dev.errors(),
       "\r\nrun-time error F6422: WRITE(PRN)\r\n- device took no data: lp exited with status 1\r\n");
@@ -138,14 +144,14 @@ TEST_F(IoUnitsTest, SpoolerFailureIsAWriteErrorOnThePrinter) {
 
 TEST_F(IoUnitsTest, ScreenThatTakesNothingIsAWriteErrorOnTheConsole) {
   dev.failScreen(EPIPE);
-  writeListed(io, OutputUnit::screen, {"x"});
+  writeListed(io.records(OutputUnit::screen), {"x"});
   EXPECT_THROW(io.flushConsole(), ProgramEnd);
   EXPECT_EQ(dev.errors(), "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n");
 }
 
 TEST_F(IoUnitsTest, ScreenThatTakesPartOfAWriteIsAWriteErrorOnTheConsole) {
   dev.failScreen(EFBIG, 3);
-  writeListed(io, OutputUnit::screen, {"abcdef"});
+  writeListed(io.records(OutputUnit::screen), {"abcdef"});
   EXPECT_THROW(io.flushConsole(), ProgramEnd);
   EXPECT_EQ(dev.screen(), "abc");
   EXPECT_EQ(dev.errors(), "\r\nrun-time error F6422: WRITE(CON)\r\n- device took no data\r\n");
@@ -200,7 +206,7 @@ TEST(IoUnitsScreenFailure, RefusedAccessIs6421AnythingElse6422) {
     SCOPED_TRACE(c.error);
     test_support::Session run;
     run.devices.failScreen(c.error);
-    writeListed(run.io, OutputUnit::screen, {"x"});
+    writeListed(run.io.records(OutputUnit::screen), {"x"});
     try {
       run.io.flushConsole();
       ADD_FAILURE() << "a screen that takes nothing must end the program";

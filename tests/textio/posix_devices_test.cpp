@@ -142,7 +142,7 @@ class Spooler : public ::testing::Test {
 TEST_F(Spooler, HandsTheJobToLpSilently) {
   LpSpooler spooler;
   const std::string job("\r\n\x95\x5C report\r\n\f\b \r");
-  EXPECT_EQ(spooler.submit(job), std::nullopt);
+  EXPECT_EQ(spooler.submit({job, ""}), std::nullopt);
   EXPECT_EQ(file("job-1.data"), job);
   EXPECT_EQ(file("job-1.args"), "-s\n");
 }
@@ -150,12 +150,12 @@ TEST_F(Spooler, HandsTheJobToLpSilently) {
 TEST_F(Spooler, NamesTheCauseOfEveryFailure) {
   LpSpooler spooler;
   setenv("FAKE_LP_EXIT", "1", 1);
-  EXPECT_EQ(spooler.submit("job"), "lp exited with status 1");
+  EXPECT_EQ(spooler.submit({"job", ""}), "lp exited with status 1");
   unsetenv("FAKE_LP_EXIT");
   setenv("FAKE_LP_MODE", "noread", 1);
-  EXPECT_EQ(spooler.submit(std::string(200000, 'x')), "lp exited with status 1");
+  EXPECT_EQ(spooler.submit({std::string(200000, 'x'), ""}), "lp exited with status 1");
   setenv("PATH", (dir_ + "/nowhere").c_str(), 1);
-  EXPECT_EQ(spooler.submit("job"), "cannot start lp: No such file or directory");
+  EXPECT_EQ(spooler.submit({"job", ""}), "cannot start lp: No such file or directory");
 }
 
 // An lp that exits with status 0 has not printed what it left unread, whether the job fits in
@@ -175,10 +175,10 @@ TEST_F(Spooler, AnLpThatExitsWithoutReadingTheWholeJobFails) {
   LpSpooler spooler;
   for (const Case& c : cases) {
     setenv("FAKE_LP_MODE", c.mode, 1);
-    EXPECT_EQ(spooler.submit(std::string(c.jobBytes, 'x')), c.cause) << c.mode << c.jobBytes;
+    EXPECT_EQ(spooler.submit({std::string(c.jobBytes, 'x'), ""}), c.cause) << c.mode << c.jobBytes;
   }
   unsetenv("FAKE_LP_MODE");
-  EXPECT_EQ(spooler.submit(std::string(300000, 'x')), std::nullopt);  // one that reads it all
+  EXPECT_EQ(spooler.submit({std::string(300000, 'x'), ""}), std::nullopt);  // one that reads it all
 }
 
 TEST_F(Spooler, ShellRunsTheCommandAndWaits) {

@@ -1,13 +1,13 @@
-#include "dialogue/report.hpp"
+#include "report/report.hpp"
 
 #include <string_view>
 
-#include "dialogue/name_lines.hpp"
+#include "report/name_lines.hpp"
 #include "textio/box_format.hpp"
 #include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
-namespace dialogue {
+namespace report {
 
 namespace {
 
@@ -15,7 +15,6 @@ using textio::column;
 using textio::cp932;
 using textio::EditItem;
 using textio::lit;
-using textio::OutputUnit;
 using textio::real;
 using textio::recordBreak;
 using textio::text;
@@ -38,16 +37,10 @@ constexpr std::string_view kBannerLines[] = {
 };
 constexpr auto kBanner = textio::boxFormat<textio::BoxEnd::lastLine>('0', 19, kBannerLines);
 
-// The tag and job numbers in columns 36 to 55. reportTagNo reads the tag number back from a
-// print job by the blanks between its caption and its field.
-constexpr std::string_view kTagCaption = cp932<u8"ＴＡＧ Ｎｏ：">;
-constexpr int kCaptionColumn = 7;
-constexpr int kTagColumn = 36;
-constexpr int kTagWidth = 20;
-constexpr std::size_t kTagGap = kTagColumn - kCaptionColumn - kTagCaption.size();
+// The tag and job numbers in columns 36 to 55.
 constexpr EditItem kIdentification[] = {
-    lit("0"), column(kCaptionColumn), lit(kTagCaption),           column(kTagColumn), text(kTagWidth), recordBreak,
-    lit(" "), column(7),              lit(cp932<u8"製　番：">), column(36),         text(20),
+    lit("0"), column(7), lit(cp932<u8"ＴＡＧ Ｎｏ：">), column(36), text(20), recordBreak,
+    lit(" "), column(7), lit(cp932<u8"製　番：">),     column(36), text(20),
 };
 
 // The heading of the conditions and the empty record after it.
@@ -161,86 +154,79 @@ bool hasTapPositions(sizing::TapType itap) {
   return itap == sizing::TapType::dAndDHalf || itap == sizing::TapType::venaContracta;
 }
 
+std::string_view withoutBlanksAround(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
-void writePipeDtLine(textio::IoUnits& io, OutputUnit unit, float pipeDt) {
-  textio::writeFormatted(io, unit, kPipeDtLine, pipeDt);
+void writePipeDtLine(textio::RecordSink& sink, float pipeDt) {
+  textio::writeFormatted(sink, kPipeDtLine, pipeDt);
 }
 
-void writeBoreDtLine(textio::IoUnits& io, OutputUnit unit, float boreDt) {
-  textio::writeFormatted(io, unit, kBoreDtLine, boreDt);
+void writeBoreDtLine(textio::RecordSink& sink, float boreDt) {
+  textio::writeFormatted(sink, kBoreDtLine, boreDt);
 }
 
-void writeBore20Line(textio::IoUnits& io, OutputUnit unit, float bore20) {
-  textio::writeFormatted(io, unit, kBore20Line, bore20);
+void writeBore20Line(textio::RecordSink& sink, float bore20) {
+  textio::writeFormatted(sink, kBore20Line, bore20);
 }
 
-void writeBetaLine(textio::IoUnits& io, OutputUnit unit, float beta) {
-  textio::writeFormatted(io, unit, kBetaLine, beta);
+void writeBetaLine(textio::RecordSink& sink, float beta) {
+  textio::writeFormatted(sink, kBetaLine, beta);
 }
 
-void writeRedMaxLine(textio::IoUnits& io, OutputUnit unit, float redMax) {
-  textio::writeFormatted(io, unit, kRedMaxLine, redMax);
+void writeRedMaxLine(textio::RecordSink& sink, float redMax) {
+  textio::writeFormatted(sink, kRedMaxLine, redMax);
 }
 
-void writeRedAvLine(textio::IoUnits& io, OutputUnit unit, float redAv) {
-  textio::writeFormatted(io, unit, kRedAvLine, redAv);
+void writeRedAvLine(textio::RecordSink& sink, float redAv) {
+  textio::writeFormatted(sink, kRedAvLine, redAv);
 }
 
-void writeReport(textio::IoUnits& io, OutputUnit unit, const CaseRecord& kase) {
+void renderReport(textio::RecordSink& sink, const CaseRecord& kase) {
   using textio::view;
   const sizing::SizingInputs& in = kase.inputs;
   const sizing::SizingResults& out = kase.results;
   const bool mass = in.flowUnit == sizing::FlowUnit::mass;
 
-  textio::writeFormatted(io, unit, kBanner);
-  textio::writeFormatted(io, unit, kIdentification, view(kase.tagNo), view(kase.jobNo));
-  textio::writeFormatted(io, unit, kConditionsHeading);
-  textio::writeFormatted(io, unit, kFluidNameLine, view(kase.fluidName));
-  writePipeMaterialLine(io, unit, in.pipeMaterial);
-  writeTapLine(io, unit, in.itap);
-  writeOrificeMaterialLine(io, unit, in.orificeMaterial);
+  sink.titleJob(withoutBlanksAround(view(kase.tagNo)));
+  textio::writeFormatted(sink, kBanner);
+  textio::writeFormatted(sink, kIdentification, view(kase.tagNo), view(kase.jobNo));
+  textio::writeFormatted(sink, kConditionsHeading);
+  textio::writeFormatted(sink, kFluidNameLine, view(kase.fluidName));
+  writePipeMaterialLine(sink, in.pipeMaterial);
+  writeTapLine(sink, in.itap);
+  writeOrificeMaterialLine(sink, in.orificeMaterial);
   if (mass) {
-    textio::writeFormatted(io, unit, kMassFlowLines, in.wmax, in.wav);
+    textio::writeFormatted(sink, kMassFlowLines, in.wmax, in.wav);
   } else {
-    textio::writeFormatted(io, unit, kVolumeFlowLines, in.qmax, in.qav);
+    textio::writeFormatted(sink, kVolumeFlowLines, in.qmax, in.qav);
   }
-  textio::writeFormatted(io, unit, kFluidLines, in.t1, in.p1, in.gamma, in.viscosity, in.dp,
+  textio::writeFormatted(sink, kFluidLines, in.t1, in.p1, in.gamma, in.viscosity, in.dp,
                          in.pipeD20);
 
-  textio::writeFormatted(io, unit, kResultsHead, out.ab2);
-  writeBetaLine(io, unit, out.beta);
-  textio::writeFormatted(io, unit, kCoefficientLines, out.m, out.c, out.e, out.alpha);
-  writePipeDtLine(io, unit, out.pipeDt);
-  writeBoreDtLine(io, unit, out.boreDt);
-  writeBore20Line(io, unit, out.bore20);
+  textio::writeFormatted(sink, kResultsHead, out.ab2);
+  writeBetaLine(sink, out.beta);
+  textio::writeFormatted(sink, kCoefficientLines, out.m, out.c, out.e, out.alpha);
+  writePipeDtLine(sink, out.pipeDt);
+  writeBoreDtLine(sink, out.boreDt);
+  writeBore20Line(sink, out.bore20);
   if (hasTapPositions(in.itap)) {
-    textio::writeFormatted(io, unit, kTapPositionLines, out.xu, out.xd);
+    textio::writeFormatted(sink, kTapPositionLines, out.xu, out.xd);
   }
-  textio::writeFormatted(io, unit, kPressureLossLine, out.pl);
-  writeRedMaxLine(io, unit, out.redMax);
-  writeRedAvLine(io, unit, out.redAv);
+  textio::writeFormatted(sink, kPressureLossLine, out.pl);
+  writeRedMaxLine(sink, out.redMax);
+  writeRedAvLine(sink, out.redAv);
   if (mass) {
-    textio::writeFormatted(io, unit, kMassQcalLines, out.qcal);
+    textio::writeFormatted(sink, kMassQcalLines, out.qcal);
   } else {
-    textio::writeFormatted(io, unit, kVolumeQcalLines, out.qcal);
+    textio::writeFormatted(sink, kVolumeQcalLines, out.qcal);
   }
-  textio::writeFormatted(io, unit, kExpansionLines, out.e1, out.e2);
-  textio::writeFormatted(io, unit, kNewPage);
+  textio::writeFormatted(sink, kExpansionLines, out.e1, out.e2);
+  textio::writeFormatted(sink, kNewPage);
 }
 
-std::string reportTagNo(std::string_view job) {
-  // The caption's own bytes cannot stand inside another character: it begins with a lead byte
-  // and the report writes it only here.
-  const std::size_t caption = job.find(kTagCaption);
-  if (caption == std::string_view::npos) return {};
-  std::string_view field = job.substr(caption + kTagCaption.size());
-  if (field.size() < kTagGap) return {};
-  field = field.substr(kTagGap, kTagWidth);
-  field = field.substr(0, field.find('\r'));
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(field.substr(first, field.find_last_not_of(' ') - first + 1));
-}
-
-}  // namespace dialogue
+}  // namespace report

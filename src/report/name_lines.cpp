@@ -1,14 +1,14 @@
-#include "dialogue/name_lines.hpp"
+#include "report/name_lines.hpp"
 
 #include <algorithm>
 #include <string_view>
 
-#include "dialogue/tap_names.hpp"
+#include "report/tap_names.hpp"
 #include "materials/catalogue.hpp"
 #include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
-namespace dialogue {
+namespace report {
 
 namespace {
 
@@ -27,10 +27,9 @@ constexpr textio::EditItem kNameLine[] = {
 
 using NameLine = textio::FormatFor<std::string_view>;
 
-void writeMaterialLine(textio::IoUnits& io, textio::OutputUnit unit, NameLine line,
-                       materials::MaterialCode code) {
+void writeMaterialLine(textio::RecordSink& sink, NameLine line, materials::MaterialCode code) {
   if (const materials::MaterialEntry* entry = materials::findMaterial(code)) {
-    textio::writeFormatted(io, unit, line, entry->reportName);
+    textio::writeFormatted(sink, line, entry->reportName);
   }
 }
 
@@ -42,18 +41,16 @@ std::string_view tapName(sizing::TapType itap) {
 
 }  // namespace
 
-void writePipeMaterialLine(textio::IoUnits& io, textio::OutputUnit unit,
-                           materials::MaterialCode code) {
-  writeMaterialLine(io, unit, kNameLine<kPipeMaterialLabel>, code);
+void writePipeMaterialLine(textio::RecordSink& sink, materials::MaterialCode code) {
+  writeMaterialLine(sink, kNameLine<kPipeMaterialLabel>, code);
 }
 
-void writeTapLine(textio::IoUnits& io, textio::OutputUnit unit, sizing::TapType itap) {
-  textio::writeFormatted(io, unit, kNameLine<kTapLabel>, tapName(itap));
+void writeTapLine(textio::RecordSink& sink, sizing::TapType itap) {
+  textio::writeFormatted(sink, kNameLine<kTapLabel>, tapName(itap));
 }
 
-void writeOrificeMaterialLine(textio::IoUnits& io, textio::OutputUnit unit,
-                              materials::MaterialCode code) {
-  writeMaterialLine(io, unit, kNameLine<kOrificeMaterialLabel>, code);
+void writeOrificeMaterialLine(textio::RecordSink& sink, materials::MaterialCode code) {
+  writeMaterialLine(sink, kNameLine<kOrificeMaterialLabel>, code);
 }
 
-}  // namespace dialogue
+}  // namespace report

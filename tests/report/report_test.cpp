@@ -1,4 +1,4 @@
-#include "dialogue/report.hpp"
+#include "report/report.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/printed_report.hpp"
 #include "support/record_stream.hpp"
 #include "support/session.hpp"
 #include "textio/console.hpp"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using dialogue::CaseRecord;
+using report::CaseRecord;
 using sizing::FlowUnit;
 using sizing::TapType;
 using test_support::Line;
@@ -154,13 +155,14 @@ std::string streamOf(const std::vector<Line>& records) {
 struct Screen {
   std::string screen;
   std::vector<std::string> printJobs;
+  std::vector<std::string> printTitles;
 };
 
 Screen reportOn(OutputUnit unit, const CaseRecord& kase) {
   test_support::Session session;
   if (unit == OutputUnit::printer) session.io.openPrinter();
-  dialogue::writeReport(session.io, unit, kase);
-  return {session.screen(), session.devices.printJobs()};
+  report::renderReport(session.io.records(unit), kase);
+  return {session.screen(), session.devices.printJobs(), session.devices.printTitles()};
 }
 
 TEST(ReportTest, SameRecordsOnScreenAndPrinterForEveryTapTypeAndFlowUnit) {
@@ -191,6 +193,11 @@ TEST(ReportTest, SameRecordsOnScreenAndPrinterForEveryTapTypeAndFlowUnit) {
     EXPECT_EQ(printed.screen, "");
     ASSERT_EQ(printed.printJobs.size(), 1U);
     EXPECT_EQ(printed.printJobs[0], expected);
+
+    // The same job made without the dialogue's units.
+    const textio::PrintJob job = report::printedReport(kase);
+    EXPECT_EQ(job.bytes, expected);
+    EXPECT_EQ(job.title, "FT-101");
   }
 }
 
@@ -233,27 +240,28 @@ TEST(ReportTest, FieldsTooWideAreAsterisksAndTheLineGoesOn) {
   }
 }
 
-TEST(ReportTest, TagNoIsReadBackFromThePrintedJob) {
+TEST(ReportTest, ThePrintJobIsTitledWithTheTagNo) {
   struct Case {
     const char* name;
     std::string_view tagNo;
     std::string expected;
   };
   const Case cases[] = {
-      {"ascii",         "FT-101",                      "FT-101"                                  },
-      {"full 20 bytes", "ABCDEFGHIJKLMNOPQRST",        "ABCDEFGHIJKLMNOPQRST"                    },
-      {"double-byte",   cp932<u8"流量計算　番">, std::string(cp932<u8"流量計算　番">)},
-      {"blank",         "",                            ""                                        },
+      {"ascii",                 "FT-101",                      "FT-101"                                  },
+      {"full 20 bytes",         "ABCDEFGHIJKLMNOPQRST",        "ABCDEFGHIJKLMNOPQRST"                    },
+      {"double-byte",           cp932<u8"流量計算　番">, std::string(cp932<u8"流量計算　番">)},
+      {"blanks around dropped", "  FT 7  ",                    "FT 7"                                    },
+      {"blank",                 "",                            ""                                        },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CaseRecord kase = sampleCase(TapType::corner, FlowUnit::volume);
     kase.tagNo = text20(c.tagNo);
     const Screen printed = reportOn(OutputUnit::printer, kase);
-    ASSERT_EQ(printed.printJobs.size(), 1U);
-    EXPECT_EQ(dialogue::reportTagNo(printed.printJobs[0]), c.expected);
+    ASSERT_EQ(printed.printTitles.size(), 1U);
+    EXPECT_EQ(printed.printTitles[0], c.expected);
+    EXPECT_EQ(report::printedReport(kase).title, c.expected);
   }
-  EXPECT_EQ(dialogue::reportTagNo("no report here\r\n"), "");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "sizing/tap_type.hpp"
 #include "textio/cp932_literal.hpp"
 
-namespace dialogue {
+namespace report {
 
-/// TapName: the dialogue's name of a tap arrangement, as its report's tap line writes it, in
+/// TapName: the name of a tap arrangement, as the report's tap line writes it, in
 /// UTF-8 (the names that an index may give) and in CP932 (the report's bytes).
 struct TapName {
   sizing::TapType taps;
@@ -42,4 +42,4 @@ inline constexpr auto kTapNamesCp932 = [] {
   return names;
 }();
 
-}  // namespace dialogue
+}  // namespace report

@@ -1,4 +1,4 @@
-#include "dialogue/name_lines.hpp"
+#include "report/name_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using textio::OutputUnit;
 template <typename Write>
 std::string screenOf(Write write) {
   test_support::Session session;
-  write(session.io);
+  write(session.io.records(OutputUnit::screen));
   return session.screen();
 }
 
@@ -55,12 +55,10 @@ TEST(NameLinesTest, MaterialLinesPutTheReportNameInColumn36) {
   for (const NameCase& c : kNameCases) {
     SCOPED_TRACE(c.code);
     const auto code = static_cast<MaterialCode>(c.code);
-    const std::string pipe = screenOf([&](textio::IoUnits& io) {
-      dialogue::writePipeMaterialLine(io, OutputUnit::screen, code);
-    });
-    const std::string orifice = screenOf([&](textio::IoUnits& io) {
-      dialogue::writeOrificeMaterialLine(io, OutputUnit::screen, code);
-    });
+    const std::string pipe =
+        screenOf([&](textio::RecordSink& sink) { report::writePipeMaterialLine(sink, code); });
+    const std::string orifice =
+        screenOf([&](textio::RecordSink& sink) { report::writeOrificeMaterialLine(sink, code); });
     EXPECT_EQ(pipe, printed(Line(' ').at(7, kPipeLabel).at(36, c.reportName)));
     EXPECT_EQ(orifice, printed(Line(' ').at(7, kOrificeLabel).at(36, c.reportName)));
     EXPECT_EQ(pipe.size(), static_cast<std::size_t>(c.printedColumns));
@@ -70,11 +68,9 @@ TEST(NameLinesTest, MaterialLinesPutTheReportNameInColumn36) {
 TEST(NameLinesTest, MaterialCodeOutsideTheCatalogueWritesNoRecord) {
   for (const std::int32_t code : {0, 10, -1, 0x10001}) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(screenOf([&](textio::IoUnits& io) {
-                dialogue::writePipeMaterialLine(io, OutputUnit::screen,
-                                                static_cast<MaterialCode>(code));
-                dialogue::writeOrificeMaterialLine(io, OutputUnit::screen,
-                                                   static_cast<MaterialCode>(code));
+    EXPECT_EQ(screenOf([&](textio::RecordSink& sink) {
+                report::writePipeMaterialLine(sink, static_cast<MaterialCode>(code));
+                report::writeOrificeMaterialLine(sink, static_cast<MaterialCode>(code));
               }),
               "");
   }
@@ -96,9 +92,8 @@ TEST(NameLinesTest, TapLineNamesEveryTypeOtherThanOneToThreeAsVenaContracta) {
   };
   for (const TapCase& c : cases) {
     SCOPED_TRACE(c.itap);
-    EXPECT_EQ(screenOf([&](textio::IoUnits& io) {
-                dialogue::writeTapLine(io, OutputUnit::screen,
-                                       static_cast<sizing::TapType>(c.itap));
+    EXPECT_EQ(screenOf([&](textio::RecordSink& sink) {
+                report::writeTapLine(sink, static_cast<sizing::TapType>(c.itap));
               }),
               printed(Line(' ').at(7, cp932<u8"オリフィスタップ：">).at(36, c.name)));
   }
