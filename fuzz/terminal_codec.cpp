@@ -39,8 +39,8 @@ std::size_t questionMarks(std::string_view cp932) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  // One codec of each kind for the whole run, as in the program: its table of the characters
-  // seen so far must not change what later conversions give.
+  // One codec of each kind for the whole run, as in the program: what it converted before must
+  // not change what later conversions give.
   static TerminalCodec raw(TerminalEncoding::cp932);
   static TerminalCodec utf8(TerminalEncoding::utf8);
   std::string buffer;
