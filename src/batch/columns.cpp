@@ -89,8 +89,15 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
                  Solve::dp),
     unit("dp_unit", kDpUnits, &RowCase::dpUnit),
     quantity("bore", Need::forRating, &RowCase::bore),
-    choice("standard", Need::optional, kStandardChoices,
-           [](RowCase& r, std::int32_t code) { r.standard = static_cast<Standard>(code); }),
+    choice("standard", Need::optional, kStandardCellChoices,
+           [](RowCase& r, std::int32_t code) {
+             if (code < static_cast<std::int32_t>(Standard::iso1991)) {
+               r.standardPart = static_cast<DevicePart>(code - kDevicePartCode);
+             } else {
+               r.standard = static_cast<Standard>(code);
+               r.standardGiven = true;
+             }
+           }),
     choice("phase", Need::optional, kPhaseChoices,
            [](RowCase& r, std::int32_t code) {
              r.phase = static_cast<Phase>(code);
@@ -103,13 +110,16 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
     quantity("vapour_pressure", Need::optional, &RowCase::vapourPressure, kVapourPressureUnits,
              InputIndex::vapourPressureUnit),
     unit("vapour_pressure_unit", kVapourPressureUnits, &RowCase::vapourPressureUnit),
+    choice("primary_device", Need::optional, kPrimaryDeviceChoices,
+           [](RowCase& r, std::int32_t code) { r.device = static_cast<PrimaryDevice>(code); }),
+    quantity("discharge_coefficient", Need::optional, &RowCase::dischargeCoefficient),
 };
 // clang-format on
 
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 27> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 29> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -138,6 +148,8 @@ constexpr bool columnsInPlace() {
        {InputIndex::fluidModel, "fluid_model"},
        {InputIndex::vapourPressure, "vapour_pressure"},
        {InputIndex::vapourPressureUnit, "vapour_pressure_unit"},
+       {InputIndex::primaryDevice, "primary_device"},
+       {InputIndex::dischargeCoefficient, "discharge_coefficient"},
        }
   };
   for (const InputColumn& column : kInputColumns) {
@@ -149,6 +161,25 @@ constexpr bool columnsInPlace() {
   return true;
 }
 static_assert(columnsInPlace());
+
+constexpr bool devicesInOrder() {
+  for (std::size_t i = 0; i < kPrimaryDeviceChoices.size(); ++i) {
+    if (kPrimaryDeviceChoices[i].code != static_cast<std::int32_t>(i)) return false;
+  }
+  return true;
+}
+static_assert(devicesInOrder(), "kPrimaryDeviceChoices names each device once, in its order");
+
+std::string_view primaryDeviceName(PrimaryDevice device) {
+  return kPrimaryDeviceChoices[static_cast<std::size_t>(device)].name;
+}
+
+std::string_view devicePartName(DevicePart part) {
+  for (const Choice& c : kStandardCellChoices) {
+    if (c.code == kDevicePartCode + static_cast<std::int32_t>(part)) return c.name;
+  }
+  return "5167-2:2003";
+}
 
 std::string_view trimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

@@ -44,6 +44,49 @@ inline constexpr std::array<Choice, 4> kFluidModelChoices{
      }
 };
 
+/// kDevicePartCode: the code of a device's part in kStandardCellChoices is this plus the
+/// sizing::DevicePart value, below every Standard's code.
+inline constexpr std::int32_t kDevicePartCode = 10;
+static_assert(kDevicePartCode + 16 < static_cast<std::int32_t>(Standard::iso1991));
+
+/// kStandardCellChoices: what a `standard` cell may hold: an orifice plate's standard, or the
+/// part and edition of another device (as a device row writes it).
+inline constexpr std::array<Choice, 7> kStandardCellChoices{
+    {
+     {"1991", static_cast<std::int32_t>(Standard::iso1991)},
+     {"2003", static_cast<std::int32_t>(Standard::iso2003)},
+     {"5167-3:2003",
+         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part3Of2003)},
+     {"5167-4:2003",
+         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part4Of2003)},
+     {"5167-5:2016",
+         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part5Of2016)},
+     {"5167-6:2019",
+         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part6Of2019)},
+     {"TR15377:2007", kDevicePartCode + static_cast<std::int32_t>(DevicePart::isoTr15377Of2007)},
+     }
+};
+
+/// kPrimaryDeviceChoices: the names of the primary devices, one per sizing::PrimaryDevice in its
+/// order (the name a row writes).
+inline constexpr std::array<Choice, sizing::kPrimaryDeviceCount> kPrimaryDeviceChoices{
+    {
+     {"orifice", static_cast<std::int32_t>(PrimaryDevice::orifice)},
+     {"isa1932-nozzle", static_cast<std::int32_t>(PrimaryDevice::isa1932Nozzle)},
+     {"long-radius-nozzle", static_cast<std::int32_t>(PrimaryDevice::longRadiusNozzle)},
+     {"venturi-nozzle", static_cast<std::int32_t>(PrimaryDevice::venturiNozzle)},
+     {"venturi-as-cast", static_cast<std::int32_t>(PrimaryDevice::venturiAsCast)},
+     {"venturi-machined", static_cast<std::int32_t>(PrimaryDevice::venturiMachined)},
+     {"venturi-rough-welded", static_cast<std::int32_t>(PrimaryDevice::venturiRoughWelded)},
+     {"cone", static_cast<std::int32_t>(PrimaryDevice::cone)},
+     {"wedge", static_cast<std::int32_t>(PrimaryDevice::wedge)},
+     {"eccentric-orifice", static_cast<std::int32_t>(PrimaryDevice::eccentricOrifice)},
+     {"quarter-circle-orifice", static_cast<std::int32_t>(PrimaryDevice::quarterCircleOrifice)},
+     {"conical-entrance-orifice",
+         static_cast<std::int32_t>(PrimaryDevice::conicalEntranceOrifice)},
+     }
+};
+
 inline constexpr std::array<Choice, 2> kPhaseChoices{
     {
      {"liquid", static_cast<std::int32_t>(Phase::liquid)},
@@ -150,6 +193,8 @@ enum class InputIndex : std::uint8_t {
   fluidModel,
   vapourPressure,
   vapourPressureUnit,
+  primaryDevice,
+  dischargeCoefficient,
   count,
 };
 
@@ -209,6 +254,12 @@ constexpr std::string_view outputOnlyColumn(std::size_t i) {
 /// findOutputOnlyColumn: the index of the output-only column named `name` (ASCII
 /// case-insensitive, blanks around it ignored, as known columns are matched), or -1.
 int findOutputOnlyColumn(std::string_view name);
+
+/// primaryDeviceName: the name of `device` in kPrimaryDeviceChoices.
+std::string_view primaryDeviceName(PrimaryDevice device);
+
+/// devicePartName: the name of `part` in kStandardCellChoices ("5167-4:2003").
+std::string_view devicePartName(DevicePart part);
 
 /// findChoice: the code of `name` in `choices` (ASCII case-insensitive, blanks ignored wherever
 /// they stand, half-width or full-width: "縮流タップ" and "縮 流　タップ" are "縮　流タップ"),

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "batch/row_quantities.hpp"
 #include "checks/published_limits.hpp"
 #include "materials/catalogue.hpp"
 #include "materials/expansion_table.hpp"
+#include "sizing/device_equations.hpp"
 
 namespace batch {
 namespace {
@@ -61,6 +63,7 @@ std::string text1991(Finding finding, TapType taps) {
       }
       return "Reynolds number outside " + limit(checks::kStolzReynoldsFactor) + "*D*beta^2 to " +
              limit(stolz.maxReynolds);
+    case Finding::heightRatio:
     case Finding::pressureRatio:
     case Finding::flowAvgAboveMax:
     case Finding::temperatureOutsideTables:
@@ -86,6 +89,7 @@ std::string text2003(Finding finding, TapType taps) {
       }
       return "Reynolds number below " + limit(l.minReynolds) + " or " +
              limit(l.flangeReynoldsFactor) + " beta^2 D (D in mm)";
+    case Finding::heightRatio:
     case Finding::pressureRatio:
     case Finding::flowAvgAboveMax:
     case Finding::temperatureOutsideTables:
@@ -98,6 +102,64 @@ std::string shortest(double value) {
   std::array<char, 32> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
   return {text.data(), written.ptr};
+}
+
+// A bound of a device's limit: "0.3", "200000", "1.2E7", "200000 beta^2".
+std::string boundText(double bound, double betaPower) {
+  std::string text = limit(bound);
+  if (betaPower == 1.0) text += " beta";
+  if (betaPower > 1.0) text += " beta^" + limit(betaPower);
+  return text;
+}
+
+// The limits of use of a device other than the orifice for `figure`, from its table:
+// "pipe diameter outside 50 to 500 mm", one range for each β range the table has.
+std::string deviceText(PrimaryDevice device, sizing::LimitFigure figure) {
+  std::string_view name;
+  std::string_view unit;
+  switch (figure) {
+    case sizing::LimitFigure::bore:
+      name = "bore at working temperature";
+      unit = " mm";
+      break;
+    case sizing::LimitFigure::pipe:
+      name = "pipe diameter";
+      unit = " mm";
+      break;
+    case sizing::LimitFigure::beta:
+      name = "beta";
+      break;
+    case sizing::LimitFigure::heightRatio:
+      name = "height ratio h/D";
+      break;
+    case sizing::LimitFigure::reynolds:
+      name = "Reynolds number";
+      break;
+    case sizing::LimitFigure::pressureRatio:
+      name = "pressure ratio p2/p1";
+      break;
+  }
+  std::string text(name);
+  bool first = true;
+  for (const sizing::DeviceLimit& l : sizing::deviceEquations(device).limits) {
+    if (l.figure != figure) continue;
+    text += first ? "" : " or";
+    first = false;
+    const bool lower = std::isfinite(l.lower);
+    const bool upper = std::isfinite(l.upper);
+    if (lower && upper) {
+      text += " outside " + boundText(l.lower, l.lowerBetaPower) + " to " +
+              boundText(l.upper, l.upperBetaPower);
+    } else if (lower) {
+      text += " below " + boundText(l.lower, l.lowerBetaPower);
+    } else {
+      text += " above " + boundText(l.upper, l.upperBetaPower);
+    }
+    text += unit;
+    if (std::isfinite(l.betaBelow)) text += " (beta below " + limit(l.betaBelow) + ")";
+    if (std::isfinite(l.betaFrom)) text += " (beta from " + limit(l.betaFrom) + ")";
+  }
+  return text;
 }
 
 // "... of SUS304 (-73 to 538 DEG-C)" for each of the row's materials whose table the
@@ -121,6 +183,27 @@ std::string temperatureText(const RowCase& row) {
   return text;
 }
 
+// The device table's figure of a finding on the case's geometry or flow.
+sizing::LimitFigure limitFigureOf(Finding finding) {
+  switch (finding) {
+    case Finding::bore:
+      return sizing::LimitFigure::bore;
+    case Finding::pipe:
+      return sizing::LimitFigure::pipe;
+    case Finding::beta:
+      return sizing::LimitFigure::beta;
+    case Finding::heightRatio:
+      return sizing::LimitFigure::heightRatio;
+    case Finding::reynolds:
+      return sizing::LimitFigure::reynolds;
+    case Finding::pressureRatio:
+    case Finding::flowAvgAboveMax:
+    case Finding::temperatureOutsideTables:
+      break;
+  }
+  return sizing::LimitFigure::pressureRatio;
+}
+
 }  // namespace
 
 std::string_view findingCode(Finding finding) {
@@ -131,6 +214,8 @@ std::string_view findingCode(Finding finding) {
       return "pipe";
     case Finding::beta:
       return "beta";
+    case Finding::heightRatio:
+      return "height-ratio";
     case Finding::reynolds:
       return "reynolds";
     case Finding::pressureRatio:
@@ -160,7 +245,12 @@ void addFinding(RowOutcome& outcome, Finding finding, const RowCase& row) {
     case Finding::bore:
     case Finding::pipe:
     case Finding::beta:
+    case Finding::heightRatio:
     case Finding::reynolds:
+      if (row.device != PrimaryDevice::orifice) {
+        text = deviceText(row.device, limitFigureOf(finding));
+        break;
+      }
       switch (row.standard) {
         case Standard::iso1991:
           text = text1991(finding, row.itap);

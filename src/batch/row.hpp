@@ -19,6 +19,8 @@ namespace batch {
 using cases::Phase;
 using cases::Solve;
 using cases::Standard;
+using sizing::DevicePart;
+using sizing::PrimaryDevice;
 
 /// FluidModel: where a row's fluid properties come from: the row's own `density`, `viscosity`
 /// and `kappa` cells, or water and steam by IAPWS-IF97 at the row's temperature and pressure.
@@ -47,13 +49,16 @@ struct Quantity {
 struct RowCase {
   std::string_view tag, job, fluid;
   Solve solve = Solve::bore;
-  Standard standard = Standard::iso1991;
+  Standard standard = Standard::iso1991;  // orifice rows; `standardGiven` when the cell has it
+  bool standardGiven = false;
+  std::optional<DevicePart> standardPart;  // a `standard` cell naming a device's part
+  PrimaryDevice device = PrimaryDevice::orifice;
   Phase phase = Phase::liquid;
   sizing::TapType itap = sizing::TapType::corner;
   materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
   Quantity flowMax, flowAvg, density, temperature, pressure, viscosity, pipeId, dp, bore, kappa,
-      densityNormal, vapourPressure;
+      densityNormal, vapourPressure, dischargeCoefficient;
   FluidModel fluidModel = FluidModel::given;
   bool phaseGiven = false;                 // the row has a `phase` cell
   std::optional<WaterModel> water;         // iapws-if97 rows
@@ -102,6 +107,8 @@ inline constexpr std::string_view kNoReportForGas =
     "no report: the dialogue's report is for liquids, not for a gas row";
 inline constexpr std::string_view kNoReportFor2003 =
     "no report: the dialogue's report holds the 1991 equations";
+inline constexpr std::string_view kNoReportForDevice =
+    "no report: the dialogue's report is for orifice plates";
 
 /// RowOutcome: what solving a row gave. An empty figure does not apply (an empty cell, JSON
 /// null).

@@ -13,6 +13,7 @@
 #include "batch/column_names.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/water_model.hpp"
+#include "sizing/device_equations.hpp"
 #include "sizing/round_to_float.hpp"
 
 namespace batch {
@@ -166,6 +167,47 @@ std::optional<std::string> checkPhase(const CsvRecord& record, RowCase& row) {
   return std::nullopt;
 }
 
+// The device's rules for the `taps`, `standard` and `discharge_coefficient` cells: an orifice
+// plate needs taps and takes 1991 or 2003; every other device is of one part, and takes the
+// taps its part accepts (or none, when they are part of its design).
+std::optional<std::string> checkDevice(const CsvRecord& record, const RowCase& row,
+                                       std::string_view tapsCell) {
+  const sizing::DeviceEquations& equations = sizing::deviceEquations(row.device);
+  const std::string device(primaryDeviceName(row.device));
+  const bool tapsGiven = !trimBlanks(tapsCell).empty();
+  if (row.device == PrimaryDevice::orifice) {
+    if (!tapsGiven) return fault(record, "taps", "empty");
+    if (row.standardPart) {
+      return fault(
+          record, "standard",
+          quoted("an orifice row is 1991 or 2003, not", devicePartName(*row.standardPart)));
+    }
+    if (row.dischargeCoefficient.given) {
+      return fault(record, "discharge_coefficient",
+                   "not taken for an orifice row (its C is the standard's)");
+    }
+    return std::nullopt;
+  }
+  if (equations.taps.empty() && tapsGiven) {
+    return fault(record, "taps", "not taken for " + device + " (its taps are its design's)");
+  }
+  if (!equations.taps.empty()) {
+    if (!tapsGiven) return fault(record, "taps", "empty");
+    bool accepted = false;
+    for (const sizing::TapType taps : equations.taps) accepted = accepted || taps == row.itap;
+    if (!accepted) {
+      return fault(record, "taps",
+                   quoted(device + " takes corner or flange taps, not", trimBlanks(tapsCell)));
+    }
+  }
+  if (row.standardGiven || (row.standardPart && *row.standardPart != equations.part)) {
+    return fault(record, "standard",
+                 device + " is of " + std::string(devicePartName(equations.part)) +
+                     " (leave the cell empty or give that)");
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view solveName(Solve solve) {
@@ -293,6 +335,11 @@ std::string_view phaseName(Phase phase) {
   return "liquid";
 }
 
+std::string_view standardName(const RowCase& row) {
+  if (row.device == PrimaryDevice::orifice) return standardName(row.standard);
+  return devicePartName(sizing::deviceEquations(row.device).part);
+}
+
 std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
                                     Solve defaultSolve, RowCase& row, Standard defaultStandard) {
   if (!record.fault.empty()) {
@@ -318,7 +365,18 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     return record.cells[static_cast<std::size_t>(position)];
   };
 
-  // Texts, choices and units first: the quantities depend on the solve and their units.
+  // Texts, choices and units first: the quantities depend on the solve and their units. The
+  // device comes before them all, since the taps it takes depend on it.
+  constexpr auto kDevice = static_cast<std::size_t>(InputIndex::primaryDevice);
+  constexpr auto kTaps = static_cast<std::size_t>(InputIndex::taps);
+  if (!trimBlanks(cellOf(kDevice)).empty()) {
+    const std::int32_t code = findChoice(kPrimaryDeviceChoices, cellOf(kDevice));
+    if (code < 0) {
+      return fault(record, kInputColumns[kDevice].name,
+                   quoted("unknown name", trimBlanks(cellOf(kDevice))));
+    }
+    row.device = static_cast<PrimaryDevice>(code);
+  }
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const InputColumn& column = kInputColumns[k];
     const std::string_view cell = cellOf(k);
@@ -328,7 +386,10 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
         break;
       case CellKind::choice: {
         if (trimBlanks(cell).empty()) {
-          if (column.need == Need::always) return fault(record, column.name, "empty");
+          const bool tapsOfADevice = k == kTaps && row.device != PrimaryDevice::orifice;
+          if (column.need == Need::always && !tapsOfADevice) {
+            return fault(record, column.name, "empty");
+          }
           break;
         }
         const std::int32_t code = findChoice(column.choices, cell);
@@ -404,6 +465,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (const std::optional<ModelFault> model = applyFluidModel(row)) {
     return fault(record, model->column, model->what);
   }
+  if (std::optional<std::string> device = checkDevice(record, row, cellOf(kTaps))) return device;
   return checkPhase(record, row);
 }
 

@@ -56,7 +56,11 @@ std::string replacedColumnsNotice(const ColumnMap& map);
 /// solve name). A number is taken by std::from_chars, so "1,200" is a fault, never 1. A row without
 /// a `standard` cell takes `defaultStandard`. A gas row needs `kappa` and `pressure` (an absolute
 /// pressure above zero); a flow in Nm3/h is for gas rows only and needs `density_normal`, by which
-/// the parser turns it into a mass flow (t/h) in `flowMax` and `flowAvg`.
+/// the parser turns it into a mass flow (t/h) in `flowMax` and `flowAvg`. `primary_device`
+/// (default orifice) decides the rest: an orifice row needs `taps`, takes `standard` 1991 or 2003
+/// and no `discharge_coefficient`; another device's row takes the taps of its part
+/// (sizing::DeviceEquations::taps; none where its taps are its design's) and a `standard` cell
+/// that is empty or its part.
 std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
                                     Solve defaultSolve, RowCase& row,
                                     Standard defaultStandard = Standard::iso1991);
@@ -66,6 +70,10 @@ std::string_view standardName(Standard standard);
 
 /// phaseName: "liquid" or "gas".
 std::string_view phaseName(Phase phase);
+
+/// standardName: what a row's `standard` cell is written as: an orifice row's standard, or the
+/// part and edition of another device ("5167-4:2003").
+std::string_view standardName(const RowCase& row);
 
 /// solveName: "bore", "flow" or "dp".
 std::string_view solveName(Solve solve);

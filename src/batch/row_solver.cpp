@@ -138,6 +138,10 @@ double inRowUnit(const RowCase& row, double value, InRowUnit unit, bool single) 
   return single ? sizing::roundToFloat(converted) : converted;
 }
 
+constexpr std::string_view kUncalibratedCone =
+    "uncalibrated cone meter: C = 0.82 with an uncertainty of 5 % (give discharge_coefficient "
+    "from a calibration)";
+
 std::string_view inputColumn(cases::CaseInput input) {
   switch (input) {
     case cases::CaseInput::device:
@@ -241,6 +245,7 @@ void setRatedReport(const RowCase& row, const cases::Case& kase, const cases::Ca
 
 cases::Case caseOf(const RowCase& row) {
   cases::Case kase;
+  kase.device = row.device;
   kase.taps = row.itap;
   kase.standard = row.standard;
   kase.phase = row.phase;
@@ -258,6 +263,7 @@ cases::Case caseOf(const RowCase& row) {
   kase.flowMax = entered(row.flowMax);
   if (row.flowAvg.given) kase.flowAvg = entered(row.flowAvg);
   kase.dpMmH2O = entered(row.dp);
+  if (row.dischargeCoefficient.given) kase.dischargeCoefficient = row.dischargeCoefficient.value;
   return kase;
 }
 
@@ -293,6 +299,13 @@ RowOutcome solveRow(const RowCase& row, std::size_t line) {
   }
   setFluidFigures(row, outcome);
   addFluidWarnings(row, f, outcome);
+  if (row.device == PrimaryDevice::cone && !row.dischargeCoefficient.given) {
+    addMessage(outcome, kUncalibratedCone);
+  }
+  if (row.device != PrimaryDevice::orifice) {
+    outcome.noReport = kNoReportForDevice;
+    return outcome;
+  }
   switch (row.phase) {
     case Phase::gas:
       outcome.noReport = kNoReportForGas;

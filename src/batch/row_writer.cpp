@@ -44,7 +44,9 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::solve:
       return solveName(row.solve);
     case InputIndex::standard:
-      return standardName(row.row->standard);
+      return standardName(*row.row);
+    case InputIndex::primaryDevice:
+      return primaryDeviceName(row.row->device);
     case InputIndex::phase:
       return phaseName(row.row->phase);
     case InputIndex::flowUnit:
@@ -77,6 +79,7 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::kappa:
     case InputIndex::densityNormal:
     case InputIndex::vapourPressure:
+    case InputIndex::dischargeCoefficient:
     case InputIndex::count:
       break;
   }

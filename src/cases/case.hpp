@@ -22,16 +22,16 @@ struct Entered {
 /// standard does not use is not consulted.
 struct Case {
   PrimaryDevice device = PrimaryDevice::orifice;
-  sizing::TapType taps = sizing::TapType::corner;
-  Standard standard = Standard::iso1991;
+  sizing::TapType taps = sizing::TapType::corner;  // consulted by the orifice plate only
+  Standard standard = Standard::iso1991;           // the orifice plate's; a device has one part
   Phase phase = Phase::liquid;
   Solve solve = Solve::bore;
 
   // Geometry at 20 DEG-C and its materials.
   materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
-  materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
+  materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;  // of the element
   Entered pipeD20Mm;     // inner diameter of the pipe
-  Entered boreD20Mm;     // flow and dp cases
+  Entered boreD20Mm;     // flow and dp cases: the bore, cone diameter or wedge height
   Entered temperatureC;  // working temperature, DEG-C
 
   // The fluid's state at upstream conditions.
@@ -45,6 +45,10 @@ struct Case {
   Entered flowMax;                 // bore and dp cases
   std::optional<Entered> flowAvg;  // none: the maximum flow (the solved one for flow cases)
   Entered dpMmH2O;                 // bore and flow cases: ΔP at the maximum flow
+
+  // A calibrated discharge coefficient in place of the device's own (devices other than the
+  // orifice plate): the case then has no uncertainty of C.
+  std::optional<double> dischargeCoefficient;
 };
 
 }  // namespace cases

@@ -1,35 +1,51 @@
 #include "cases/solve_case.hpp"
 
 #include <array>
+#include <optional>
 
 #include "cases/input_findings.hpp"
 #include "cases/orifice_plate.hpp"
+#include "cases/primary_device.hpp"
 #include "cases/validity_gate.hpp"
 
 namespace cases {
 namespace {
 
-// DeviceEquations: a primary device's equations under one standard.
+// DeviceEquations: a primary device's equations under one standard, or under its own part
+// (no standard: the case's standard is not consulted).
 struct DeviceEquations {
   PrimaryDevice device;
-  Standard standard;
+  std::optional<Standard> standard;
   CaseResult (*solve)(const Case&);
 };
 
 // One row per device and standard.
-constexpr std::array<DeviceEquations, 2> kDevices{
-    {
-     {PrimaryDevice::orifice, Standard::iso1991, solveOrificePlate1991},
-     {PrimaryDevice::orifice, Standard::iso2003, solveOrificePlate2003},
-     }
-};
+// clang-format off
+constexpr std::array<DeviceEquations, sizing::kPrimaryDeviceCount + 1> kDevices{{
+    {PrimaryDevice::orifice,                Standard::iso1991, solveOrificePlate1991},
+    {PrimaryDevice::orifice,                Standard::iso2003, solveOrificePlate2003},
+    {PrimaryDevice::isa1932Nozzle,          std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::longRadiusNozzle,       std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::venturiNozzle,          std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::venturiAsCast,          std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::venturiMachined,        std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::venturiRoughWelded,     std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::cone,                   std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::wedge,                  std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::eccentricOrifice,       std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::quarterCircleOrifice,   std::nullopt,      solvePrimaryDevice},
+    {PrimaryDevice::conicalEntranceOrifice, std::nullopt,      solvePrimaryDevice},
+}};
+// clang-format on
 
 }  // namespace
 
 CaseResult solveCase(const Case& kase) {
   const DeviceEquations* equations = nullptr;
   for (const DeviceEquations& row : kDevices) {
-    if (row.device == kase.device && row.standard == kase.standard) equations = &row;
+    if (row.device == kase.device && (!row.standard || *row.standard == kase.standard)) {
+      equations = &row;
+    }
   }
   if (equations == nullptr) {
     return failedCase(CaseInput::device, FailureReason::noDeviceEquations);

@@ -6,8 +6,8 @@
 
 namespace cases {
 
-/// PrimaryDevice: the flow element of a case (sizing's vocabulary). Each device that the case
-/// solves is one row of the device table (solve_case.cpp): its equations under each standard.
+/// PrimaryDevice: the flow element of a case (sizing::PrimaryDevice). Each device is one row of
+/// the device table (solve_case.cpp): its equations under each standard, or under its own part.
 using sizing::PrimaryDevice;
 
 /// Standard: the equations a case is computed by.

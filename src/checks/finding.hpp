@@ -15,13 +15,14 @@ enum class Finding : std::uint8_t {
   bore,                      // the bore below the equation's smallest
   pipe,                      // the pipe diameter outside the equation's range
   beta,                      // the diameter ratio β outside the equation's range
+  heightRatio,               // a wedge meter's h/D outside its equation's range
   reynolds,                  // the Reynolds number outside the equation's range
   pressureRatio,             // gases: p2/p1 below the expansibility equation's 0.75
   flowAvgAboveMax,           // the average flow above the maximum flow
   temperatureOutsideTables,  // the temperature outside a material's expansion table
 };
 
-inline constexpr std::size_t kFindingCount = 7;
+inline constexpr std::size_t kFindingCount = 8;
 
 /// Findings: the findings of a case, in the order of `Finding`, each at most once. A
 /// fixed-capacity list: it never allocates.

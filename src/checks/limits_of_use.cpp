@@ -27,7 +27,7 @@ bool reynoldsWithin(sizing::TapType taps, double pipeDMm, double beta, double re
 bool coversDischargeCoefficient(const Findings& findings) {
   return std::none_of(findings.begin(), findings.end(), [](Finding finding) {
     return finding == Finding::bore || finding == Finding::pipe || finding == Finding::beta ||
-           finding == Finding::reynolds;
+           finding == Finding::heightRatio || finding == Finding::reynolds;
   });
 }
 

@@ -31,6 +31,7 @@ std::string_view venaContractaMessage(checks::Finding finding) {
     case checks::Finding::reynolds:
       return kVenaReynoldsMessage;
     case checks::Finding::bore:
+    case checks::Finding::heightRatio:
     case checks::Finding::pressureRatio:
     case checks::Finding::flowAvgAboveMax:
     case checks::Finding::temperatureOutsideTables:
@@ -50,6 +51,7 @@ std::string_view stolzMessage(sizing::TapType itap, checks::Finding finding) {
       return itap == sizing::TapType::corner ? kCornerBetaMessage : kBetaMessage;
     case checks::Finding::reynolds:
       return kReynoldsMessage;
+    case checks::Finding::heightRatio:
     case checks::Finding::pressureRatio:
     case checks::Finding::flowAvgAboveMax:
     case checks::Finding::temperatureOutsideTables:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace cases {
 namespace {
 
@@ -35,15 +37,14 @@ TEST(SolveCase, AnOrificeCaseOfEachStandardIsSolved) {
   }
 }
 
-TEST(SolveCase, ADeviceWithoutEquationsInTheCaseFailsWithoutFigures) {
-  Case c = waterThroughFlangeTaps();
-  c.device = PrimaryDevice::cone;
-  const CaseResult r = solveCase(c);
-  ASSERT_TRUE(r.failure.has_value());
-  EXPECT_EQ(r.failure->input, CaseInput::device);
-  EXPECT_EQ(r.failure->reason, FailureReason::noDeviceEquations);
-  EXPECT_FALSE(r.figures.beta.has_value());
-  EXPECT_TRUE(r.findings.empty());
+TEST(SolveCase, EveryDeviceHasEquationsInTheCase) {
+  for (std::uint8_t i = 0; i < sizing::kPrimaryDeviceCount; ++i) {
+    Case c = waterThroughFlangeTaps();
+    c.device = static_cast<PrimaryDevice>(i);
+    const CaseResult r = solveCase(c);
+    SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(i));
+    EXPECT_TRUE(!r.failure || r.failure->reason != FailureReason::noDeviceEquations);
+  }
 }
 
 }  // namespace

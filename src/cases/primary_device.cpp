@@ -1,0 +1,135 @@
+#include "cases/primary_device.hpp"
+
+#include <cmath>
+#include <optional>
+
+#include "cases/case_quantities.hpp"
+#include "sizing/device_solve.hpp"
+#include "sizing/gas.hpp"
+#include "sizing/orifice_2003.hpp"
+#include "sizing/rating.hpp"
+#include "sizing/units.hpp"
+
+namespace cases {
+namespace {
+
+CaseResult failed(CaseInput input, FailureReason reason) {
+  CaseResult result;
+  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
+  return result;
+}
+
+CaseInput solvedInput(Solve solve) {
+  switch (solve) {
+    case Solve::bore:
+      return CaseInput::bore;
+    case Solve::flow:
+      return CaseInput::flowMax;
+    case Solve::dp:
+      break;
+  }
+  return CaseInput::dp;
+}
+
+checks::Finding findingOf(sizing::LimitFigure figure) {
+  switch (figure) {
+    case sizing::LimitFigure::bore:
+      return checks::Finding::bore;
+    case sizing::LimitFigure::pipe:
+      return checks::Finding::pipe;
+    case sizing::LimitFigure::beta:
+      return checks::Finding::beta;
+    case sizing::LimitFigure::heightRatio:
+      return checks::Finding::heightRatio;
+    case sizing::LimitFigure::reynolds:
+      return checks::Finding::reynolds;
+    case sizing::LimitFigure::pressureRatio:
+      break;
+  }
+  return checks::Finding::pressureRatio;
+}
+
+}  // namespace
+
+CaseResult solvePrimaryDevice(const Case& kase) {
+  const double t = kase.temperatureC.value;
+  sizing::DeviceConditions conditions{
+      &sizing::deviceEquations(kase.device),
+      kase.taps,
+      sizing::expandedDiameter(kase.pipeD20Mm.value, kase.pipeMaterial, t),
+      kase.densityKgPerM3.value,
+      kase.viscosityCp.value / 1000.0,
+      std::nullopt,
+      kase.dischargeCoefficient};
+  if (kase.phase == Phase::gas) {
+    conditions.gas = sizing::Gas{kase.kappa, absolutePressurePa(kase.pressureKgfCm2G.value)};
+  }
+  const double pipeDt = conditions.pipeDMm;
+  const double dimensionDt = sizing::expandedDiameter(kase.boreD20Mm.value, kase.plateMaterial, t);
+  if (kase.solve != Solve::bore && !(dimensionDt < pipeDt)) {
+    return failed(CaseInput::bore, FailureReason::boreNotBelowPipe);
+  }
+  const auto kgPerS = [&](const Entered& flow) {
+    return massFlowKgPerH(kase, flow) / sizing::kSecondsPerHour;
+  };
+  const double dpPa = kase.dpMmH2O.value * sizing::kPascalPerMmH2O;
+
+  std::optional<sizing::DevicePoint> point;
+  switch (kase.solve) {
+    case Solve::bore: {
+      const double flow = kgPerS(kase.flowMax);
+      point = sizing::sizeBoreDevice(conditions, flow, dpPa,
+                                     kase.flowAvg ? kgPerS(*kase.flowAvg) : flow);
+      break;
+    }
+    case Solve::flow:
+      point = sizing::rateFlowDevice(conditions, dimensionDt, dpPa);
+      break;
+    case Solve::dp:
+      point = sizing::rateDpDevice(conditions, dimensionDt, kgPerS(kase.flowMax));
+      break;
+  }
+  if (!point || !std::isfinite(point->massFlowKgPerS) || !std::isfinite(point->dpPa) ||
+      !std::isfinite(point->boreMm)) {
+    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+  }
+  const sizing::DevicePoint& p = *point;
+  const double averageKgPerS = kase.flowAvg ? kgPerS(*kase.flowAvg) : p.massFlowKgPerS;
+  CaseResult result;
+  CaseFigures& f = result.figures;
+  f.pipeDtMm = pipeDt;
+  f.boreDtMm = p.boreMm;
+  f.beta = p.beta;
+  f.m = p.beta * p.beta;
+  f.c = p.c;
+  f.e = p.e;
+  f.alpha = p.c * p.e;
+  f.reynoldsMax = sizing::pipeReynoldsSi(p.massFlowKgPerS, pipeDt, conditions.viscosityPaS);
+  f.reynoldsAverage = sizing::pipeReynoldsSi(averageKgPerS, pipeDt, conditions.viscosityPaS);
+  if (kase.device == PrimaryDevice::longRadiusNozzle) {
+    f.upstreamTapMm = kase.pipeD20Mm.value;
+    f.downstreamTapMm = 0.5 * kase.pipeD20Mm.value;
+  }
+  if (p.pressureLossPa) f.pressureLossMmH2O = *p.pressureLossPa / sizing::kPascalPerMmH2O;
+  f.pipeAreaExpansion = areaExpansion(kase.pipeMaterial, t);
+  f.plateAreaExpansion = areaExpansion(kase.plateMaterial, t);
+  f.calculatedFlow = flowInCaseUnit(kase, p.massFlowKgPerS * sizing::kSecondsPerHour);
+  f.epsilon = p.epsilon;
+  f.dischargeUncertaintyPercent = p.cUncertaintyPercent;
+  f.expansibilityUncertaintyPercent = p.epsilonUncertaintyPercent;
+  switch (kase.solve) {
+    case Solve::bore:
+      f.boreD20Mm = sizing::diameterAt20(p.boreMm, kase.plateMaterial, t);
+      break;
+    case Solve::flow:
+      f.flowMax = f.calculatedFlow;
+      break;
+    case Solve::dp:
+      f.dpMmH2O = p.dpPa / sizing::kPascalPerMmH2O;
+      break;
+  }
+  for (const sizing::DeviceLimit* limit : p.limits) result.findings.add(findingOf(limit->figure));
+  return result;
+}
+
+}  // namespace cases

@@ -1,0 +1,126 @@
+// Every primary device through the case: sized, rated and rated for ΔP back to the same case,
+// with the figures that apply to the device and no others.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "cases/solve_case.hpp"
+#include "sizing/rating.hpp"
+
+namespace cases {
+namespace {
+
+using sizing::PrimaryDevice;
+
+struct DeviceCase {
+  PrimaryDevice device;
+  double dimensionMm;  // at 20 DEG-C, in a 200 mm pipe
+  double viscosityCp;  // keeps Re_D inside the device's limits
+  sizing::TapType taps;
+};
+
+// clang-format off
+constexpr DeviceCase kDevices[] = {
+    {PrimaryDevice::isa1932Nozzle,          110.0, 1.0,  sizing::TapType::corner},
+    {PrimaryDevice::longRadiusNozzle,       110.0, 1.0,  sizing::TapType::corner},
+    {PrimaryDevice::venturiNozzle,          110.0, 1.0,  sizing::TapType::corner},
+    {PrimaryDevice::venturiAsCast,          110.0, 1.0,  sizing::TapType::corner},
+    {PrimaryDevice::venturiMachined,        110.0, 1.0,  sizing::TapType::corner},
+    {PrimaryDevice::venturiRoughWelded,     110.0, 1.0,  sizing::TapType::corner},
+    {PrimaryDevice::cone,                   160.0, 1.0,  sizing::TapType::corner},
+    {PrimaryDevice::wedge,                  70.0,  1.0,  sizing::TapType::corner},
+    {PrimaryDevice::eccentricOrifice,       120.0, 1.0,  sizing::TapType::flange},
+    {PrimaryDevice::quarterCircleOrifice,   80.0,  20.0, sizing::TapType::corner},
+    {PrimaryDevice::conicalEntranceOrifice, 50.0,  20.0, sizing::TapType::corner},
+};
+// clang-format on
+
+Entered entered(double value) {
+  return {value, static_cast<float>(value)};
+}
+
+Case caseOf(const DeviceCase& d, Phase phase, Solve solve) {
+  Case kase;
+  kase.device = d.device;
+  kase.taps = d.taps;
+  kase.phase = phase;
+  kase.solve = solve;
+  kase.pipeMaterial = materials::MaterialCode::ss41p;
+  kase.plateMaterial = materials::MaterialCode::sus304;
+  kase.pipeD20Mm = entered(200.0);
+  kase.boreD20Mm = entered(d.dimensionMm);
+  kase.temperatureC = entered(150.0);
+  kase.densityKgPerM3 = entered(phase == Phase::gas ? 5.0 : 900.0);
+  kase.viscosityCp = entered(phase == Phase::gas ? 0.05 * d.viscosityCp : d.viscosityCp);
+  kase.pressureKgfCm2G = entered(30.0);
+  kase.kappa = 1.3;
+  kase.flowUnit = sizing::FlowUnit::mass;
+  kase.dpMmH2O = entered(phase == Phase::gas ? 1000.0 : 2000.0);
+  return kase;
+}
+
+TEST(PrimaryDeviceCase, EveryDeviceRatesSizesAndRatesDpBackToTheSameCase) {
+  for (const DeviceCase& d : kDevices) {
+    for (const Phase phase : {Phase::liquid, Phase::gas}) {
+      SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(d.device) << " phase "
+                                      << static_cast<int>(phase));
+      const CaseResult flow = solveCase(caseOf(d, phase, Solve::flow));
+      ASSERT_FALSE(flow.failure.has_value());
+      const CaseFigures& f = flow.figures;
+      ASSERT_TRUE(f.flowMax.has_value());
+
+      Case bore = caseOf(d, phase, Solve::bore);
+      bore.flowMax = entered(*f.flowMax);
+      const CaseResult sized = solveCase(bore);
+      ASSERT_FALSE(sized.failure.has_value());
+      EXPECT_NEAR(*sized.figures.boreD20Mm, d.dimensionMm, 1e-9 * d.dimensionMm);
+
+      Case dp = caseOf(d, phase, Solve::dp);
+      dp.flowMax = entered(*f.flowMax);
+      const CaseResult rated = solveCase(dp);
+      ASSERT_FALSE(rated.failure.has_value());
+      EXPECT_NEAR(*rated.figures.dpMmH2O, caseOf(d, phase, Solve::dp).dpMmH2O.value, 1e-7);
+
+      // The element's dimension expands with the plate material, the pipe with the pipe's.
+      EXPECT_DOUBLE_EQ(*f.boreDtMm, sizing::expandedDiameter(
+                                        d.dimensionMm, materials::MaterialCode::sus304, 150.0));
+      EXPECT_DOUBLE_EQ(*f.pipeDtMm,
+                       sizing::expandedDiameter(200.0, materials::MaterialCode::ss41p, 150.0));
+      // Inside the limits, with the figures that apply to the device.
+      EXPECT_TRUE(flow.findings.empty());
+      EXPECT_TRUE(f.dischargeUncertaintyPercent.has_value());
+      EXPECT_EQ(f.upstreamTapMm.has_value(), d.device == PrimaryDevice::longRadiusNozzle);
+      EXPECT_EQ(f.pressureLossMmH2O.has_value(), d.device != PrimaryDevice::venturiNozzle);
+      const bool partGivesUEpsilon = d.device != PrimaryDevice::cone &&
+                                     d.device != PrimaryDevice::wedge &&
+                                     d.device != PrimaryDevice::conicalEntranceOrifice;
+      EXPECT_EQ(f.expansibilityUncertaintyPercent.has_value(),
+                phase == Phase::gas && partGivesUEpsilon);
+      EXPECT_EQ(*f.epsilon == 1.0, phase == Phase::liquid);
+    }
+  }
+}
+
+TEST(PrimaryDeviceCase, ACalibratedCIsTheCaseCAndHasNoUncertainty) {
+  Case kase = caseOf(kDevices[4], Phase::liquid, Solve::flow);
+  const CaseResult own = solveCase(kase);
+  kase.dischargeCoefficient = 0.99;
+  const CaseResult calibrated = solveCase(kase);
+  ASSERT_FALSE(own.failure || calibrated.failure);
+  EXPECT_EQ(*calibrated.figures.c, 0.99);
+  EXPECT_NEAR(*calibrated.figures.flowMax, *own.figures.flowMax * 0.99 / 0.995, 1e-9);
+  EXPECT_FALSE(calibrated.figures.dischargeUncertaintyPercent.has_value());
+}
+
+TEST(PrimaryDeviceCase, AWedgeOutsideItsHeightRatioIsAWarning) {
+  DeviceCase wedge = kDevices[7];
+  wedge.dimensionMm = 30.0;  // h/D 0.15
+  const CaseResult result = solveCase(caseOf(wedge, Phase::liquid, Solve::flow));
+  ASSERT_FALSE(result.failure.has_value());
+  EXPECT_TRUE(result.findings.contains(checks::Finding::heightRatio));
+  EXPECT_FALSE(result.figures.dischargeUncertaintyPercent.has_value());
+}
+
+}  // namespace
+}  // namespace cases
