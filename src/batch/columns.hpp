@@ -7,8 +7,8 @@
 
 #include "batch/quantity_units.hpp"
 #include "batch/row.hpp"
-#include "report/tap_names.hpp"
 #include "materials/catalogue.hpp"
+#include "report/tap_names.hpp"
 
 namespace batch {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "report/tap_names.hpp"
 #include "materials/catalogue.hpp"
+#include "report/tap_names.hpp"
 #include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 

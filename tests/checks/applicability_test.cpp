@@ -165,7 +165,11 @@ TEST(ViolationsTest, KeepsTheOrderOfAdding) {
   ASSERT_EQ(violations.size(), 2U);
   EXPECT_EQ(*violations.begin(), Finding::pipe);
   EXPECT_EQ(*(violations.begin() + 1), Finding::reynolds);
-  EXPECT_FALSE(violations == violationsOf({Finding::reynolds, Finding::pipe}));
+  // The list keeps the order of the checks (adding out of order is asserted), so lists of the
+  // same findings are equal and lists of others are not.
+  EXPECT_TRUE(violations == violationsOf({Finding::pipe, Finding::reynolds}));
+  EXPECT_FALSE(violations == violationsOf({Finding::pipe, Finding::beta}));
+  EXPECT_FALSE(violations == violationsOf({Finding::pipe}));
 }
 
 }  // namespace
