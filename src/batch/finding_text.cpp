@@ -106,7 +106,10 @@ std::string shortest(double value) {
 
 // A bound of a device's limit: "0.3", "200000", "1.2E7", "200000 beta^2".
 std::string boundText(double bound, double betaPower) {
-  std::string text = limit(bound);
+  // A whole bound below a million as its digits (200000, not 2e+05).
+  std::string text = bound < 1.0e6 && bound == std::floor(bound)
+                         ? std::to_string(static_cast<long long>(bound))
+                         : limit(bound);
   if (betaPower == 1.0) text += " beta";
   if (betaPower > 1.0) text += " beta^" + limit(betaPower);
   return text;
