@@ -10,6 +10,7 @@ namespace {
 // The first buffer; it doubles whenever a record fills half of it.
 constexpr std::size_t kFirstBuffer = 1 << 16;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::size_t kKeptView = static_cast<std::size_t>(-1);  // a cell not converted
 constexpr std::string_view kReplaced = "; bytes that do not decode are written as U+FFFD";
 
 bool allCellsEmpty(const CsvRecord& record) {
@@ -63,7 +64,8 @@ void CsvReader::detectSeparator() {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (c == '\n') break;
-    if (c == '\r' && fill(i + 1) && buffer_[begin_ + i + 1] != '\n') {
+    if (c == '\r' && fill(i + 1) && buffer_[begin_ + i + 1] != '\n' &&
+        buffer_[begin_ + i + 1] != '\r') {
       crOnly_ = true;
       break;
     }
@@ -256,15 +258,19 @@ void CsvReader::setEncodingFault(CsvRecord& record, std::size_t cell, std::strin
 }
 
 void CsvReader::decodeCells(CsvRecord& record, TextEncoding as) {
-  // The converted cells go to one buffer; their views are made once it no longer moves.
+  // The converted cells go to one buffer; their views are made once it no longer moves. ASCII
+  // cells keep their views of the input.
   decoded_.clear();
-  decodedEnds_.clear();
+  decodedSpans_.clear();
   std::size_t bad = record.cells.size();
   for (std::size_t k = 0; k < record.cells.size(); ++k) {
     const std::string_view cell = record.cells[k];
+    const std::size_t start = decoded_.size();
     if (!hasNonAscii(cell)) {
-      decoded_.append(cell);
-    } else if (as == TextEncoding::utf8) {
+      decodedSpans_.emplace_back(kKeptView, 0);
+      continue;
+    }
+    if (as == TextEncoding::utf8) {
       if (isValidUtf8(cell)) {
         decoded_.append(cell);
       } else {
@@ -274,12 +280,11 @@ void CsvReader::decodeCells(CsvRecord& record, TextEncoding as) {
     } else if (!decoder_.appendUtf8(cell, decoded_)) {
       bad = std::min(bad, k);
     }
-    decodedEnds_.push_back(decoded_.size());
+    decodedSpans_.emplace_back(start, decoded_.size() - start);
   }
-  std::size_t start = 0;
   for (std::size_t k = 0; k < record.cells.size(); ++k) {
-    record.cells[k] = std::string_view(decoded_.data() + start, decodedEnds_[k] - start);
-    start = decodedEnds_[k];
+    const auto [start, length] = decodedSpans_[k];
+    if (start != kKeptView) record.cells[k] = std::string_view(decoded_.data() + start, length);
   }
   if (bad == record.cells.size()) return;
   setEncodingFault(record, bad, as == TextEncoding::utf8 ? "not valid UTF-8" : "not valid CP932",
@@ -303,21 +308,14 @@ void CsvReader::decode(CsvRecord& record) {
   if (options_.encoding == InputEncoding::guess && decidedLine_ != record.line) {
     // Half-width katakana alone may be well-formed UTF-8 by chance; anything else that is
     // well-formed UTF-8 was not written in CP932. It stays as it is: valid UTF-8.
-    bool utf8 = true;
-    bool katakana = true;
-    std::size_t first = record.cells.size();
-    for (std::size_t k = 0; k < record.cells.size(); ++k) {
-      const std::string_view cell = record.cells[k];
-      if (!hasNonAscii(cell)) continue;
-      utf8 = utf8 && isValidUtf8(cell);
-      if (!onlyHalfWidthKatakana(cell)) {
-        katakana = false;
-        first = std::min(first, k);
+    // Most CP932 text fails as UTF-8 at its first byte: that test goes first.
+    const bool utf8 = std::all_of(record.cells.begin(), record.cells.end(),
+                                  [](std::string_view cell) { return isValidUtf8(cell); });
+    for (std::size_t k = 0; utf8 && k < record.cells.size(); ++k) {
+      if (!onlyHalfWidthKatakana(record.cells[k])) {
+        setEncodingFault(record, k, "UTF-8 text in a file read as CP932", false);
+        return;
       }
-    }
-    if (utf8 && !katakana) {
-      setEncodingFault(record, first, "UTF-8 text in a file read as CP932", false);
-      return;
     }
   }
   decodeCells(record, TextEncoding::cp932);

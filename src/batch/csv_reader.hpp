@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/byte_source.hpp"
@@ -119,7 +120,7 @@ class CsvReader {
   std::vector<CellSpan> spans_;
   std::string unescaped_;
   std::string decoded_;
-  std::vector<std::size_t> decodedEnds_;
+  std::vector<std::pair<std::size_t, std::size_t>> decodedSpans_;  // offset, length
   std::string faultText_;
   Cp932Decoder decoder_;
 };
