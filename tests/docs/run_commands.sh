@@ -4,6 +4,7 @@
 # copies cannot go wrong unnoticed. A block is marked by the line before its opening fence:
 #   <!-- run -->                                   bash -e, standard input /dev/null
 #   <!-- run: stdin=examples/NAME/answers.txt -->  standard input from that file (a dialogue)
+#   <!-- run: expect -->                           the next fenced block is its exact output
 # Blocks run at the top of the work tree, in file order, with a leading `sudo ` dropped (CI runs
 # as root and has no sudo); the first block that exits non-zero fails the check.
 set -uo pipefail
@@ -17,12 +18,16 @@ count=0
 for file in "${files[@]}"; do
   # Each block becomes work/N.sh with its standard input in work/N.stdin.
   awk -v dir="$work" -v file="$file" -v start="$count" '
-    /^<!-- run(: stdin=[^ ]+)? -->$/ { marked = 1; stdin = "/dev/null"
+    /^<!-- run(: [^>]*)? -->$/ { marked = 1; expect = ($0 ~ /expect/); stdin = "/dev/null"
       if (match($0, /stdin=[^ ]+/)) stdin = substr($0, RSTART + 6, RLENGTH - 6); next }
     marked && /^```/ && !inside { inside = 1; n++; name = dir "/" (start + n);
       print stdin > (name ".stdin"); printf "# %s, block %d\n", file, n > (name ".sh"); next }
-    inside && /^```/ { inside = 0; marked = 0; close(name ".sh"); close(name ".stdin"); next }
+    inside && /^```/ { inside = 0; marked = 0; close(name ".sh"); close(name ".stdin");
+      if (expect) { expecting = 1; expect = 0 }; next }
     inside { sub(/^sudo /, ""); print >> (name ".sh"); next }
+    expecting && /^```/ && !output { output = 1; printf "" > (name ".expect"); next }
+    output && /^```/ { output = 0; expecting = 0; close(name ".expect"); next }
+    output { print >> (name ".expect"); next }
     { marked = 0 }' "$file"
   count=$(ls "$work"/*.sh 2>/dev/null | wc -l)
 done
@@ -30,8 +35,12 @@ done
 for n in $(seq 1 "$count"); do
   script="$work/$n.sh"; stdin=$(< "$work/$n.stdin")
   echo "== $(head -1 "$script" | cut -c3-): $(sed -n 2p "$script")"
-  if ! bash -e "$script" < "$stdin" > "$work/$n.out" 2>&1; then
-    echo "FAILED:"; tail -30 "$work/$n.out"; exit 1
+  if ! bash -e "$script" < "$stdin" > "$work/$n.out" 2> "$work/$n.err"; then
+    echo "FAILED:"; tail -30 "$work/$n.out" "$work/$n.err"; exit 1
+  fi
+  if [ -f "$work/$n.expect" ] && ! cmp -s "$work/$n.expect" "$work/$n.out"; then
+    echo "FAILED: the output is not the one the guide shows:"
+    diff "$work/$n.expect" "$work/$n.out" | head -20; exit 1
   fi
 done
 echo "$count command blocks ran"
