@@ -14,11 +14,13 @@
 
 #include "batch/byte_source.hpp"
 #include "batch/csv_reader.hpp"
+#include "batch/datasheet_model.hpp"
 #include "batch/progress_line.hpp"
 #include "batch/report_output.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/row_solver.hpp"
+#include "print/datasheet_render.hpp"
 #include "textio/posix_devices.hpp"
 
 namespace batch {
@@ -113,18 +115,32 @@ bool Run::flush(bool always) {
 }
 
 void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line) {
-  const textio::PrintJob job = reportJob(row, outcome);
+  // Only 1991 liquid orifice rows have the dialogue's report; every solved row has a data sheet.
+  const bool hasReport = outcome.noReport.empty();
+  const textio::PrintJob job = hasReport ? reportJob(row, outcome) : textio::PrintJob{};
   std::vector<std::string> failures;
   if (!options_.reportFolder.empty()) {
-    const ReportFormat& format = options_.rawReports ? kPrinterJobReport : kPdfReport;
-    const std::string name = reportFileName(rowNumber, row.tag, format.extension);
-    const RenderedReport rendered = format.render(job);
+    RenderedReport rendered;
+    std::string name;
+    if (hasReport && !options_.datasheets) {
+      const ReportFormat& format = options_.rawReports ? kPrinterJobReport : kPdfReport;
+      name = reportFileName(rowNumber, row.tag, format.extension);
+      rendered = format.render(job);
+    } else {
+      name = reportFileName(rowNumber, row.tag, ".pdf");
+      print::PdfResult sheet = print::renderDatasheetPdf(datasheetOf(row, outcome));
+      rendered = {std::move(sheet.pdf), std::move(sheet.failure)};
+    }
     std::optional<std::string> failure = rendered.failure;
     if (!failure) failure = folder_.write(name, rendered.bytes);
     if (failure) failures.push_back("report " + name + " not written: " + *failure);
   }
   if (options_.print) {
-    if (auto failure = devices_.spooler.submit(job)) failures.push_back("not printed: " + *failure);
+    if (!hasReport) {
+      addMessage(outcome, outcome.noReport);
+    } else if (auto failure = devices_.spooler.submit(job)) {
+      failures.push_back("not printed: " + *failure);
+    }
   }
   // A report the engineer counts on and does not get makes the row fail; later rows go on.
   for (const std::string& failure : failures) {
@@ -240,13 +256,7 @@ int Run::run() {
       outcome = solveRow(row, record.line);
     }
     const bool reports = options_.print || !options_.reportFolder.empty();
-    if (reports && outcome.status != Status::error) {
-      if (outcome.noReport.empty()) {
-        report(rows, row, outcome, record.line);
-      } else {
-        addMessage(outcome, outcome.noReport);
-      }
-    }
+    if (reports && outcome.status != Status::error) report(rows, row, outcome, record.line);
     if (outcome.status == Status::error && ++failed <= kNamedFailures) {
       failedLines.push_back(record.line);
     }

@@ -20,6 +20,7 @@ struct BatchOptions {
   Standard standard = Standard::iso1991;  // for rows without a standard cell
   std::string reportFolder;               // --report: empty for none
   bool rawReports = false;  // --report-format prn: the printer job's bytes instead of PDF
+  bool datasheets = false;  // --report-format datasheet: a data sheet for every row
   bool print = false;       // --print: spool each report
   std::vector<std::string> keepColumns;  // --keep-column: carried through however they resemble
   InputEncoding inputEncoding = InputEncoding::guess;   // --input-encoding

@@ -88,13 +88,14 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       ->check(CLI::IsMember({"utf-8", "utf-8-bom", "cp932"}))
       ->option_text("utf-8|utf-8-bom|cp932");
   app.add_option("--report", options.reportFolder,
-                 "write each solved 1991 liquid row's report to DIR (created if missing)")
+                 "write a report of each solved row to DIR (created if missing)")
       ->option_text("DIR");
   std::string reportFormat = "pdf";
   app.add_option("--report-format", reportFormat,
-                 "pdf (default), or prn: the printer job's CP932 bytes")
-      ->check(CLI::IsMember({"pdf", "prn"}))
-      ->option_text("pdf|prn");
+                 "1991 liquid orifice rows: pdf (default), prn (CP932 bytes) or datasheet; "
+                 "other rows: datasheet")
+      ->check(CLI::IsMember({"pdf", "prn", "datasheet"}))
+      ->option_text("pdf|prn|datasheet");
   app.add_flag("--print", options.print,
                "print each solved 1991 liquid row's report as the dialogue prints");
   app.add_option("--keep-column", options.keepColumns,
@@ -135,6 +136,7 @@ int runBatchCommand(std::span<const std::string_view> arguments,
                      : encoding == "cp932"   ? batch::OutputEncoding::cp932
                                              : batch::OutputEncoding::utf8;
   options.rawReports = reportFormat == "prn";
+  options.datasheets = reportFormat == "datasheet";
   options.inputEncoding = inputEncoding == "utf-8"   ? batch::InputEncoding::utf8
                           : inputEncoding == "cp932" ? batch::InputEncoding::cp932
                                                      : batch::InputEncoding::guess;

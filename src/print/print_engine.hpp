@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "print/datasheet.hpp"
 #include "print/destination.hpp"
 #include "print/job_pdf.hpp"
 
@@ -21,6 +22,7 @@ struct PrintEngine {
   PdfResult (*writeJobsPdf)(std::span<const std::string_view> cp932Jobs,
                             std::string_view cp932Title, PaperSize paper);
   Destination (*askScheduler)(std::chrono::milliseconds limit);
+  PdfResult (*writeDatasheetPdf)(const Datasheet& sheet);
 };
 
 /// kPrintEngineEntry: the module's one exported function, `const PrintEngine* (void)`.

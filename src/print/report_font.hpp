@@ -16,4 +16,8 @@ inline constexpr std::string_view kReportFontPackage = "fonts-ipafont-gothic";
 /// similar family is never taken instead: boxes or proportional glyphs on paper are a failure.
 std::optional<std::string> findReportFont();
 
+/// findFontFamily: the same question for `family`, named with its Debian `package` in the cause
+/// ("font DejaVu Sans not found (install fonts-dejavu-core)").
+std::optional<std::string> findFontFamily(std::string_view family, std::string_view package);
+
 }  // namespace print

@@ -1,0 +1,114 @@
+#include "batch/datasheet_chart.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+#include <string>
+
+#include "batch/row_quantities.hpp"
+#include "batch/row_solver.hpp"
+#include "cases/solve_case.hpp"
+
+namespace batch {
+namespace {
+
+using checks::Finding;
+
+// The findings that are limits of use (the others are about the inputs, the same at every flow).
+constexpr std::array<Finding, 5> kLimitFindings{Finding::bore, Finding::pipe, Finding::beta,
+                                                Finding::reynolds, Finding::pressureRatio};
+
+std::string_view limitName(Finding finding) {
+  switch (finding) {
+    case Finding::bore:
+      return "bore";
+    case Finding::pipe:
+      return "pipe diameter";
+    case Finding::beta:
+      return "beta";
+    case Finding::reynolds:
+      return "Reynolds number";
+    case Finding::pressureRatio:
+      return "p2/p1";
+    case Finding::flowAvgAboveMax:
+    case Finding::temperatureOutsideTables:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<DpAtFlow> dpAtFlow(const RowCase& row, double boreD20Mm, double flow) {
+  cases::Case kase = caseOf(row);
+  kase.solve = Solve::dp;
+  const double base = flow * flowUnitToBase(row);
+  kase.flowMax = {base, static_cast<float>(base)};
+  kase.flowAvg.reset();
+  kase.boreD20Mm = {boreD20Mm, static_cast<float>(boreD20Mm)};
+  const cases::CaseResult result = cases::solveCase(kase);
+  if (result.failure || !result.figures.dpMmH2O) return std::nullopt;
+  DpAtFlow point;
+  point.dp = *result.figures.dpMmH2O / row.dpUnit->toBase;
+  point.pressureLoss = result.figures.pressureLossMmH2O.value_or(0.0) / row.dpUnit->toBase;
+  point.findings = result.findings;
+  for (const Finding finding : kLimitFindings) {
+    if (result.findings.contains(finding)) point.withinLimits = false;
+  }
+  return point;
+}
+
+print::SheetChart dpChart(const RowCase& row, double boreD20Mm, double flowMax, double flowAvg) {
+  print::SheetChart chart;
+  chart.flowAxis = "Flow (" + std::string(row.flowUnit->name) + ")";
+  chart.dpAxis = "Differential pressure (" + std::string(row.dpUnit->name) + ")";
+  chart.flowMax = flowMax;
+  chart.flowAvg = flowAvg;
+  chart.flowEnd = 1.2 * flowMax;
+  chart.flowStep = chart.flowEnd / kChartSteps;
+  std::vector<double> flows;
+  for (int k = 1; k <= kChartSteps; ++k) flows.push_back(chart.flowStep * k);
+  if (flowAvg > 0 && flowAvg < chart.flowEnd) flows.push_back(flowAvg);
+  flows.push_back(flowMax);
+  std::sort(flows.begin(), flows.end());
+  // The maximum flow is one of the steps, but for the rounding of its product.
+  const auto same = [&](double a, double b) { return b - a < 1e-9 * chart.flowEnd; };
+  flows.erase(std::unique(flows.begin(), flows.end(), same), flows.end());
+  // Each run of points outside the limits is labelled at its middle with what it leaves.
+  std::vector<DpAtFlow> run;
+  std::vector<double> runFlows;
+  const auto closeRun = [&] {
+    if (run.empty()) return;
+    std::string text;
+    for (const Finding finding : kLimitFindings) {
+      const bool leaves = std::any_of(run.begin(), run.end(), [&](const DpAtFlow& p) {
+        return p.findings.contains(finding);
+      });
+      if (!leaves) continue;
+      text += text.empty() ? "outside the limits of use: " : ", ";
+      text += limitName(finding);
+    }
+    const std::size_t middle = run.size() / 2;
+    chart.notes.push_back({runFlows[middle], run[middle].dp, text});
+    run.clear();
+    runFlows.clear();
+  };
+  for (const double flow : flows) {
+    const std::optional<DpAtFlow> point = dpAtFlow(row, boreD20Mm, flow);
+    if (!point) {
+      closeRun();
+      continue;
+    }
+    chart.points.push_back({flow, point->dp, point->pressureLoss, point->withinLimits});
+    if (point->withinLimits) {
+      closeRun();
+    } else {
+      run.push_back(*point);
+      runFlows.push_back(flow);
+    }
+  }
+  closeRun();
+  return chart;
+}
+
+}  // namespace batch

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "batch/row.hpp"
+#include "checks/finding.hpp"
+#include "print/datasheet.hpp"
+
+namespace batch {
+
+/// kChartSteps: the chart's flows are the maximum flow times k/kChartSteps·1.2, k = 1 to
+/// kChartSteps (every 2.5 %), and the average flow.
+inline constexpr int kChartSteps = 48;
+
+/// DpAtFlow: what the engine gives for the row's element at one flow: ΔP and the pressure loss
+/// in the row's `dp_unit`, and whether the case keeps within the limits of use (no finding on
+/// the bore, pipe, β, Reynolds number or pressure ratio), with the case's findings.
+struct DpAtFlow {
+  double dp = 0;
+  double pressureLoss = 0;
+  bool withinLimits = true;
+  checks::Findings findings;
+};
+
+/// dpAtFlow: solves the row's element (its bore at 20 DEG-C `boreD20Mm`) for ΔP at `flow` (in
+/// the row's flow unit; also the average flow) with cases::solveCase; nullopt when the case has
+/// no valid solution (the validity gate's refusal included).
+std::optional<DpAtFlow> dpAtFlow(const RowCase& row, double boreD20Mm, double flow);
+
+/// dpChart: the chart of a solved row: ΔP and the pressure loss computed point by point from
+/// 0 to 120 % of the maximum flow `flowMax` (the row's unit), the average flow `flowAvg`
+/// among the points, the axes named in the row's units; the dashed part labelled with what it
+/// leaves.
+print::SheetChart dpChart(const RowCase& row, double boreD20Mm, double flowMax, double flowAvg);
+
+}  // namespace batch

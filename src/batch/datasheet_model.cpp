@@ -1,0 +1,431 @@
+#include "batch/datasheet_model.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "batch/datasheet_chart.hpp"
+#include "batch/finding_text.hpp"
+#include "batch/row_quantities.hpp"
+#include "checks/published_limits.hpp"
+#include "cli/version.hpp"
+#include "materials/catalogue.hpp"
+#include "print/source_date.hpp"
+#include "sizing/units.hpp"
+
+namespace batch {
+namespace {
+
+using checks::Finding;
+using print::SheetBlock;
+using print::SheetRow;
+
+std::string withUnit(const std::string& number, std::string_view unit) {
+  if (unit.empty()) return number;
+  return number + " " + std::string(unit);
+}
+
+std::string quantity(double value, std::string_view unit) {
+  return withUnit(sheetNumber(value, kQuantity), unit);
+}
+
+std::string_view standardName(Standard standard) {
+  switch (standard) {
+    case Standard::iso1991:
+      return "ISO 5167-1:1991";
+    case Standard::iso2003:
+      break;
+  }
+  return "ISO 5167-2:2003";
+}
+
+std::string_view deviceName(cases::PrimaryDevice device) {
+  switch (device) {
+    case cases::PrimaryDevice::orifice:
+      return "orifice plate, concentric, square-edged";
+    case cases::PrimaryDevice::isa1932Nozzle:
+      return "ISA 1932 nozzle";
+    case cases::PrimaryDevice::longRadiusNozzle:
+      return "long radius nozzle";
+    case cases::PrimaryDevice::venturiNozzle:
+      return "Venturi nozzle";
+    case cases::PrimaryDevice::venturiAsCast:
+      return "Venturi tube, as-cast convergent";
+    case cases::PrimaryDevice::venturiMachined:
+      return "Venturi tube, machined convergent";
+    case cases::PrimaryDevice::venturiRoughWelded:
+      return "Venturi tube, rough-welded convergent";
+    case cases::PrimaryDevice::cone:
+      return "cone meter";
+    case cases::PrimaryDevice::wedge:
+      return "wedge meter";
+    case cases::PrimaryDevice::eccentricOrifice:
+      return "eccentric orifice plate";
+    case cases::PrimaryDevice::quarterCircleOrifice:
+      return "quarter-circle orifice plate";
+    case cases::PrimaryDevice::conicalEntranceOrifice:
+      break;
+  }
+  return "conical entrance orifice plate";
+}
+
+std::string_view tapName(sizing::TapType taps) {
+  switch (taps) {
+    case sizing::TapType::corner:
+      return "corner taps";
+    case sizing::TapType::dAndDHalf:
+      return "D and D/2 taps";
+    case sizing::TapType::flange:
+      return "flange taps";
+    case sizing::TapType::venaContracta:
+      break;
+  }
+  return "vena contracta taps";
+}
+
+std::string_view solvedName(Solve solve) {
+  switch (solve) {
+    case Solve::bore:
+      return "the bore d at 20 DEG-C";
+    case Solve::flow:
+      return "the maximum flow at the differential pressure";
+    case Solve::dp:
+      break;
+  }
+  return "the differential pressure at the maximum flow";
+}
+
+std::string materialName(materials::MaterialCode code) {
+  const materials::MaterialEntry* entry = materials::findMaterial(code);
+  return entry != nullptr ? std::string(entry->designation) : std::string();
+}
+
+std::string_view statusName(Status status) {
+  switch (status) {
+    case Status::ok:
+      return "ok";
+    case Status::warning:
+      return "warning";
+    case Status::error:
+      break;
+  }
+  return "error";
+}
+
+bool hasWarning(const RowOutcome& outcome, Finding finding) {
+  const std::string_view code = findingCode(finding);
+  std::string_view list = outcome.warnings;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(';'), list.size());
+    if (list.substr(0, end) == code) return true;
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return false;
+}
+
+SheetRow row2(std::string label, std::string value) {
+  return {{std::move(label), std::move(value)}, false};
+}
+
+// The values of the row: what was given, or solved, in the row's base units.
+struct SheetValues {
+  double flowMax = 0;  // the row's flow unit
+  double flowAvg = 0;
+  double boreD20 = 0;  // mm
+  double dpMax = 0;    // the row's dp unit
+  std::optional<DpAtFlow> atAverage;
+};
+
+SheetBlock identification(const RowCase& row, const RowOutcome& outcome) {
+  SheetBlock block{"Identification", {}, {0.36, 0.64}, {}};
+  block.rows.push_back(row2("TAG No.", std::string(row.tag)));
+  block.rows.push_back(row2("Job No.", std::string(row.job)));
+  block.rows.push_back(row2("Fluid", std::string(row.fluid)));
+  block.rows.push_back(row2("Date", sheetDate()));
+  block.rows.push_back(row2("Program", "orifice " + std::string(cli::kVersion)));
+  block.rows.push_back(row2("Standard", std::string(standardName(row.standard))));
+  block.rows.push_back(row2("Solved for", std::string(solvedName(row.solve))));
+  block.rows.push_back(row2("Status", std::string(statusName(outcome.status))));
+  return block;
+}
+
+SheetBlock processConditions(const RowCase& row, const SheetValues& v) {
+  SheetBlock block{"Process conditions", {"", "row's unit", "SI", ""}, {0.34, 0.26, 0.26, 0.14},
+                   {}};
+  const double toBase = flowUnitToBase(row);
+  const bool mass = row.flowUnit->mass;
+  // Base flows: m3/h of volume or t/h of mass; SI: m3/s or kg/s.
+  const auto flowSi = [&](double flow) {
+    return mass ? quantity(flow * toBase / 3.6, "kg/s") : quantity(flow * toBase / 3600, "m3/s");
+  };
+  const std::string unit(row.flowUnit->name);
+  SheetRow max{{"Maximum flow", quantity(v.flowMax, unit), flowSi(v.flowMax)}, false};
+  if (row.solve == Solve::flow) {
+    max.solved = true;
+    max.cells.emplace_back(kSolvedMark);
+  }
+  block.rows.push_back(max);
+  block.rows.push_back({{"Average flow", quantity(v.flowAvg, unit), flowSi(v.flowAvg)}, false});
+  if (row.flowUnit->normal) {
+    block.rows.push_back({{"Density at normal conditions",
+                           quantity(row.densityNormal.value, "kg/Nm3"),
+                           quantity(row.densityNormal.value, "kg/m3")},
+                          false});
+  }
+  const double pa = absolutePressurePa(row);
+  const QuantityUnit& pu = *row.pressureUnit;
+  if (row.pressure.given) {
+    block.rows.push_back({{"Upstream pressure",
+                           quantity((row.pressure.value - pu.offset) / pu.toBase, pu.name),
+                           quantity(pa / sizing::kPascalPerKPa, "kPa abs")},
+                          false});
+  } else {
+    block.rows.push_back({{"Upstream pressure", "—", "—"}, false});
+  }
+  block.rows.push_back({{"Temperature", quantity(row.temperature.value, "DEG-C"),
+                         quantity(row.temperature.value + 273.15, "K")},
+                        false});
+  block.rows.push_back({{"Density", quantity(row.density.value, "kg/m3"),
+                         quantity(row.density.value, "kg/m3")},
+                        false});
+  block.rows.push_back(
+      {{"Viscosity", quantity(row.viscosity.value / row.viscosityUnit->toBase, row.viscosityUnit->name),
+        quantity(row.viscosity.value / 1000, "Pa.s")},
+       false});
+  if (row.phase == Phase::gas) {
+    block.rows.push_back({{"Isentropic exponent", quantity(row.kappa.value, ""),
+                           quantity(row.kappa.value, "")},
+                          false});
+  }
+  std::string phase = row.phase == Phase::gas ? "gas" : "liquid";
+  std::string model = "as given";
+  if (row.water) model = "IAPWS-IF97, region " + std::to_string(row.water->region);
+  block.rows.push_back({{"Phase, properties", phase + ", " + model}, false});
+  return block;
+}
+
+SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetValues& v) {
+  const std::string hot = "at " + sheetNumber(row.temperature.value, kQuantity) + " DEG-C";
+  SheetBlock block{"Element", {"", "at 20 DEG-C", hot, ""}, {0.34, 0.26, 0.26, 0.14}, {}};
+  block.rows.push_back({{"Primary device", std::string(deviceName(cases::PrimaryDevice::orifice))},
+                        false});
+  block.rows.push_back({{"Pressure taps", std::string(tapName(row.itap))}, false});
+  block.rows.push_back({{"Pipe material", materialName(row.pipeMaterial)}, false});
+  block.rows.push_back({{"Element material", materialName(row.plateMaterial)}, false});
+  const auto mm = [](const std::optional<double>& x) {
+    return x ? sheetNumber(*x, kMillimetres) + " mm" : std::string("—");
+  };
+  block.rows.push_back({{"Pipe inner diameter D", mm(row.pipeId.value),
+                         mm(outcome.figure(Result::pipeDt))},
+                        false});
+  SheetRow bore{{"Bore d", mm(v.boreD20), mm(outcome.figure(Result::boreDt))}, false};
+  if (row.solve == Solve::bore) {
+    bore.solved = true;
+    bore.cells.emplace_back(kSolvedMark);
+  }
+  block.rows.push_back(bore);
+  if (const auto& beta = outcome.figure(Result::beta)) {
+    block.rows.push_back({{"Diameter ratio beta", "", sheetNumber(*beta, kRatio)}, false});
+  }
+  const auto& xu = outcome.figure(Result::xu);
+  const auto& xd = outcome.figure(Result::xd);
+  block.rows.push_back({{"Tap distances upstream / downstream",
+                         xu && xd ? mm(xu) + " / " + mm(xd) : std::string("—")},
+                        false});
+  return block;
+}
+
+SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetValues& v) {
+  SheetBlock block{"Results", {}, {0.5, 0.34, 0.16}, {}};
+  const auto ratio = [&](std::string label, Result r) {
+    if (const auto& x = outcome.figure(r)) block.rows.push_back(row2(label, sheetNumber(*x, kRatio)));
+  };
+  ratio("Discharge coefficient C", Result::c);
+  ratio("Velocity of approach factor E", Result::e);
+  ratio("Expansibility factor epsilon", Result::epsilon);
+  ratio("Flow coefficient alpha = C E", Result::alpha);
+  const auto whole = [&](std::string label, Result r) {
+    if (const auto& x = outcome.figure(r)) block.rows.push_back(row2(label, sheetNumber(*x, kWhole)));
+  };
+  whole("Reynolds number at maximum flow", Result::reMax);
+  whole("Reynolds number at average flow", Result::reAvg);
+  const std::string dpUnit(row.dpUnit->name);
+  SheetRow dpMax = row2("Differential pressure at maximum flow", quantity(v.dpMax, dpUnit));
+  if (row.solve == Solve::dp) {
+    dpMax.solved = true;
+    dpMax.cells.emplace_back(kSolvedMark);
+  }
+  block.rows.push_back(dpMax);
+  block.rows.push_back(
+      row2("Differential pressure at average flow",
+           v.atAverage ? quantity(v.atAverage->dp, dpUnit) : std::string("—")));
+  if (const auto& loss = outcome.figure(Result::pressureLoss)) {
+    block.rows.push_back(row2("Pressure loss at maximum flow", quantity(*loss, dpUnit)));
+  }
+  const auto percent = [&](std::string label, Result r) {
+    if (const auto& x = outcome.figure(r)) block.rows.push_back(row2(label, quantity(*x, "%")));
+  };
+  percent("Uncertainty of C", Result::uC);
+  percent("Uncertainty of epsilon", Result::uEpsilon);
+  return block;
+}
+
+// One limit: the quantity, its bound, the row's value and whether it holds.
+SheetRow limitRow(std::string quantityName, std::string bound, const std::optional<double>& value,
+                  SheetNumber format, bool holds) {
+  return {{std::move(quantityName), std::move(bound),
+           value ? sheetNumber(*value, format) : std::string("—"), holds ? "holds" : "outside"},
+          false};
+}
+
+std::string range(double low, double high, std::string_view unit) {
+  return withUnit(sheetNumber(low, kQuantity) + " to " + sheetNumber(high, kQuantity), unit);
+}
+
+std::string atLeast(double low, std::string_view unit) {
+  return withUnit("at least " + sheetNumber(low, kQuantity), unit);
+}
+
+SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
+  SheetBlock block{"Limits of use", {"", "bound", "row", ""}, {0.34, 0.34, 0.18, 0.14}, {}};
+  const auto holds = [&](Finding f) { return !hasWarning(outcome, f); };
+  const std::optional<double> dt = outcome.figure(Result::boreDt);
+  const std::optional<double> pipeDt = outcome.figure(Result::pipeDt);
+  const std::optional<double> beta = outcome.figure(Result::beta);
+  const double b = beta.value_or(0.0);
+  switch (row.standard) {
+    case Standard::iso1991: {
+      const std::optional<double> re = outcome.figure(Result::reAvg);
+      if (row.itap == sizing::TapType::venaContracta) {
+        const checks::VenaContractaLimits& l = checks::kVenaContractaLimits;
+        block.rows.push_back(limitRow("Pipe D at 20 DEG-C", range(l.pipeMm.low, l.pipeMm.high, "mm"),
+                                      row.pipeId.value, kMillimetres, holds(Finding::pipe)));
+        block.rows.push_back(limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio,
+                                      holds(Finding::beta)));
+        block.rows.push_back(limitRow("Reynolds number, average flow",
+                                      range(l.reynolds.low, l.reynolds.high, ""), re, kWhole,
+                                      holds(Finding::reynolds)));
+        break;
+      }
+      const bool corner = row.itap == sizing::TapType::corner;
+      const checks::StolzLimits& l = corner ? checks::kCornerLimits : checks::kDAndFlangeLimits;
+      block.rows.push_back(limitRow("Bore d at working temperature", atLeast(l.minBoreMm, "mm"), dt,
+                                    kMillimetres, holds(Finding::bore)));
+      block.rows.push_back(limitRow("Pipe D at working temperature",
+                                    range(l.pipeMm.low, l.pipeMm.high, "mm"), pipeDt, kMillimetres,
+                                    holds(Finding::pipe)));
+      block.rows.push_back(limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio,
+                                    holds(Finding::beta)));
+      float low = checks::kCornerReynoldsAboveSteps;
+      if (corner) {
+        for (const checks::CornerReynoldsStep& step : checks::kCornerReynoldsSteps) {
+          if (static_cast<float>(b) <= step.maxBeta) {
+            low = step.minReynolds;
+            break;
+          }
+        }
+      } else {
+        const auto pipe = static_cast<float>(pipeDt.value_or(0.0));
+        const auto beta1 = static_cast<float>(b);
+        low = pipe * beta1 * beta1 * checks::kStolzReynoldsFactor;
+      }
+      block.rows.push_back(limitRow("Reynolds number, average flow",
+                                    range(std::round(low), l.maxReynolds, ""), re, kWhole,
+                                    holds(Finding::reynolds)));
+      break;
+    }
+    case Standard::iso2003: {
+      const checks::Limits2003& l = checks::kLimits2003;
+      block.rows.push_back(limitRow("Bore d at working temperature", atLeast(l.minBoreMm, "mm"), dt,
+                                    kMillimetres, holds(Finding::bore)));
+      block.rows.push_back(limitRow("Pipe D at working temperature",
+                                    range(l.pipeMm.low, l.pipeMm.high, "mm"), pipeDt, kMillimetres,
+                                    holds(Finding::pipe)));
+      block.rows.push_back(limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio,
+                                    holds(Finding::beta)));
+      double low = l.minReynolds;
+      if (row.itap == sizing::TapType::flange) {
+        low = std::max(low, l.flangeReynoldsFactor * b * b * pipeDt.value_or(0.0));
+      } else if (b > l.reynoldsStepBeta) {
+        low = std::max(low, l.highBetaReynoldsFactor * b * b);
+      }
+      block.rows.push_back(limitRow("Reynolds number, maximum flow", atLeast(std::ceil(low), ""),
+                                    outcome.figure(Result::reMax), kWhole,
+                                    holds(Finding::reynolds)));
+      break;
+    }
+  }
+  if (row.phase == Phase::gas) {
+    const double dpPa = outcome.solved && row.solve == Solve::dp
+                            ? *outcome.solved * row.dpUnit->toBase * sizing::kPascalPerMmH2O
+                            : row.dp.value * sizing::kPascalPerMmH2O;
+    const double ratio = 1 - dpPa / absolutePressurePa(row);
+    block.rows.push_back(limitRow("Pressure ratio p2/p1", atLeast(checks::kMinPressureRatio, ""),
+                                  ratio, kRatio, holds(Finding::pressureRatio)));
+  }
+  return block;
+}
+
+SheetBlock messages(const RowOutcome& outcome) {
+  SheetBlock block{"Warnings and notes", {}, {1.0}, {}};
+  std::string_view list = outcome.messages;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find("; "), list.size());
+    block.rows.push_back({{std::string(list.substr(0, end))}, false});
+    list.remove_prefix(std::min(end + 2, list.size()));
+  }
+  if (block.rows.empty()) block.rows.push_back({{"none: the case keeps within every limit"}, false});
+  return block;
+}
+
+}  // namespace
+
+std::string sheetNumber(double value, SheetNumber format) {
+  if (!std::isfinite(value)) return "—";
+  if (!format.significant) return fmt::format("{:.{}f}", value, format.digits);
+  if (value == 0) return "0";
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::max(0, format.digits - 1 - magnitude);
+  std::string text = fmt::format("{:.{}f}", value, decimals);
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+std::string sheetDate() {
+  if (std::optional<std::string> date = print::sourceDate("%Y-%m-%d")) return *date;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (::localtime_r(&now, &local) == nullptr) return {};
+  return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome) {
+  SheetValues v;
+  const double toBase = flowUnitToBase(row);
+  v.flowMax = row.solve == Solve::flow ? outcome.solved.value_or(0.0) : row.flowMax.value / toBase;
+  v.flowAvg = row.flowAvg.given ? row.flowAvg.value / toBase : v.flowMax;
+  v.boreD20 = row.solve == Solve::bore ? outcome.solved.value_or(0.0) : row.bore.value;
+  v.dpMax = row.solve == Solve::dp ? outcome.solved.value_or(0.0) : row.dp.value / row.dpUnit->toBase;
+  v.atAverage = dpAtFlow(row, v.boreD20, v.flowAvg);
+
+  print::Datasheet sheet;
+  sheet.title = "Flow element data sheet  " + std::string(row.tag);
+  sheet.subtitle = std::string(deviceName(cases::PrimaryDevice::orifice)) + ", " +
+                   std::string(tapName(row.itap)) + " - " + std::string(standardName(row.standard)) +
+                   " - solved for " + std::string(solvedName(row.solve));
+  sheet.creator = "orifice " + std::string(cli::kVersion);
+  sheet.left = {identification(row, outcome), processConditions(row, v), element(row, outcome, v)};
+  sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};
+  sheet.wide = {messages(outcome)};
+  sheet.chart = dpChart(row, v.boreD20, v.flowMax, v.flowAvg);
+  return sheet;
+}
+
+}  // namespace batch

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "print/datasheet.hpp"
+#include "print/job_pdf.hpp"
+
+namespace print {
+
+/// kSheetFontFamily, kSheetCjkFontFamily: the faces the data sheet is set in: a Latin
+/// proportional face, and the Japanese face that fontconfig falls back to for what it lacks.
+inline constexpr std::string_view kSheetFontFamily = "DejaVu Sans";
+inline constexpr std::string_view kSheetFontPackage = "fonts-dejavu-core";
+
+/// writeDatasheetPdf: `sheet` as one A4 page (PDF 1.4, fonts embedded as subsets with their
+/// Unicode maps, so that text extraction gives the texts back): the title, the two columns of
+/// blocks, the wide blocks, then the chart drawn as vectors in the space left (none when it has
+/// no points). A block that does not fit in the page is cut at its foot. Metadata: the title,
+/// the creator, and the creation date of SOURCE_DATE_EPOCH when it is set. Fails (no bytes)
+/// when a font family is missing or cairo reports an error.
+PdfResult writeDatasheetPdf(const Datasheet& sheet);
+
+}  // namespace print
