@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "batch/row_quantities.hpp"
 #include "batch/row_solver.hpp"
@@ -81,9 +81,8 @@ print::SheetChart dpChart(const RowCase& row, double boreD20Mm, double flowMax, 
     if (run.empty()) return;
     std::string text;
     for (const Finding finding : kLimitFindings) {
-      const bool leaves = std::any_of(run.begin(), run.end(), [&](const DpAtFlow& p) {
-        return p.findings.contains(finding);
-      });
+      const bool leaves = std::any_of(
+          run.begin(), run.end(), [&](const DpAtFlow& p) { return p.findings.contains(finding); });
       if (!leaves) continue;
       text += text.empty() ? "outside the limits of use: " : ", ";
       text += limitName(finding);

@@ -128,7 +128,10 @@ bool hasWarning(const RowOutcome& outcome, Finding finding) {
 }
 
 SheetRow row2(std::string label, std::string value) {
-  return {{std::move(label), std::move(value)}, false};
+  return {
+      {std::move(label), std::move(value)},
+      false
+  };
 }
 
 // The values of the row: what was given, or solved, in the row's base units.
@@ -141,7 +144,11 @@ struct SheetValues {
 };
 
 SheetBlock identification(const RowCase& row, const RowOutcome& outcome) {
-  SheetBlock block{"Identification", {}, {0.36, 0.64}, {}};
+  SheetBlock block{
+      "Identification", {       },
+       {0.36,     0.64},
+       {        }
+  };
   block.rows.push_back(row2("TAG No.", std::string(row.tag)));
   block.rows.push_back(row2("Job No.", std::string(row.job)));
   block.rows.push_back(row2("Fluid", std::string(row.fluid)));
@@ -154,8 +161,11 @@ SheetBlock identification(const RowCase& row, const RowOutcome& outcome) {
 }
 
 SheetBlock processConditions(const RowCase& row, const SheetValues& v) {
-  SheetBlock block{"Process conditions", {"", "row's unit", "SI", ""}, {0.34, 0.26, 0.26, 0.14},
-                   {}};
+  SheetBlock block{
+      "Process conditions", {"",    "row's unit", "SI", ""},
+       {0.34, 0.26, 0.26, 0.14},
+       {}
+  };
   const double toBase = flowUnitToBase(row);
   const bool mass = row.flowUnit->mass;
   // Base flows: m3/h of volume or t/h of mass; SI: m3/s or kg/s.
@@ -163,93 +173,143 @@ SheetBlock processConditions(const RowCase& row, const SheetValues& v) {
     return mass ? quantity(flow * toBase / 3.6, "kg/s") : quantity(flow * toBase / 3600, "m3/s");
   };
   const std::string unit(row.flowUnit->name);
-  SheetRow max{{"Maximum flow", quantity(v.flowMax, unit), flowSi(v.flowMax)}, false};
+  SheetRow max{
+      {"Maximum flow", quantity(v.flowMax, unit), flowSi(v.flowMax)},
+      false
+  };
   if (row.solve == Solve::flow) {
     max.solved = true;
     max.cells.emplace_back(kSolvedMark);
   }
   block.rows.push_back(max);
-  block.rows.push_back({{"Average flow", quantity(v.flowAvg, unit), flowSi(v.flowAvg)}, false});
+  block.rows.push_back({
+      {"Average flow", quantity(v.flowAvg, unit), flowSi(v.flowAvg)},
+      false
+  });
   if (row.flowUnit->normal) {
-    block.rows.push_back({{"Density at normal conditions",
-                           quantity(row.densityNormal.value, "kg/Nm3"),
-                           quantity(row.densityNormal.value, "kg/m3")},
-                          false});
+    block.rows.push_back({
+        {"Density at normal conditions", quantity(row.densityNormal.value, "kg/Nm3"),
+         quantity(row.densityNormal.value, "kg/m3")},
+        false
+    });
   }
   const double pa = absolutePressurePa(row);
   const QuantityUnit& pu = *row.pressureUnit;
   if (row.pressure.given) {
-    block.rows.push_back({{"Upstream pressure",
-                           quantity((row.pressure.value - pu.offset) / pu.toBase, pu.name),
-                           quantity(pa / sizing::kPascalPerKPa, "kPa abs")},
-                          false});
+    block.rows.push_back({
+        {"Upstream pressure", quantity((row.pressure.value - pu.offset) / pu.toBase, pu.name),
+         quantity(pa / sizing::kPascalPerKPa, "kPa abs")},
+        false
+    });
   } else {
-    block.rows.push_back({{"Upstream pressure", "—", "—"}, false});
+    block.rows.push_back({
+        {"Upstream pressure", "—", "—"},
+        false
+    });
   }
-  block.rows.push_back({{"Temperature", quantity(row.temperature.value, "DEG-C"),
-                         quantity(row.temperature.value + 273.15, "K")},
-                        false});
-  block.rows.push_back({{"Density", quantity(row.density.value, "kg/m3"),
-                         quantity(row.density.value, "kg/m3")},
-                        false});
-  block.rows.push_back(
-      {{"Viscosity", quantity(row.viscosity.value / row.viscosityUnit->toBase, row.viscosityUnit->name),
-        quantity(row.viscosity.value / 1000, "Pa.s")},
-       false});
+  block.rows.push_back({
+      {"Temperature", quantity(row.temperature.value, "DEG-C"),
+       quantity(row.temperature.value + 273.15, "K")},
+      false
+  });
+  block.rows.push_back({
+      {"Density", quantity(row.density.value, "kg/m3"), quantity(row.density.value, "kg/m3")},
+      false
+  });
+  block.rows.push_back({
+      {"Viscosity",
+       quantity(row.viscosity.value / row.viscosityUnit->toBase, row.viscosityUnit->name),
+       quantity(row.viscosity.value / 1000, "Pa.s")},
+      false
+  });
   if (row.phase == Phase::gas) {
-    block.rows.push_back({{"Isentropic exponent", quantity(row.kappa.value, ""),
-                           quantity(row.kappa.value, "")},
-                          false});
+    block.rows.push_back({
+        {"Isentropic exponent", quantity(row.kappa.value, ""), quantity(row.kappa.value, "")},
+        false
+    });
   }
   std::string phase = row.phase == Phase::gas ? "gas" : "liquid";
   std::string model = "as given";
   if (row.water) model = "IAPWS-IF97, region " + std::to_string(row.water->region);
-  block.rows.push_back({{"Phase, properties", phase + ", " + model}, false});
+  block.rows.push_back({
+      {"Phase, properties", phase + ", " + model},
+      false
+  });
   return block;
 }
 
 SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetValues& v) {
   const std::string hot = "at " + sheetNumber(row.temperature.value, kQuantity) + " DEG-C";
-  SheetBlock block{"Element", {"", "at 20 DEG-C", hot, ""}, {0.34, 0.26, 0.26, 0.14}, {}};
-  block.rows.push_back({{"Primary device", std::string(deviceName(cases::PrimaryDevice::orifice))},
-                        false});
-  block.rows.push_back({{"Pressure taps", std::string(tapName(row.itap))}, false});
-  block.rows.push_back({{"Pipe material", materialName(row.pipeMaterial)}, false});
-  block.rows.push_back({{"Element material", materialName(row.plateMaterial)}, false});
+  SheetBlock block{
+      "Element", {"",    "at 20 DEG-C", hot, ""},
+       {0.34,  0.26, 0.26, 0.14},
+       {}
+  };
+  block.rows.push_back({
+      {"Primary device", std::string(deviceName(cases::PrimaryDevice::orifice))},
+      false
+  });
+  block.rows.push_back({
+      {"Pressure taps", std::string(tapName(row.itap))},
+      false
+  });
+  block.rows.push_back({
+      {"Pipe material", materialName(row.pipeMaterial)},
+      false
+  });
+  block.rows.push_back({
+      {"Element material", materialName(row.plateMaterial)},
+      false
+  });
   const auto mm = [](const std::optional<double>& x) {
     return x ? sheetNumber(*x, kMillimetres) + " mm" : std::string("—");
   };
-  block.rows.push_back({{"Pipe inner diameter D", mm(row.pipeId.value),
-                         mm(outcome.figure(Result::pipeDt))},
-                        false});
-  SheetRow bore{{"Bore d", mm(v.boreD20), mm(outcome.figure(Result::boreDt))}, false};
+  block.rows.push_back({
+      {"Pipe inner diameter D", mm(row.pipeId.value), mm(outcome.figure(Result::pipeDt))},
+      false
+  });
+  SheetRow bore{
+      {"Bore d", mm(v.boreD20), mm(outcome.figure(Result::boreDt))},
+      false
+  };
   if (row.solve == Solve::bore) {
     bore.solved = true;
     bore.cells.emplace_back(kSolvedMark);
   }
   block.rows.push_back(bore);
   if (const auto& beta = outcome.figure(Result::beta)) {
-    block.rows.push_back({{"Diameter ratio beta", "", sheetNumber(*beta, kRatio)}, false});
+    block.rows.push_back({
+        {"Diameter ratio beta", "", sheetNumber(*beta, kRatio)},
+        false
+    });
   }
   const auto& xu = outcome.figure(Result::xu);
   const auto& xd = outcome.figure(Result::xd);
-  block.rows.push_back({{"Tap distances upstream / downstream",
-                         xu && xd ? mm(xu) + " / " + mm(xd) : std::string("—")},
-                        false});
+  block.rows.push_back({
+      {"Tap distances upstream / downstream",
+       xu && xd ? mm(xu) + " / " + mm(xd) : std::string("—")},
+      false
+  });
   return block;
 }
 
 SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetValues& v) {
-  SheetBlock block{"Results", {}, {0.5, 0.34, 0.16}, {}};
+  SheetBlock block{
+      "Results", {    },
+       {0.5,   0.34, 0.16},
+       {    }
+  };
   const auto ratio = [&](std::string label, Result r) {
-    if (const auto& x = outcome.figure(r)) block.rows.push_back(row2(label, sheetNumber(*x, kRatio)));
+    if (const auto& x = outcome.figure(r))
+      block.rows.push_back(row2(label, sheetNumber(*x, kRatio)));
   };
   ratio("Discharge coefficient C", Result::c);
   ratio("Velocity of approach factor E", Result::e);
   ratio("Expansibility factor epsilon", Result::epsilon);
   ratio("Flow coefficient alpha = C E", Result::alpha);
   const auto whole = [&](std::string label, Result r) {
-    if (const auto& x = outcome.figure(r)) block.rows.push_back(row2(label, sheetNumber(*x, kWhole)));
+    if (const auto& x = outcome.figure(r))
+      block.rows.push_back(row2(label, sheetNumber(*x, kWhole)));
   };
   whole("Reynolds number at maximum flow", Result::reMax);
   whole("Reynolds number at average flow", Result::reAvg);
@@ -260,9 +320,8 @@ SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetVal
     dpMax.cells.emplace_back(kSolvedMark);
   }
   block.rows.push_back(dpMax);
-  block.rows.push_back(
-      row2("Differential pressure at average flow",
-           v.atAverage ? quantity(v.atAverage->dp, dpUnit) : std::string("—")));
+  block.rows.push_back(row2("Differential pressure at average flow",
+                            v.atAverage ? quantity(v.atAverage->dp, dpUnit) : std::string("—")));
   if (const auto& loss = outcome.figure(Result::pressureLoss)) {
     block.rows.push_back(row2("Pressure loss at maximum flow", quantity(*loss, dpUnit)));
   }
@@ -277,9 +336,11 @@ SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetVal
 // One limit: the quantity, its bound, the row's value and whether it holds.
 SheetRow limitRow(std::string quantityName, std::string bound, const std::optional<double>& value,
                   SheetNumber format, bool holds) {
-  return {{std::move(quantityName), std::move(bound),
-           value ? sheetNumber(*value, format) : std::string("—"), holds ? "holds" : "outside"},
-          false};
+  return {
+      {std::move(quantityName), std::move(bound),
+       value ? sheetNumber(*value, format) : std::string("—"), holds ? "holds" : "outside"},
+      false
+  };
 }
 
 std::string range(double low, double high, std::string_view unit) {
@@ -291,7 +352,11 @@ std::string atLeast(double low, std::string_view unit) {
 }
 
 SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
-  SheetBlock block{"Limits of use", {"", "bound", "row", ""}, {0.34, 0.34, 0.18, 0.14}, {}};
+  SheetBlock block{
+      "Limits of use", {"",     "bound", "row", ""},
+       {0.34, 0.34, 0.18, 0.14},
+       { }
+  };
   const auto holds = [&](Finding f) { return !hasWarning(outcome, f); };
   const std::optional<double> dt = outcome.figure(Result::boreDt);
   const std::optional<double> pipeDt = outcome.figure(Result::pipeDt);
@@ -302,8 +367,9 @@ SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
       const std::optional<double> re = outcome.figure(Result::reAvg);
       if (row.itap == sizing::TapType::venaContracta) {
         const checks::VenaContractaLimits& l = checks::kVenaContractaLimits;
-        block.rows.push_back(limitRow("Pipe D at 20 DEG-C", range(l.pipeMm.low, l.pipeMm.high, "mm"),
-                                      row.pipeId.value, kMillimetres, holds(Finding::pipe)));
+        block.rows.push_back(limitRow("Pipe D at 20 DEG-C",
+                                      range(l.pipeMm.low, l.pipeMm.high, "mm"), row.pipeId.value,
+                                      kMillimetres, holds(Finding::pipe)));
         block.rows.push_back(limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio,
                                       holds(Finding::beta)));
         block.rows.push_back(limitRow("Reynolds number, average flow",
@@ -318,8 +384,8 @@ SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
       block.rows.push_back(limitRow("Pipe D at working temperature",
                                     range(l.pipeMm.low, l.pipeMm.high, "mm"), pipeDt, kMillimetres,
                                     holds(Finding::pipe)));
-      block.rows.push_back(limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio,
-                                    holds(Finding::beta)));
+      block.rows.push_back(
+          limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio, holds(Finding::beta)));
       float low = checks::kCornerReynoldsAboveSteps;
       if (corner) {
         for (const checks::CornerReynoldsStep& step : checks::kCornerReynoldsSteps) {
@@ -345,8 +411,8 @@ SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
       block.rows.push_back(limitRow("Pipe D at working temperature",
                                     range(l.pipeMm.low, l.pipeMm.high, "mm"), pipeDt, kMillimetres,
                                     holds(Finding::pipe)));
-      block.rows.push_back(limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio,
-                                    holds(Finding::beta)));
+      block.rows.push_back(
+          limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio, holds(Finding::beta)));
       double low = l.minReynolds;
       if (row.itap == sizing::TapType::flange) {
         low = std::max(low, l.flangeReynoldsFactor * b * b * pipeDt.value_or(0.0));
@@ -378,7 +444,8 @@ SheetBlock messages(const RowOutcome& outcome) {
     block.rows.push_back({{std::string(list.substr(0, end))}, false});
     list.remove_prefix(std::min(end + 2, list.size()));
   }
-  if (block.rows.empty()) block.rows.push_back({{"none: the case keeps within every limit"}, false});
+  if (block.rows.empty())
+    block.rows.push_back({{"none: the case keeps within every limit"}, false});
   return block;
 }
 
@@ -412,14 +479,16 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome) {
   v.flowMax = row.solve == Solve::flow ? outcome.solved.value_or(0.0) : row.flowMax.value / toBase;
   v.flowAvg = row.flowAvg.given ? row.flowAvg.value / toBase : v.flowMax;
   v.boreD20 = row.solve == Solve::bore ? outcome.solved.value_or(0.0) : row.bore.value;
-  v.dpMax = row.solve == Solve::dp ? outcome.solved.value_or(0.0) : row.dp.value / row.dpUnit->toBase;
+  v.dpMax =
+      row.solve == Solve::dp ? outcome.solved.value_or(0.0) : row.dp.value / row.dpUnit->toBase;
   v.atAverage = dpAtFlow(row, v.boreD20, v.flowAvg);
 
   print::Datasheet sheet;
   sheet.title = "Flow element data sheet  " + std::string(row.tag);
   sheet.subtitle = std::string(deviceName(cases::PrimaryDevice::orifice)) + ", " +
-                   std::string(tapName(row.itap)) + " - " + std::string(standardName(row.standard)) +
-                   " - solved for " + std::string(solvedName(row.solve));
+                   std::string(tapName(row.itap)) + " - " +
+                   std::string(standardName(row.standard)) + " - solved for " +
+                   std::string(solvedName(row.solve));
   sheet.creator = "orifice " + std::string(cli::kVersion);
   sheet.left = {identification(row, outcome), processConditions(row, v), element(row, outcome, v)};
   sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};

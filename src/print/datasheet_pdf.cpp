@@ -191,7 +191,8 @@ void showCells(Painter& painter, const std::vector<std::string>& cells,
   const std::vector<double> widths = spanned(columns, cells.size());
   double left = x;
   for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
-    if (!cells[i].empty()) painter.show(cells[i], left + kPad, y + kPad, widths[i] - 2 * kPad, style);
+    if (!cells[i].empty())
+      painter.show(cells[i], left + kPad, y + kPad, widths[i] - 2 * kPad, style);
     if (i > 0) {
       painter.ink(kInk);
       line(painter.cairo(), left, y, left, y + height, 0.25);
@@ -235,7 +236,8 @@ double drawBlock(Painter& painter, const SheetBlock& block, double x, double y, 
     rules.push_back(y);
   }
   painter.ink(kInk);
-  for (std::size_t i = 1; i + 1 < rules.size(); ++i) line(cairo, x, rules[i], x + width, rules[i], 0.25);
+  for (std::size_t i = 1; i + 1 < rules.size(); ++i)
+    line(cairo, x, rules[i], x + width, rules[i], 0.25);
   cairo_set_line_width(cairo, 0.8);
   cairo_rectangle(cairo, x, top, width, y - top);
   cairo_stroke(cairo);
@@ -273,8 +275,8 @@ struct Plot {
 
 // One curve: solid where both ends are within the limits, dashed where one is not, a gap
 // where the points are further apart than a step and a half.
-void drawCurve(cairo_t* cairo, const SheetChart& chart, const Plot& plot,
-               double ChartPoint::*value, const Rgb& ink) {
+void drawCurve(cairo_t* cairo, const SheetChart& chart, const Plot& plot, double ChartPoint::*value,
+               const Rgb& ink) {
   const std::array<double, 2> dash{3.0, 2.0};
   cairo_set_source_rgb(cairo, ink.r, ink.g, ink.b);
   cairo_set_line_width(cairo, 1.3);
@@ -311,7 +313,11 @@ void drawChart(Painter& painter, const SheetChart& chart, double x, double y, do
   for (const ChartPoint& point : chart.points) {
     highest = std::max({highest, point.dp, point.pressureLoss});
   }
-  Plot plot{x + 44, y + 30, x + width - 14, y + height - 26, chartScale(chart.flowEnd),
+  Plot plot{x + 44,
+            y + 30,
+            x + width - 14,
+            y + height - 26,
+            chartScale(chart.flowEnd),
             chartScale(highest)};
   const TextStyle titleStyle{kBlockTitlePt, true};
   painter.show("Differential pressure and pressure loss against flow", x, y, width, titleStyle);
@@ -427,7 +433,8 @@ PdfResult writeDatasheetPdf(const Datasheet& sheet) {
     const double bottom = kA4.heightPt - kMargin;
     double y = kMargin;
     y += painter.show(sheet.title, kMargin, y, width, TextStyle{13, true});
-    y += painter.show(sheet.subtitle, kMargin, y + 1, width, TextStyle{kTextPt + 0.5, false, false, kGreyInk});
+    y += painter.show(sheet.subtitle, kMargin, y + 1, width,
+                      TextStyle{kTextPt + 0.5, false, false, kGreyInk});
     y += 8;
     const double columnWidth = (width - kColumnGap) / 2;
     double leftY = y;
@@ -440,7 +447,8 @@ PdfResult writeDatasheetPdf(const Datasheet& sheet) {
                          bottom);
     }
     y = std::max(leftY, rightY);
-    for (const SheetBlock& block : sheet.wide) y = drawBlock(painter, block, kMargin, y, width, bottom);
+    for (const SheetBlock& block : sheet.wide)
+      y = drawBlock(painter, block, kMargin, y, width, bottom);
     const double chartHeight = std::min(kMaxChartHeight, bottom - y);
     if (!sheet.chart.points.empty() && chartHeight >= kMinChartHeight) {
       drawChart(painter, sheet.chart, kMargin, y + 4, width, chartHeight - 4);

@@ -6,6 +6,6 @@
 
 extern "C" __attribute__((visibility("default"))) const print::PrintEngine* orificePrintEngine() {
   static constexpr print::PrintEngine kEngine{print::writeJobsPdf, print::askScheduler,
-                                                  print::writeDatasheetPdf};
+                                              print::writeDatasheetPdf};
   return &kEngine;
 }

@@ -26,7 +26,8 @@ std::optional<std::string> findReportFont() {
 
 std::optional<std::string> findFontFamily(std::string_view familyName, std::string_view package) {
   const std::string family(familyName);
-  const std::string missing = "font " + family + " not found (install " + std::string(package) + ")";
+  const std::string missing =
+      "font " + family + " not found (install " + std::string(package) + ")";
   if (FcInit() == FcFalse) return "cannot read the fontconfig configuration";
   // FcFontMatch always answers with some font; only a listing tells whether the family is there.
   const std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
