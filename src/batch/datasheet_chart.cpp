@@ -15,7 +15,8 @@ namespace {
 using checks::Finding;
 
 // The findings that are limits of use (the others are about the inputs, the same at every flow).
-constexpr std::array<Finding, 5> kLimitFindings{Finding::bore, Finding::pipe, Finding::beta,
+constexpr std::array<Finding, 6> kLimitFindings{Finding::bore,     Finding::pipe,
+                                                Finding::beta,     Finding::heightRatio,
                                                 Finding::reynolds, Finding::pressureRatio};
 
 std::string_view limitName(Finding finding) {
@@ -26,6 +27,8 @@ std::string_view limitName(Finding finding) {
       return "pipe diameter";
     case Finding::beta:
       return "beta";
+    case Finding::heightRatio:
+      return "h/D";
     case Finding::reynolds:
       return "Reynolds number";
     case Finding::pressureRatio:

@@ -14,7 +14,7 @@ inline constexpr int kChartSteps = 48;
 
 /// DpAtFlow: what the engine gives for the row's element at one flow: ΔP and the pressure loss
 /// in the row's `dp_unit`, and whether the case keeps within the limits of use (no finding on
-/// the bore, pipe, β, Reynolds number or pressure ratio), with the case's findings.
+/// the bore, pipe, β, h/D, Reynolds number or pressure ratio), with the case's findings.
 struct DpAtFlow {
   double dp = 0;
   double pressureLoss = 0;

@@ -15,6 +15,7 @@
 #include "cli/version.hpp"
 #include "materials/catalogue.hpp"
 #include "print/source_date.hpp"
+#include "sizing/device_equations.hpp"
 #include "sizing/units.hpp"
 
 namespace batch {
@@ -41,6 +42,30 @@ std::string_view standardName(Standard standard) {
       break;
   }
   return "ISO 5167-2:2003";
+}
+
+std::string_view partName(sizing::DevicePart part) {
+  switch (part) {
+    case sizing::DevicePart::iso5167Part2Of2003:
+      return "ISO 5167-2:2003";
+    case sizing::DevicePart::iso5167Part3Of2003:
+      return "ISO 5167-3:2003";
+    case sizing::DevicePart::iso5167Part4Of2003:
+      return "ISO 5167-4:2003";
+    case sizing::DevicePart::iso5167Part5Of2016:
+      return "ISO 5167-5:2016";
+    case sizing::DevicePart::iso5167Part6Of2019:
+      return "ISO 5167-6:2019";
+    case sizing::DevicePart::isoTr15377Of2007:
+      break;
+  }
+  return "ISO/TR 15377:2007";
+}
+
+// The publication a row is computed by: the orifice's standard, or the device's part.
+std::string_view rowStandardName(const RowCase& row) {
+  if (row.device == cases::PrimaryDevice::orifice) return standardName(row.standard);
+  return partName(sizing::deviceEquations(row.device).part);
 }
 
 std::string_view deviceName(cases::PrimaryDevice device) {
@@ -71,6 +96,35 @@ std::string_view deviceName(cases::PrimaryDevice device) {
       break;
   }
   return "conical entrance orifice plate";
+}
+
+// The name of the device's one solvable dimension (the `bore` column).
+std::string_view dimensionName(cases::PrimaryDevice device) {
+  switch (sizing::deviceEquations(device).geometry) {
+    case sizing::DeviceGeometry::throatDiameter:
+      switch (device) {
+        case cases::PrimaryDevice::orifice:
+        case cases::PrimaryDevice::eccentricOrifice:
+        case cases::PrimaryDevice::quarterCircleOrifice:
+        case cases::PrimaryDevice::conicalEntranceOrifice:
+          return "Bore d";
+        case cases::PrimaryDevice::isa1932Nozzle:
+        case cases::PrimaryDevice::longRadiusNozzle:
+        case cases::PrimaryDevice::venturiNozzle:
+        case cases::PrimaryDevice::venturiAsCast:
+        case cases::PrimaryDevice::venturiMachined:
+        case cases::PrimaryDevice::venturiRoughWelded:
+        case cases::PrimaryDevice::cone:
+        case cases::PrimaryDevice::wedge:
+          break;
+      }
+      return "Throat d";
+    case sizing::DeviceGeometry::coneDiameter:
+      return "Cone diameter dc";
+    case sizing::DeviceGeometry::wedgeHeight:
+      break;
+  }
+  return "Segment height h";
 }
 
 std::string_view tapName(sizing::TapType taps) {
@@ -127,11 +181,17 @@ bool hasWarning(const RowOutcome& outcome, Finding finding) {
   return false;
 }
 
+SheetBlock makeBlock(std::string title, std::vector<std::string> headings,
+                     std::vector<double> widths) {
+  return {std::move(title), std::move(headings), std::move(widths), {}};
+}
+
+SheetRow cells(std::vector<std::string> texts) {
+  return {std::move(texts), false};
+}
+
 SheetRow row2(std::string label, std::string value) {
-  return {
-      {std::move(label), std::move(value)},
-      false
-  };
+  return cells({std::move(label), std::move(value)});
 }
 
 // The values of the row: what was given, or solved, in the row's base units.
@@ -144,28 +204,21 @@ struct SheetValues {
 };
 
 SheetBlock identification(const RowCase& row, const RowOutcome& outcome) {
-  SheetBlock block{
-      "Identification", {       },
-       {0.36,     0.64},
-       {        }
-  };
+  SheetBlock block = makeBlock("Identification", {}, {0.36, 0.64});
   block.rows.push_back(row2("TAG No.", std::string(row.tag)));
   block.rows.push_back(row2("Job No.", std::string(row.job)));
   block.rows.push_back(row2("Fluid", std::string(row.fluid)));
   block.rows.push_back(row2("Date", sheetDate()));
   block.rows.push_back(row2("Program", "orifice " + std::string(cli::kVersion)));
-  block.rows.push_back(row2("Standard", std::string(standardName(row.standard))));
+  block.rows.push_back(row2("Standard", std::string(rowStandardName(row))));
   block.rows.push_back(row2("Solved for", std::string(solvedName(row.solve))));
   block.rows.push_back(row2("Status", std::string(statusName(outcome.status))));
   return block;
 }
 
 SheetBlock processConditions(const RowCase& row, const SheetValues& v) {
-  SheetBlock block{
-      "Process conditions", {"",    "row's unit", "SI", ""},
-       {0.34, 0.26, 0.26, 0.14},
-       {}
-  };
+  SheetBlock block =
+      makeBlock("Process conditions", {"", "row's unit", "SI", ""}, {0.34, 0.26, 0.26, 0.14});
   const double toBase = flowUnitToBase(row);
   const bool mass = row.flowUnit->mass;
   // Base flows: m3/h of volume or t/h of mass; SI: m3/s or kg/s.
@@ -173,144 +226,92 @@ SheetBlock processConditions(const RowCase& row, const SheetValues& v) {
     return mass ? quantity(flow * toBase / 3.6, "kg/s") : quantity(flow * toBase / 3600, "m3/s");
   };
   const std::string unit(row.flowUnit->name);
-  SheetRow max{
-      {"Maximum flow", quantity(v.flowMax, unit), flowSi(v.flowMax)},
-      false
-  };
+  SheetRow max = cells({"Maximum flow", quantity(v.flowMax, unit), flowSi(v.flowMax)});
   if (row.solve == Solve::flow) {
     max.solved = true;
     max.cells.emplace_back(kSolvedMark);
   }
   block.rows.push_back(max);
-  block.rows.push_back({
-      {"Average flow", quantity(v.flowAvg, unit), flowSi(v.flowAvg)},
-      false
-  });
+  block.rows.push_back(cells({"Average flow", quantity(v.flowAvg, unit), flowSi(v.flowAvg)}));
   if (row.flowUnit->normal) {
-    block.rows.push_back({
-        {"Density at normal conditions", quantity(row.densityNormal.value, "kg/Nm3"),
-         quantity(row.densityNormal.value, "kg/m3")},
-        false
-    });
+    block.rows.push_back(
+        cells({"Density at normal conditions", quantity(row.densityNormal.value, "kg/Nm3"),
+               quantity(row.densityNormal.value, "kg/m3")}));
   }
   const double pa = absolutePressurePa(row);
   const QuantityUnit& pu = *row.pressureUnit;
   if (row.pressure.given) {
-    block.rows.push_back({
-        {"Upstream pressure", quantity((row.pressure.value - pu.offset) / pu.toBase, pu.name),
-         quantity(pa / sizing::kPascalPerKPa, "kPa abs")},
-        false
-    });
+    block.rows.push_back(
+        cells({"Upstream pressure", quantity((row.pressure.value - pu.offset) / pu.toBase, pu.name),
+               quantity(pa / sizing::kPascalPerKPa, "kPa abs")}));
   } else {
-    block.rows.push_back({
-        {"Upstream pressure", "—", "—"},
-        false
-    });
+    block.rows.push_back(cells({"Upstream pressure", "—", "—"}));
   }
-  block.rows.push_back({
-      {"Temperature", quantity(row.temperature.value, "DEG-C"),
-       quantity(row.temperature.value + 273.15, "K")},
-      false
-  });
-  block.rows.push_back({
-      {"Density", quantity(row.density.value, "kg/m3"), quantity(row.density.value, "kg/m3")},
-      false
-  });
-  block.rows.push_back({
-      {"Viscosity",
-       quantity(row.viscosity.value / row.viscosityUnit->toBase, row.viscosityUnit->name),
-       quantity(row.viscosity.value / 1000, "Pa.s")},
-      false
-  });
+  block.rows.push_back(cells({"Temperature", quantity(row.temperature.value, "DEG-C"),
+                              quantity(row.temperature.value + 273.15, "K")}));
+  block.rows.push_back(cells(
+      {"Density", quantity(row.density.value, "kg/m3"), quantity(row.density.value, "kg/m3")}));
+  block.rows.push_back(
+      cells({"Viscosity",
+             quantity(row.viscosity.value / row.viscosityUnit->toBase, row.viscosityUnit->name),
+             quantity(row.viscosity.value / 1000, "Pa.s")}));
   if (row.phase == Phase::gas) {
-    block.rows.push_back({
-        {"Isentropic exponent", quantity(row.kappa.value, ""), quantity(row.kappa.value, "")},
-        false
-    });
+    block.rows.push_back(cells(
+        {"Isentropic exponent", quantity(row.kappa.value, ""), quantity(row.kappa.value, "")}));
   }
   std::string phase = row.phase == Phase::gas ? "gas" : "liquid";
   std::string model = "as given";
   if (row.water) model = "IAPWS-IF97, region " + std::to_string(row.water->region);
-  block.rows.push_back({
-      {"Phase, properties", phase + ", " + model},
-      false
-  });
+  block.rows.push_back(cells({"Phase, properties", phase + ", " + model}));
   return block;
 }
 
 SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetValues& v) {
   const std::string hot = "at " + sheetNumber(row.temperature.value, kQuantity) + " DEG-C";
-  SheetBlock block{
-      "Element", {"",    "at 20 DEG-C", hot, ""},
-       {0.34,  0.26, 0.26, 0.14},
-       {}
-  };
-  block.rows.push_back({
-      {"Primary device", std::string(deviceName(cases::PrimaryDevice::orifice))},
-      false
-  });
-  block.rows.push_back({
-      {"Pressure taps", std::string(tapName(row.itap))},
-      false
-  });
-  block.rows.push_back({
-      {"Pipe material", materialName(row.pipeMaterial)},
-      false
-  });
-  block.rows.push_back({
-      {"Element material", materialName(row.plateMaterial)},
-      false
-  });
+  const bool orifice = row.device == cases::PrimaryDevice::orifice;
+  const bool chosenTaps = !sizing::deviceEquations(row.device).taps.empty();
+  SheetBlock block = makeBlock("Element", {"", "at 20 DEG-C", hot, ""}, {0.34, 0.26, 0.26, 0.14});
+  block.rows.push_back(cells({"Primary device", std::string(deviceName(row.device))}));
+  block.rows.push_back(
+      cells({"Pressure taps", chosenTaps ? std::string(tapName(row.itap)) : std::string("—")}));
+  block.rows.push_back(cells({"Pipe material", materialName(row.pipeMaterial)}));
+  block.rows.push_back(
+      cells({orifice ? "Plate material" : "Element material", materialName(row.plateMaterial)}));
   const auto mm = [](const std::optional<double>& x) {
     return x ? sheetNumber(*x, kMillimetres) + " mm" : std::string("—");
   };
-  block.rows.push_back({
-      {"Pipe inner diameter D", mm(row.pipeId.value), mm(outcome.figure(Result::pipeDt))},
-      false
-  });
-  SheetRow bore{
-      {"Bore d", mm(v.boreD20), mm(outcome.figure(Result::boreDt))},
-      false
-  };
+  block.rows.push_back(
+      cells({"Pipe inner diameter D", mm(row.pipeId.value), mm(outcome.figure(Result::pipeDt))}));
+  SheetRow bore = cells(
+      {std::string(dimensionName(row.device)), mm(v.boreD20), mm(outcome.figure(Result::boreDt))});
   if (row.solve == Solve::bore) {
     bore.solved = true;
     bore.cells.emplace_back(kSolvedMark);
   }
   block.rows.push_back(bore);
   if (const auto& beta = outcome.figure(Result::beta)) {
-    block.rows.push_back({
-        {"Diameter ratio beta", "", sheetNumber(*beta, kRatio)},
-        false
-    });
+    block.rows.push_back(cells({"Diameter ratio beta", "", sheetNumber(*beta, kRatio)}));
   }
   const auto& xu = outcome.figure(Result::xu);
   const auto& xd = outcome.figure(Result::xd);
-  block.rows.push_back({
-      {"Tap distances upstream / downstream",
-       xu && xd ? mm(xu) + " / " + mm(xd) : std::string("—")},
-      false
-  });
+  block.rows.push_back(cells({"Tap distances upstream / downstream",
+                              xu && xd ? mm(xu) + " / " + mm(xd) : std::string("—")}));
   return block;
 }
 
 SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetValues& v) {
-  SheetBlock block{
-      "Results", {    },
-       {0.5,   0.34, 0.16},
-       {    }
+  SheetBlock block = makeBlock("Results", {}, {0.5, 0.34, 0.16});
+  const auto figure = [&](const char* label, Result r, SheetNumber format) {
+    if (const auto& x = outcome.figure(r)) {
+      block.rows.push_back(row2(label, sheetNumber(*x, format)));
+    }
   };
-  const auto ratio = [&](std::string label, Result r) {
-    if (const auto& x = outcome.figure(r))
-      block.rows.push_back(row2(label, sheetNumber(*x, kRatio)));
-  };
+  const auto ratio = [&](const char* label, Result r) { figure(label, r, kRatio); };
   ratio("Discharge coefficient C", Result::c);
   ratio("Velocity of approach factor E", Result::e);
   ratio("Expansibility factor epsilon", Result::epsilon);
   ratio("Flow coefficient alpha = C E", Result::alpha);
-  const auto whole = [&](std::string label, Result r) {
-    if (const auto& x = outcome.figure(r))
-      block.rows.push_back(row2(label, sheetNumber(*x, kWhole)));
-  };
+  const auto whole = [&](const char* label, Result r) { figure(label, r, kWhole); };
   whole("Reynolds number at maximum flow", Result::reMax);
   whole("Reynolds number at average flow", Result::reAvg);
   const std::string dpUnit(row.dpUnit->name);
@@ -325,7 +326,7 @@ SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetVal
   if (const auto& loss = outcome.figure(Result::pressureLoss)) {
     block.rows.push_back(row2("Pressure loss at maximum flow", quantity(*loss, dpUnit)));
   }
-  const auto percent = [&](std::string label, Result r) {
+  const auto percent = [&](const char* label, Result r) {
     if (const auto& x = outcome.figure(r)) block.rows.push_back(row2(label, quantity(*x, "%")));
   };
   percent("Uncertainty of C", Result::uC);
@@ -336,11 +337,9 @@ SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetVal
 // One limit: the quantity, its bound, the row's value and whether it holds.
 SheetRow limitRow(std::string quantityName, std::string bound, const std::optional<double>& value,
                   SheetNumber format, bool holds) {
-  return {
-      {std::move(quantityName), std::move(bound),
-       value ? sheetNumber(*value, format) : std::string("—"), holds ? "holds" : "outside"},
-      false
-  };
+  return cells({std::move(quantityName), std::move(bound),
+                value ? sheetNumber(*value, format) : std::string("—"),
+                holds ? "holds" : "outside"});
 }
 
 std::string range(double low, double high, std::string_view unit) {
@@ -351,13 +350,85 @@ std::string atLeast(double low, std::string_view unit) {
   return withUnit("at least " + sheetNumber(low, kQuantity), unit);
 }
 
+Finding findingOf(sizing::LimitFigure figure) {
+  switch (figure) {
+    case sizing::LimitFigure::bore:
+      return Finding::bore;
+    case sizing::LimitFigure::pipe:
+      return Finding::pipe;
+    case sizing::LimitFigure::beta:
+      return Finding::beta;
+    case sizing::LimitFigure::heightRatio:
+      return Finding::heightRatio;
+    case sizing::LimitFigure::reynolds:
+      return Finding::reynolds;
+    case sizing::LimitFigure::pressureRatio:
+      break;
+  }
+  return Finding::pressureRatio;
+}
+
+// A device's bound at β: "from ... to", "at least" or "up to", an open side left out.
+std::string deviceBound(const sizing::DeviceLimit& limit, double beta, std::string_view unit) {
+  const double low = limit.lower * std::pow(beta, limit.lowerBetaPower);
+  const double high = limit.upper * std::pow(beta, limit.upperBetaPower);
+  if (std::isfinite(low) && std::isfinite(high)) return range(low, high, unit);
+  if (std::isfinite(low)) return atLeast(low, unit);
+  return withUnit("up to " + sheetNumber(high, kQuantity), unit);
+}
+
+// The limits of a device other than the orifice: its table's, those that apply at its β.
+void deviceLimits(const RowCase& row, const RowOutcome& outcome, double pressureRatio,
+                  SheetBlock& block) {
+  const std::optional<double> beta = outcome.figure(Result::beta);
+  const double b = beta.value_or(0.0);
+  const std::optional<double> dt = outcome.figure(Result::boreDt);
+  const std::optional<double> pipe = outcome.figure(Result::pipeDt);
+  for (const sizing::DeviceLimit& limit : sizing::deviceEquations(row.device).limits) {
+    if (b < limit.betaFrom || b >= limit.betaBelow) continue;
+    const bool holds = !hasWarning(outcome, findingOf(limit.figure));
+    switch (limit.figure) {
+      case sizing::LimitFigure::bore:
+        block.rows.push_back(limitRow("d at working temperature", deviceBound(limit, b, "mm"), dt,
+                                      kMillimetres, holds));
+        break;
+      case sizing::LimitFigure::pipe:
+        block.rows.push_back(limitRow("Pipe D at working temperature", deviceBound(limit, b, "mm"),
+                                      pipe, kMillimetres, holds));
+        break;
+      case sizing::LimitFigure::beta:
+        block.rows.push_back(limitRow("beta", deviceBound(limit, b, ""), beta, kRatio, holds));
+        break;
+      case sizing::LimitFigure::heightRatio:
+        block.rows.push_back(limitRow(
+            "h/D", deviceBound(limit, b, ""),
+            dt && pipe ? std::optional<double>(*dt / *pipe) : std::nullopt, kRatio, holds));
+        break;
+      case sizing::LimitFigure::reynolds:
+        block.rows.push_back(limitRow("Reynolds number, maximum flow", deviceBound(limit, b, ""),
+                                      outcome.figure(Result::reMax), kWhole, holds));
+        break;
+      case sizing::LimitFigure::pressureRatio:
+        if (row.phase == Phase::gas) {
+          block.rows.push_back(limitRow("Pressure ratio p2/p1", deviceBound(limit, b, ""),
+                                        pressureRatio, kRatio, holds));
+        }
+        break;
+    }
+  }
+}
+
 SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
-  SheetBlock block{
-      "Limits of use", {"",     "bound", "row", ""},
-       {0.34, 0.34, 0.18, 0.14},
-       { }
-  };
+  SheetBlock block = makeBlock("Limits of use", {"", "bound", "row", ""}, {0.34, 0.34, 0.18, 0.14});
   const auto holds = [&](Finding f) { return !hasWarning(outcome, f); };
+  const double dpPa = outcome.solved && row.solve == Solve::dp
+                          ? *outcome.solved * row.dpUnit->toBase * sizing::kPascalPerMmH2O
+                          : row.dp.value * sizing::kPascalPerMmH2O;
+  const double pressureRatio = 1 - dpPa / absolutePressurePa(row);
+  if (row.device != cases::PrimaryDevice::orifice) {
+    deviceLimits(row, outcome, pressureRatio, block);
+    return block;
+  }
   const std::optional<double> dt = outcome.figure(Result::boreDt);
   const std::optional<double> pipeDt = outcome.figure(Result::pipeDt);
   const std::optional<double> beta = outcome.figure(Result::beta);
@@ -426,26 +497,21 @@ SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
     }
   }
   if (row.phase == Phase::gas) {
-    const double dpPa = outcome.solved && row.solve == Solve::dp
-                            ? *outcome.solved * row.dpUnit->toBase * sizing::kPascalPerMmH2O
-                            : row.dp.value * sizing::kPascalPerMmH2O;
-    const double ratio = 1 - dpPa / absolutePressurePa(row);
     block.rows.push_back(limitRow("Pressure ratio p2/p1", atLeast(checks::kMinPressureRatio, ""),
-                                  ratio, kRatio, holds(Finding::pressureRatio)));
+                                  pressureRatio, kRatio, holds(Finding::pressureRatio)));
   }
   return block;
 }
 
 SheetBlock messages(const RowOutcome& outcome) {
-  SheetBlock block{"Warnings and notes", {}, {1.0}, {}};
+  SheetBlock block = makeBlock("Warnings and notes", {}, {1.0});
   std::string_view list = outcome.messages;
   while (!list.empty()) {
     const std::size_t end = std::min(list.find("; "), list.size());
-    block.rows.push_back({{std::string(list.substr(0, end))}, false});
+    block.rows.push_back(cells({std::string(list.substr(0, end))}));
     list.remove_prefix(std::min(end + 2, list.size()));
   }
-  if (block.rows.empty())
-    block.rows.push_back({{"none: the case keeps within every limit"}, false});
+  if (block.rows.empty()) block.rows.push_back(cells({"none: the case keeps within every limit"}));
   return block;
 }
 
@@ -485,10 +551,12 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome) {
 
   print::Datasheet sheet;
   sheet.title = "Flow element data sheet  " + std::string(row.tag);
-  sheet.subtitle = std::string(deviceName(cases::PrimaryDevice::orifice)) + ", " +
-                   std::string(tapName(row.itap)) + " - " +
-                   std::string(standardName(row.standard)) + " - solved for " +
-                   std::string(solvedName(row.solve));
+  sheet.subtitle = std::string(deviceName(row.device));
+  if (!sizing::deviceEquations(row.device).taps.empty()) {
+    sheet.subtitle += ", " + std::string(tapName(row.itap));
+  }
+  sheet.subtitle += " - " + std::string(rowStandardName(row)) + " - solved for " +
+                    std::string(solvedName(row.solve));
   sheet.creator = "orifice " + std::string(cli::kVersion);
   sheet.left = {identification(row, outcome), processConditions(row, v), element(row, outcome, v)};
   sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};

@@ -191,8 +191,9 @@ void showCells(Painter& painter, const std::vector<std::string>& cells,
   const std::vector<double> widths = spanned(columns, cells.size());
   double left = x;
   for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
-    if (!cells[i].empty())
+    if (!cells[i].empty()) {
       painter.show(cells[i], left + kPad, y + kPad, widths[i] - 2 * kPad, style);
+    }
     if (i > 0) {
       painter.ink(kInk);
       line(painter.cairo(), left, y, left, y + height, 0.25);
@@ -236,8 +237,9 @@ double drawBlock(Painter& painter, const SheetBlock& block, double x, double y, 
     rules.push_back(y);
   }
   painter.ink(kInk);
-  for (std::size_t i = 1; i + 1 < rules.size(); ++i)
+  for (std::size_t i = 1; i + 1 < rules.size(); ++i) {
     line(cairo, x, rules[i], x + width, rules[i], 0.25);
+  }
   cairo_set_line_width(cairo, 0.8);
   cairo_rectangle(cairo, x, top, width, y - top);
   cairo_stroke(cairo);
@@ -328,14 +330,19 @@ void drawChart(Painter& painter, const SheetChart& chart, double x, double y, do
 
   // Grid and ticks.
   const TextStyle tickStyle{kHeadingPt, false, false, kGreyInk};
-  for (double v = 0; v <= plot.xs.end + plot.xs.step / 2; v += plot.xs.step) {
+  const auto steps = [](const ChartScale& scale) {
+    return static_cast<int>(std::lround(scale.end / scale.step));
+  };
+  for (int tick = 0; tick <= steps(plot.xs); ++tick) {
+    const double v = tick * plot.xs.step;
     painter.ink(kGridInk);
     line(cairo, plot.x(v), plot.top, plot.x(v), plot.bottom, 0.3);
     TextStyle centred = tickStyle;
     centred.align = Align::centre;
     painter.show(tickText(v, plot.xs.decimals), plot.x(v) - 30, plot.bottom + 2, 60, centred);
   }
-  for (double v = 0; v <= plot.ys.end + plot.ys.step / 2; v += plot.ys.step) {
+  for (int tick = 0; tick <= steps(plot.ys); ++tick) {
+    const double v = tick * plot.ys.step;
     painter.ink(kGridInk);
     line(cairo, plot.left, plot.y(v), plot.right, plot.y(v), 0.3);
     TextStyle right = tickStyle;
@@ -447,8 +454,9 @@ PdfResult writeDatasheetPdf(const Datasheet& sheet) {
                          bottom);
     }
     y = std::max(leftY, rightY);
-    for (const SheetBlock& block : sheet.wide)
+    for (const SheetBlock& block : sheet.wide) {
       y = drawBlock(painter, block, kMargin, y, width, bottom);
+    }
     const double chartHeight = std::min(kMaxChartHeight, bottom - y);
     if (!sheet.chart.points.empty() && chartHeight >= kMinChartHeight) {
       drawChart(painter, sheet.chart, kMargin, y + 4, width, chartHeight - 4);
