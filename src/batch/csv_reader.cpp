@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace batch {
 namespace {
@@ -23,8 +24,11 @@ bool allCellsEmpty(const CsvRecord& record) {
 CsvReader::CsvReader(ByteSource& source, ReaderOptions options)
     : source_(source),
       options_(options),
-      // The cap's last byte may be followed by CR LF; a byte beyond those is over the cap.
-      limit_(std::max<std::size_t>(options.maxRecordBytes, 1) + 1) {}
+      // The cap's last byte may be followed by CR LF; a byte beyond those is over the cap. A cap
+      // beyond any memory is no cap, and must not wrap around.
+      limit_(std::clamp<std::size_t>(options.maxRecordBytes, 1,
+                                     std::numeric_limits<std::size_t>::max() / 4) +
+             1) {}
 
 bool CsvReader::refill(std::size_t at) {
   while (begin_ + at >= end_) {
