@@ -13,7 +13,7 @@ namespace {
 const std::string kCaseA =
     "2\nFT-101\nJ-2026-001\nWATER\n3\n1\n120\n80\n990\n80\n5\n0.8\n1\n150\n6\n2500\n\n1\n\n3\n";
 
-void wholeCase(benchmark::State& state, textio::TerminalEncoding encoding) {
+void wholeCase(benchmark::State& state, encoding::TerminalEncoding encoding) {
   for (auto _ : state) {
     textio::BufferDevices devices(kCaseA);
     textio::IoUnits io(devices.devices(), encoding);
@@ -23,10 +23,10 @@ void wholeCase(benchmark::State& state, textio::TerminalEncoding encoding) {
 }
 
 void wholeCaseCp932(benchmark::State& state) {
-  wholeCase(state, textio::TerminalEncoding::cp932);
+  wholeCase(state, encoding::TerminalEncoding::cp932);
 }
 void wholeCaseUtf8(benchmark::State& state) {
-  wholeCase(state, textio::TerminalEncoding::utf8);
+  wholeCase(state, encoding::TerminalEncoding::utf8);
 }
 
 BENCHMARK(wholeCaseCp932);

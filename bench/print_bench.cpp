@@ -23,7 +23,7 @@ const std::string kPrintedCaseA =
 
 std::string reportJob() {
   textio::BufferDevices devices(kPrintedCaseA);
-  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::cp932);
+  textio::IoUnits io(devices.devices(), encoding::TerminalEncoding::cp932);
   dialogue::runProgram(io);
   return devices.printJobs().at(0);
 }

@@ -59,7 +59,7 @@ bool operator==(const Run& a, const Run& b) {
          a.printJobs == b.printJobs && a.commands == b.commands;
 }
 
-Run run(const std::string& input, textio::TerminalEncoding encoding) {
+Run run(const std::string& input, encoding::TerminalEncoding encoding) {
   textio::BufferDevices buffers(input);
   const textio::Devices devices = buffers.devices();
   CountingKeyboard keyboard(devices.keyboard);
@@ -150,12 +150,12 @@ std::string_view lastLineRead(std::string_view input, std::size_t consumed) {
   return line;
 }
 
-void checkRun(const Run& run, std::string_view input, textio::TerminalEncoding encoding) {
+void checkRun(const Run& run, std::string_view input, encoding::TerminalEncoding encoding) {
   require(run.status == 0 || run.status == 1, "runProgram returned a status other than 0 or 1");
-  if (encoding == textio::TerminalEncoding::utf8) {
+  if (encoding == encoding::TerminalEncoding::utf8) {
     require(fuzz::isUtf8(run.screen), "UTF-8 console: the screen shows bytes that are not UTF-8");
   }
-  std::optional<textio::TerminalCodec> codec;
+  std::optional<encoding::TerminalCodec> codec;
   if (!run.commands.empty()) codec.emplace(encoding);
   for (const std::string& command : run.commands) {
     std::string cp932;
@@ -196,7 +196,7 @@ void checkRun(const Run& run, std::string_view input, textio::TerminalEncoding e
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const auto encoding =
-      (data[0] & 1) != 0 ? textio::TerminalEncoding::cp932 : textio::TerminalEncoding::utf8;
+      (data[0] & 1) != 0 ? encoding::TerminalEncoding::cp932 : encoding::TerminalEncoding::utf8;
   const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
   const Run first = run(input, encoding);
   checkRun(first, input, encoding);

@@ -1,5 +1,5 @@
 // Fuzz target: the console encoding both ways on any bytes, for both terminal encodings.
-#include "textio/terminal_codec.hpp"
+#include "encoding/terminal_codec.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,11 +12,11 @@
 
 namespace {
 
+using encoding::TerminalCodec;
+using encoding::TerminalEncoding;
 using fuzz::isUtf8;
 using fuzz::require;
 using fuzz::utf8Character;
-using textio::TerminalCodec;
-using textio::TerminalEncoding;
 
 bool isLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);

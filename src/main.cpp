@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
 
   // Only the character set: a locale's number conventions must never change the figures.
   std::setlocale(LC_CTYPE, "");
-  const textio::TerminalEncoding encoding =
-      textio::terminalEncodingFromCodeset(nl_langinfo(CODESET));
+  const encoding::TerminalEncoding encoding =
+      encoding::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
   textio::FdLineSource keyboard(keyboardFd);
   textio::LpSpooler lp;

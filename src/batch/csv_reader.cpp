@@ -5,8 +5,16 @@
 #include <cstring>
 #include <limits>
 
+#include "encoding/cp932_decoding.hpp"
+#include "encoding/utf8.hpp"
+
 namespace batch {
 namespace {
+
+using encoding::appendRepairedUtf8;
+using encoding::hasNonAscii;
+using encoding::isValidUtf8;
+using encoding::onlyHalfWidthKatakana;
 
 // The first buffer; it doubles whenever a record fills half of it.
 constexpr std::size_t kFirstBuffer = 1 << 16;
@@ -281,7 +289,7 @@ void CsvReader::decodeCells(CsvRecord& record, TextEncoding as) {
         appendRepairedUtf8(cell, decoded_);
         bad = std::min(bad, k);
       }
-    } else if (!decoder_.appendUtf8(cell, decoded_)) {
+    } else if (!encoding::appendUtf8OfCp932(cell, decoded_)) {
       bad = std::min(bad, k);
     }
     decodedSpans_.emplace_back(start, decoded_.size() - start);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "batch/byte_source.hpp"
-#include "batch/text_encoding.hpp"
 
 namespace batch {
 
@@ -122,7 +121,6 @@ class CsvReader {
   std::string decoded_;
   std::vector<std::pair<std::size_t, std::size_t>> decodedSpans_;  // offset, length
   std::string faultText_;
-  Cp932Decoder decoder_;
 };
 
 }  // namespace batch

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <utility>
 
+#include "encoding/terminal_codec.hpp"
 #include "print/job_pdf.hpp"
 #include "report/case_record.hpp"
 #include "report/printed_report.hpp"
-#include "textio/terminal_codec.hpp"
 #include "textio/text20.hpp"
 
 namespace batch {
@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kTagBytes = 64;
 
 textio::Text20 text20(std::string_view utf8) {
-  textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
+  encoding::TerminalCodec codec(encoding::TerminalEncoding::utf8);
   std::string cp932;
   codec.fromTerminal(utf8, cp932);
   return textio::toText20(cp932);

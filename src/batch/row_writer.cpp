@@ -11,7 +11,7 @@
 
 #include "batch/number_text.hpp"
 #include "batch/water_model.hpp"
-#include "textio/terminal_codec.hpp"
+#include "encoding/terminal_codec.hpp"
 
 namespace batch {
 namespace {
@@ -92,7 +92,7 @@ class CsvWriter : public RowWriter {
       : encoding_(encoding),
         separator_(separator),
         lineEnd_(encoding == OutputEncoding::utf8 ? "\n" : "\r\n"),
-        codec_(textio::TerminalEncoding::utf8) {}
+        codec_(encoding::TerminalEncoding::utf8) {}
 
   void writeHeader(const ColumnMap& map, std::string& out) override {
     if (encoding_ == OutputEncoding::utf8Bom) out.append(kBom);
@@ -179,7 +179,7 @@ class CsvWriter : public RowWriter {
   char separator_;
   std::string_view lineEnd_;
   std::string line_;
-  textio::TerminalCodec codec_;
+  encoding::TerminalCodec codec_;
 };
 
 // nlohmann-json writes a double as its own shortest form; a float's shortest form goes through

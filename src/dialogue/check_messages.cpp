@@ -2,13 +2,13 @@
 
 #include <cassert>
 
-#include "textio/cp932_literal.hpp"
+#include "encoding/cp932_literal.hpp"
 
 namespace dialogue {
 
 namespace {
 
-using textio::cp932;
+using encoding::cp932;
 
 constexpr std::string_view kBoreMessage = cp932<u8"      絞り径(dt)が適用範囲を満足しません">;
 constexpr std::string_view kPipeMessage = cp932<u8"      管内径(Dt)が適用範囲を満足しません">;

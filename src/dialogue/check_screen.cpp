@@ -4,10 +4,10 @@
 
 #include "checks/applicability.hpp"
 #include "dialogue/check_messages.hpp"
+#include "encoding/cp932_literal.hpp"
 #include "report/report.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
-#include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
 namespace dialogue {
@@ -19,7 +19,7 @@ using textio::OutputUnit;
 constexpr std::string_view kCheckBoxLines[] = {
     "*****************************",
     "*                           *",
-    textio::cp932<u8"*     適用範囲のチェック    *">,
+    encoding::cp932<u8"*     適用範囲のチェック    *">,
     "*                           *",
     "*****************************",
 };

@@ -6,16 +6,16 @@
 #include "dialogue/ask.hpp"
 #include "dialogue/material_list.hpp"
 #include "dialogue/prompt_format.hpp"
+#include "encoding/cp932_literal.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
-#include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
 namespace dialogue {
 
 namespace {
 
-using textio::cp932;
+using encoding::cp932;
 using textio::OutputUnit;
 
 // clang-format off

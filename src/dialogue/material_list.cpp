@@ -3,15 +3,15 @@
 #include <iterator>
 #include <string_view>
 
+#include "encoding/cp932_literal.hpp"
 #include "textio/box_format.hpp"
-#include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
 namespace dialogue {
 
 namespace {
 
-using textio::cp932;
+using encoding::cp932;
 
 constexpr std::string_view kBoxLines[] = {
     "********************************************",

@@ -7,18 +7,18 @@
 #include "dialogue/condition_entry.hpp"
 #include "dialogue/data_change.hpp"
 #include "dialogue/prompt_format.hpp"
+#include "encoding/cp932_literal.hpp"
 #include "report/report.hpp"
 #include "sizing/size_orifice.hpp"
 #include "textio/box_format.hpp"
 #include "textio/console.hpp"
-#include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
 namespace dialogue {
 
 namespace {
 
-using textio::cp932;
+using encoding::cp932;
 using textio::EditItem;
 using textio::IoUnits;
 using textio::lit;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "encoding/cp932_lead_byte.hpp"
+
 namespace print {
 
 namespace {
@@ -98,7 +100,7 @@ std::vector<Page> layOutJob(std::string_view job, PageGrid grid) {
         break;
       default:
         if (byte < 0x20 || byte == 0x7F) break;  // no cell for other control bytes
-        if (isCp932LeadByte(byte) && i + 1 < job.size()) {
+        if (encoding::isCp932LeadByte(byte) && i + 1 < job.size()) {
           head.character(job.substr(i, 2), 2);
           ++i;
         } else {

@@ -38,9 +38,4 @@ struct Page {
 /// that end a job ("\r\n\f\b \r") leave no empty sheet behind them.
 std::vector<Page> layOutJob(std::string_view job, PageGrid grid);
 
-/// isCp932LeadByte: whether `byte` starts a double-byte CP932 character (81–9F, E0–FC).
-constexpr bool isCp932LeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 }  // namespace print

@@ -14,8 +14,9 @@
 #include <string>
 
 #include "cli/version.hpp"
+#include "encoding/cp932_lead_byte.hpp"
+#include "encoding/terminal_codec.hpp"
 #include "print/report_font.hpp"
-#include "textio/terminal_codec.hpp"
 
 namespace print {
 
@@ -69,7 +70,7 @@ std::string_view trimBlanks(std::string_view text) {
 // Each blank-separated word stands at its own cell, so that the grid holds whatever width the
 // font gives a blank, and text extraction sees the gaps as blanks.
 void showRun(cairo_t* cairo, PangoLayout* layout, const PlacedRun& run,
-             const PageGeometry& geometry, textio::TerminalCodec& codec, std::string& utf8) {
+             const PageGeometry& geometry, encoding::TerminalCodec& codec, std::string& utf8) {
   const std::string_view text = run.cp932;
   int column = run.column;
   std::size_t i = 0;
@@ -82,7 +83,8 @@ void showRun(cairo_t* cairo, PangoLayout* layout, const PlacedRun& run,
     const std::size_t start = i;
     int cells = 0;
     while (i < text.size() && text[i] != ' ') {
-      const bool wide = isCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+      const bool wide =
+          encoding::isCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
       i += wide ? 2 : 1;
       cells += wide ? 2 : 1;
     }
@@ -98,7 +100,7 @@ void showRun(cairo_t* cairo, PangoLayout* layout, const PlacedRun& run,
 }  // namespace
 
 PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_view titleUtf8,
-                   textio::TerminalCodec& codec) {
+                   encoding::TerminalCodec& codec) {
   if (auto missing = findReportFont()) return {{}, std::move(missing)};
   const PageGeometry geometry = pageGeometryFor(paper);
   PdfResult result;
@@ -160,7 +162,7 @@ PdfResult writeJobsPdf(std::span<const std::string_view> cp932Jobs, std::string_
     pages.insert(pages.end(), std::make_move_iterator(jobPages.begin()),
                  std::make_move_iterator(jobPages.end()));
   }
-  textio::TerminalCodec codec(textio::TerminalEncoding::utf8);
+  encoding::TerminalCodec codec(encoding::TerminalEncoding::utf8);
   std::string title;
   const std::string utf8Title(codec.toTerminal(trimBlanks(cp932Title), title));
   return writePdf(pages, paper, utf8Title, codec);

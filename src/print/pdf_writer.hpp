@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/terminal_codec.hpp"
 #include "print/job_pdf.hpp"
 #include "print/page_geometry.hpp"
 #include "print/page_layout.hpp"
-#include "textio/terminal_codec.hpp"
 
 namespace print {
 
@@ -20,7 +20,7 @@ namespace print {
 /// creator is "orifice" and its version. Fails (no bytes) when the font is missing or cairo
 /// reports an error. The layout must have been made with the same geometry's grid.
 PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_view titleUtf8,
-                   textio::TerminalCodec& codec);
+                   encoding::TerminalCodec& codec);
 
 /// writeJobsPdf: what renderJobPdf (job_pdf.hpp) answers, made in this process: the engine's
 /// side of it. Fails as writePdf does.

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string_view>
 
+#include "encoding/cp932_literal.hpp"
 #include "materials/catalogue.hpp"
 #include "report/tap_names.hpp"
-#include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
 namespace report {
 
 namespace {
 
-using textio::cp932;
+using encoding::cp932;
 
 constexpr std::string_view kPipeMaterialLabel = cp932<u8"配 管 の 材 質：">;
 constexpr std::string_view kOrificeMaterialLabel = cp932<u8"オリフィス材質：">;

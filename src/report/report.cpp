@@ -2,17 +2,17 @@
 
 #include <string_view>
 
+#include "encoding/cp932_literal.hpp"
 #include "report/name_lines.hpp"
 #include "textio/box_format.hpp"
-#include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
 namespace report {
 
 namespace {
 
+using encoding::cp932;
 using textio::column;
-using textio::cp932;
 using textio::EditItem;
 using textio::lit;
 using textio::real;

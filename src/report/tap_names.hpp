@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "encoding/cp932_literal.hpp"
 #include "sizing/tap_type.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace report {
 
@@ -35,9 +35,9 @@ static_assert(tapNamesInOrder(), "kTapNames holds one row per TapType, in the or
 
 /// kTapNamesCp932: kTapNames' names in CP932, converted while compiling, row for row.
 inline constexpr auto kTapNamesCp932 = [] {
-  std::array<textio::Cp932Text<24>, kTapNames.size()> names{};
+  std::array<encoding::Cp932Text<24>, kTapNames.size()> names{};
   for (std::size_t i = 0; i < kTapNames.size(); ++i) {
-    names[i] = textio::toCp932<24>(kTapNames[i].utf8);
+    names[i] = encoding::toCp932<24>(kTapNames[i].utf8);
   }
   return names;
 }();

@@ -16,7 +16,7 @@ struct EditItem {
   std::string_view bytes{};   // literal only, CP932
 };
 
-/// lit: appends the CP932 bytes as they stand (use `cp932<u8"...">` for non-ASCII texts).
+/// lit: appends the CP932 bytes as they stand (use `encoding::cp932<u8"...">` for non-ASCII texts).
 constexpr EditItem lit(std::string_view bytes) {
   return {EditItem::Kind::literal, 0, 0, bytes};
 }

@@ -6,7 +6,7 @@
 
 namespace textio {
 
-IoUnits::IoUnits(const Devices& devices, TerminalEncoding encoding)
+IoUnits::IoUnits(const Devices& devices, encoding::TerminalEncoding encoding)
     : devices_(devices), codec_(encoding) {
   screenBuffer_.reserve(8192);
   encoded_.reserve(8192);
@@ -71,7 +71,7 @@ std::optional<KeyboardLine> IoUnits::nextKeyboardLine() {
   // Windows editors start a UTF-8 file with a byte-order mark; it is no part of the first
   // answer. On a CP932 console the same bytes are characters.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (line && !inputStarted_ && codec_.encoding() == TerminalEncoding::utf8 &&
+  if (line && !inputStarted_ && codec_.encoding() == encoding::TerminalEncoding::utf8 &&
       std::string_view(line->head).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     line->head.erase(0, kByteOrderMark.size());
     line->length -= kByteOrderMark.size();

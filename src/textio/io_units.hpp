@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/terminal_codec.hpp"
 #include "textio/carriage_control.hpp"
 #include "textio/devices.hpp"
 #include "textio/error_number.hpp"
 #include "textio/record_sink.hpp"
-#include "textio/terminal_codec.hpp"
 
 namespace textio {
 
@@ -29,7 +29,7 @@ struct ProgramEnd {
 /// follow the prompt.
 class IoUnits {
  public:
-  IoUnits(const Devices& devices, TerminalEncoding encoding);
+  IoUnits(const Devices& devices, encoding::TerminalEncoding encoding);
   IoUnits(const IoUnits&) = delete;
   IoUnits& operator=(const IoUnits&) = delete;
 
@@ -130,7 +130,7 @@ class IoUnits {
   std::optional<KeyboardLine> nextKeyboardLine();
 
   Devices devices_;
-  TerminalCodec codec_;
+  encoding::TerminalCodec codec_;
   LineState console_;
   LineState printer_;
   bool printerOpen_ = false;

@@ -53,7 +53,7 @@ textio::PrintJob dialogueJob(const CaseTexts& c) {
   std::string input;
   for (const std::string& answer : answers) input += answer + "\n";
   textio::BufferDevices devices(input);
-  textio::IoUnits io(devices.devices(), textio::TerminalEncoding::utf8);
+  textio::IoUnits io(devices.devices(), encoding::TerminalEncoding::utf8);
   dialogue::runProgram(io);
   if (devices.printJobs().empty()) return {};
   return {devices.printJobs().front(), devices.printTitles().front()};

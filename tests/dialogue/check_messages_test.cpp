@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "textio/cp932_literal.hpp"
+#include "encoding/cp932_literal.hpp"
 
 namespace {
 
 using checks::Finding;
+using encoding::cp932;
 using sizing::TapType;
-using textio::cp932;
 
 TEST(CheckMessagesTest, EachCheckWritesItsOwnTexts) {
   const std::string_view bore = cp932<u8"      絞り径(dt)が適用範囲を満足しません">;

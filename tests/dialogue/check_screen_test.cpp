@@ -7,18 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/cp932_literal.hpp"
 #include "support/record_stream.hpp"
 #include "support/session.hpp"
 #include "textio/console.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace {
 
+using encoding::cp932;
 using report::CaseRecord;
 using sizing::TapType;
 using test_support::Line;
 using test_support::RecordStream;
-using textio::cp932;
 
 const std::string_view kBore = cp932<u8"      絞り径(dt)が適用範囲を満足しません">;
 const std::string_view kPipe = cp932<u8"      管内径(Dt)が適用範囲を満足しません">;

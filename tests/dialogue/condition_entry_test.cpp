@@ -7,18 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/cp932_literal.hpp"
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
 #include "support/session.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace {
 
+using encoding::cp932;
 using report::CaseRecord;
 using sizing::FlowUnit;
 using sizing::TapType;
 using test_support::RecordStream;
-using textio::cp932;
 
 const std::string_view kInputError = cp932<u8"入力エラーです">;
 

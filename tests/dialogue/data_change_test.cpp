@@ -7,18 +7,18 @@
 #include <tuple>
 #include <vector>
 
+#include "encoding/cp932_literal.hpp"
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
 #include "support/session.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace {
 
+using encoding::cp932;
 using materials::MaterialCode;
 using report::CaseRecord;
 using sizing::FlowUnit;
 using test_support::RecordStream;
-using textio::cp932;
 
 // clang-format off
 const std::string_view kMenuBox[] = {

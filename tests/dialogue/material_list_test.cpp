@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/cp932_literal.hpp"
 #include "materials/catalogue.hpp"
 #include "support/material_box.hpp"
 #include "support/record_stream.hpp"
 #include "support/session.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace {
 
-using textio::cp932;
+using encoding::cp932;
 using textio::OutputUnit;
 
 // Screen: runs `write` on fresh console units and returns what reached the screen.

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/cp932_literal.hpp"
 #include "support/session.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace print {
 namespace {
 
-using textio::cp932;
+using encoding::cp932;
 
 // Where a run of a job's pages stands: job and page from 0, line and column from 0.
 struct Placed {

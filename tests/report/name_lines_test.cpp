@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/cp932_literal.hpp"
 #include "support/record_stream.hpp"
 #include "support/session.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace {
 
+using encoding::cp932;
 using materials::MaterialCode;
 using test_support::Line;
-using textio::cp932;
 using textio::OutputUnit;
 
 // Screen: runs `write` on fresh console units and returns what reached the screen.

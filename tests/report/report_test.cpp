@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/cp932_literal.hpp"
 #include "report/printed_report.hpp"
 #include "support/record_stream.hpp"
 #include "support/session.hpp"
 #include "textio/console.hpp"
-#include "textio/cp932_literal.hpp"
 
 namespace {
 
+using encoding::cp932;
 using report::CaseRecord;
 using sizing::FlowUnit;
 using sizing::TapType;
 using test_support::Line;
-using textio::cp932;
 using textio::OutputUnit;
 
 textio::Text20 text20(std::string_view text) {

@@ -14,7 +14,7 @@ namespace test_support {
 /// unless told otherwise).
 struct Session {
   explicit Session(std::string input = "",
-                   textio::TerminalEncoding encoding = textio::TerminalEncoding::cp932)
+                   encoding::TerminalEncoding encoding = encoding::TerminalEncoding::cp932)
       : devices(std::move(input)), io(devices.devices(), encoding) {}
 
   /// screen: flushes the console and returns everything that reached the screen.

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "encoding/cp932_literal.hpp"
 #include "support/session.hpp"
-#include "textio/cp932_literal.hpp"
 #include "textio/record_writer.hpp"
 
 namespace textio {
 namespace {
+
+using encoding::cp932;
+using encoding::TerminalEncoding;
 
 constexpr EditItem kPrompt[] = {lit(" "), lit("Q: "), lineHold};
 

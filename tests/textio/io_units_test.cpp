@@ -14,6 +14,8 @@
 namespace textio {
 namespace {
 
+using encoding::TerminalEncoding;
+
 class IoUnitsTest : public ::testing::Test {
  protected:
   test_support::Session session;

@@ -1,58 +1,16 @@
-#include "textio/terminal_codec.hpp"
+#include "encoding/terminal_codec.hpp"
 
 #include <cctype>
 #include <cstring>
 #include <optional>
 
-#include "textio/cp932_unicode.hpp"
+#include "encoding/cp932_lead_byte.hpp"
+#include "encoding/cp932_unicode.hpp"
+#include "encoding/utf8.hpp"
 
-namespace textio {
+namespace encoding {
 
 namespace {
-
-bool isLeadByte(unsigned char b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
-// Length of the well-formed UTF-8 sequence at the start of `bytes`, 0 if there is none; so that
-// a character CP932 lacks becomes one "?" while each stray byte becomes a "?" of its own.
-std::size_t utf8SequenceLength(std::string_view bytes) {
-  const auto b0 = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    if (b0 == 0xE0) low = 0xA0;
-    if (b0 == 0xED) high = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    if (b0 == 0xF0) low = 0x90;
-    if (b0 == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (bytes.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return 0;
-  }
-  return length;
-}
-
-// The code point of the well-formed UTF-8 sequence at the start of `bytes`.
-char32_t codePointOfUtf8(std::string_view bytes) {
-  const auto b0 = static_cast<unsigned char>(bytes[0]);
-  if (b0 < 0x80) return b0;
-  const std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
-  char32_t codePoint = b0 & (0x7FU >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    codePoint = (codePoint << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3FU);
-  }
-  return codePoint;
-}
 
 // End of the run of ASCII bytes that starts at `from`. Most of a screen, and of an answer, is
 // ASCII: it is copied whole, tested eight bytes at a time.
@@ -95,7 +53,7 @@ std::string_view TerminalCodec::toTerminal(std::string_view cp932, std::string& 
       i = run;
       continue;
     }
-    const bool lead = isLeadByte(b);
+    const bool lead = isCp932LeadByte(b);
     std::uint32_t utf8 = 0;
     if (!lead) {
       utf8 = utf8OfCp932(b);
@@ -130,6 +88,7 @@ void TerminalCodec::fromTerminal(std::string_view terminal, std::string& out) co
     out.append(terminal.data() + i, run - i);
     i = run;
     if (i == size) break;
+    // A character CP932 lacks becomes one "?", each stray byte a "?" of its own.
     const std::size_t length = utf8SequenceLength(terminal.substr(i));
     if (length == 0) {
       out.push_back('?');
@@ -149,4 +108,4 @@ void TerminalCodec::fromTerminal(std::string_view terminal, std::string& out) co
   }
 }
 
-}  // namespace textio
+}  // namespace encoding

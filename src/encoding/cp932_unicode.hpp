@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace textio {
+namespace encoding {
 
 namespace detail {
 
@@ -59,4 +59,4 @@ struct Cp932Bytes {
 /// committed table: no iconv call.
 std::optional<Cp932Bytes> cp932OfUnicode(char32_t codePoint);
 
-}  // namespace textio
+}  // namespace encoding

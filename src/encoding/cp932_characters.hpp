@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace textio {
+namespace encoding {
 
 /// Cp932Mapping: one character of the program's own texts, its code point and its CP932 code
 /// (one byte below 0x100, else lead byte * 256 + trail byte), as glibc's CP932 table has it.
@@ -195,4 +195,4 @@ inline constexpr std::array kCp932Characters = std::to_array<Cp932Mapping>({
 });
 // clang-format on
 
-}  // namespace textio
+}  // namespace encoding

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "textio/cp932_characters.hpp"
+#include "encoding/cp932_characters.hpp"
 
-namespace textio {
+namespace encoding {
 
 namespace detail {
 
@@ -104,4 +104,4 @@ constexpr Cp932Text<Capacity> toCp932(std::string_view utf8) {
 template <detail::Utf8Literal L>
 inline constexpr std::string_view cp932{detail::cp932Bytes<L>.data(), detail::cp932Bytes<L>.size()};
 
-}  // namespace textio
+}  // namespace encoding

@@ -1,4 +1,4 @@
-#include "textio/terminal_codec.hpp"
+#include "encoding/terminal_codec.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/cp932_characters.hpp"
 #include "support/iconv_codec.hpp"
-#include "textio/cp932_characters.hpp"
 
-namespace textio {
+namespace encoding {
 namespace {
 
 std::string toTerminal(TerminalCodec& codec, std::string_view cp932) {
@@ -194,4 +194,4 @@ TEST(TerminalCodec, Cp932TerminalPassesBytesUnchanged) {
 }
 
 }  // namespace
-}  // namespace textio
+}  // namespace encoding

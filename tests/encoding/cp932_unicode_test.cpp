@@ -1,4 +1,4 @@
-#include "textio/cp932_unicode.hpp"
+#include "encoding/cp932_unicode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "support/iconv_codec.hpp"
 
-namespace textio {
+namespace encoding {
 namespace {
 
 std::string utf8Of(char32_t c) {
@@ -108,4 +108,4 @@ TEST(Cp932Unicode, DirectionsAreNotInversesOfEachOther) {
 }
 
 }  // namespace
-}  // namespace textio
+}  // namespace encoding

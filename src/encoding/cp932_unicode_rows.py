@@ -2,11 +2,11 @@
 """Writes cp932_unicode_rows.inc: glibc's CP932 conversion both ways, one row per character.
 
 The program converts console text with these committed rows and never calls iconv for it; the
-test tests/textio/cp932_unicode_test.cpp checks every row, and every code and code point
+test tests/encoding/cp932_unicode_test.cpp checks every row, and every code and code point
 missing from the rows, against the C library's iconv. Run this script again only to regenerate
 the rows (/usr/bin/python3, glibc):
 
-    src/textio/cp932_unicode_rows.py > src/textio/cp932_unicode_rows.inc
+    src/encoding/cp932_unicode_rows.py > src/encoding/cp932_unicode_rows.inc
 
 Each direction is asked of iconv on its own: several CP932 codes give one character (ED40 and
 FA5C both give U+7E8A, and iconv writes FA5C back), and iconv writes some characters that no

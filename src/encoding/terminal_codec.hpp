@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace textio {
+namespace encoding {
 
 /// TerminalEncoding: what the console speaks. CP932 bytes pass through unchanged; UTF-8 is
 /// converted with glibc's CP932 table both ways (committed: cp932_unicode.hpp).
@@ -36,4 +36,4 @@ class TerminalCodec {
   TerminalEncoding encoding_;
 };
 
-}  // namespace textio
+}  // namespace encoding
