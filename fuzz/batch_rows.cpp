@@ -26,8 +26,8 @@
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
 #include "batch/row_writer.hpp"
-#include "batch/text_encoding.hpp"
 #include "require.hpp"
+#include "utf8.hpp"
 
 namespace {
 
@@ -62,7 +62,7 @@ void checkRecord(const batch::CsvRecord& record, std::size_t cap) {
   std::size_t bytes = 0;
   bool anyByte = false;
   for (const std::string_view cell : record.cells) {
-    require(batch::isValidUtf8(cell), "every cell is valid UTF-8");
+    require(fuzz::isUtf8(cell), "every cell is valid UTF-8");
     bytes += cell.size();
     anyByte = anyByte || !cell.empty();
   }

@@ -78,7 +78,7 @@ TEST(Cp932Decoding, RandomTextsDecodeAsTheCLibraryDecodesThem) {
   std::uniform_int_distribution<std::size_t> anyByte(0, 255);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
-    const std::size_t length = round % 9;
+    const auto length = static_cast<std::size_t>(round % 9);
     for (std::size_t i = 0; i < length; ++i) {
       text.push_back(round % 4 == 0 ? static_cast<char>(anyByte(random)) : kBytes[pick(random)]);
     }

@@ -44,8 +44,11 @@ TEST(Utf8, SequenceLengthAndValidityFollowRfc3629AtEveryEdge) {
   for (const Sequence& c : kSequences) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
     EXPECT_EQ(utf8SequenceLength(c.bytes), c.length);
-    if (c.length == c.bytes.size()) EXPECT_TRUE(isValidUtf8(c.bytes));
-    if (c.length == 0 && !c.bytes.empty()) EXPECT_FALSE(isValidUtf8(c.bytes));
+    if (c.length == c.bytes.size()) {
+      EXPECT_TRUE(isValidUtf8(c.bytes));
+    } else if (c.length == 0) {
+      EXPECT_FALSE(isValidUtf8(c.bytes));
+    }
   }
   EXPECT_TRUE(isValidUtf8("plain ASCII \xE6\xB5\x81\xE9\x87\x8F"));
   EXPECT_FALSE(isValidUtf8("\xE6\xB5\x81\xE9\x87"));  // the last character cut
