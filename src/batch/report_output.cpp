@@ -82,8 +82,10 @@ const ReportFormat kPdfReport{".pdf", [](const textio::PrintJob& job) {
 
 textio::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome) {
   report::CaseRecord kase;
-  kase.inputs = outcome.inputs;
-  kase.results = outcome.results;
+  if (outcome.stored) {
+    kase.inputs = outcome.stored->inputs;
+    kase.results = outcome.stored->results;
+  }
   kase.tagNo = text20(row.tag);
   kase.jobNo = text20(row.job);
   kase.fluidName = text20(row.fluid);

@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "batch/quantity_units.hpp"
+#include "cases/case_result.hpp"
 #include "cases/vocabulary.hpp"
 #include "materials/material_code.hpp"
-#include "sizing/sizing_inputs.hpp"
-#include "sizing/sizing_results.hpp"
 #include "sizing/tap_type.hpp"
 
 namespace batch {
@@ -121,10 +120,9 @@ struct RowOutcome {
   std::array<std::optional<double>, static_cast<std::size_t>(Result::count)> figures{};
   bool singlePrecision = false;
   std::optional<double> solved;  // the solved cell, in the row's unit
-  // The case in single precision as the dialogue holds it, for the report: for bore rows the
-  // inputs and results of sizing, for rated rows the rated figures rounded.
-  sizing::SizingInputs inputs;
-  sizing::SizingResults results;
+  // The case as the dialogue's report shows it, as the engine stored it (1991 liquid orifice
+  // rows; empty for the others).
+  std::optional<cases::StoredCase> stored;
   // noReport: empty when the row has the dialogue's report, else why it has none (a gas row:
   // the report is for liquids; a 2003 row: it holds the 1991 equations).
   std::string_view noReport;

@@ -203,44 +203,6 @@ std::string failureText(const cases::CaseFailure& failure) {
   return "no solution: the vena contracta flow coefficient has no root for the flow";
 }
 
-// The report of a rated row: the case as the dialogue would hold it, in single precision.
-void setRatedReport(const RowCase& row, const cases::Case& kase, const cases::CaseFigures& f,
-                    RowOutcome& outcome) {
-  const auto single = [](const std::optional<double>& x) {
-    return x ? sizing::roundToFloat(*x) : 0.0f;
-  };
-  sizing::SizingInputs& in = outcome.inputs;
-  in = cases::singlePrecisionInputs(kase);
-  const float flow = sizing::roundToFloat(
-      row.solve == Solve::flow ? *outcome.solved * row.flowUnit->toBase : row.flowMax.value);
-  if (row.flowUnit->mass) {
-    in.wmax = flow;
-    if (!row.flowAvg.given) in.wav = flow;
-  } else {
-    in.qmax = flow;
-    if (!row.flowAvg.given) in.qav = flow;
-  }
-  if (row.solve == Solve::dp) in.dp = single(f.dpMmH2O);
-  sizing::SizingResults& s = outcome.results;
-  s.pipeDt = single(f.pipeDtMm);
-  s.ab2 = sizing::roundToFloat(f.alpha.value_or(0.0) * f.m.value_or(0.0));
-  s.redMax = single(f.reynoldsMax);
-  s.redAv = single(f.reynoldsAverage);
-  s.beta = single(f.beta);
-  s.m = single(f.m);
-  s.c = single(f.c);
-  s.e = single(f.e);
-  s.alpha = single(f.alpha);
-  s.boreDt = single(f.boreDtMm);
-  s.bore20 = row.bore.single;
-  s.xu = single(f.upstreamTapMm);
-  s.xd = single(f.downstreamTapMm);
-  s.pl = single(f.pressureLossMmH2O);
-  s.e1 = single(f.pipeAreaExpansion);
-  s.e2 = single(f.plateAreaExpansion);
-  s.qcal = single(f.calculatedFlow);
-}
-
 }  // namespace
 
 cases::Case caseOf(const RowCase& row) {
@@ -320,12 +282,7 @@ RowOutcome solveRow(const RowCase& row, std::size_t line) {
     case Standard::iso1991:
       break;
   }
-  if (solved.stored) {
-    outcome.inputs = cases::singlePrecisionInputs(kase);
-    outcome.results = *solved.stored;
-  } else {
-    setRatedReport(row, kase, f, outcome);
-  }
+  outcome.stored = solved.stored;
   return outcome;
 }
 

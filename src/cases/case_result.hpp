@@ -6,6 +6,7 @@
 
 #include "cases/vocabulary.hpp"
 #include "checks/finding.hpp"
+#include "sizing/sizing_inputs.hpp"
 #include "sizing/sizing_results.hpp"
 
 namespace cases {
@@ -143,6 +144,15 @@ struct CaseFailure {
   double value = 0;
 };
 
+/// StoredCase: a 1991 liquid orifice case in single precision, as the dialogue stores it for
+/// its report: a sized case's inputs and results exactly as its sizing stores them; a rated
+/// case's inputs with the solved flow or ΔP in place, and its figures rounded to single
+/// precision.
+struct StoredCase {
+  sizing::SizingInputs inputs;
+  sizing::SizingResults results;
+};
+
 /// CaseResult: what solving a case gives. With a failure, every figure is empty and there are
 /// no findings.
 struct CaseResult {
@@ -152,8 +162,8 @@ struct CaseResult {
   bool singlePrecision = false;
   checks::Findings findings;
   std::optional<CaseFailure> failure;
-  // 1991 liquid bores: the sizing's results as the dialogue stores them, for its report.
-  std::optional<sizing::SizingResults> stored;
+  // 1991 liquid orifice cases: the case as the dialogue's report shows it (see StoredCase).
+  std::optional<StoredCase> stored;
 };
 
 /// failedCase: a result without figures that fails for `reason`, named by `input`.

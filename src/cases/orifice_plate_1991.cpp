@@ -20,6 +20,46 @@ namespace {
 using sizing::roundToFloat;
 using sizing::TapType;
 
+// The stored form of a rated liquid case: its inputs with the solved flow or ΔP in place (an
+// average flow not given is the rated flow), and its figures rounded to single precision.
+StoredCase storedRating(const Case& kase, const CaseFigures& f) {
+  const auto single = [](const std::optional<double>& x) { return x ? roundToFloat(*x) : 0.0f; };
+  StoredCase stored{singlePrecisionInputs(kase), {}};
+  sizing::SizingInputs& in = stored.inputs;
+  const float flow =
+      kase.solve == Solve::flow ? single(f.flowMax) : roundToFloat(kase.flowMax.value);
+  switch (kase.flowUnit) {
+    case sizing::FlowUnit::mass:
+      in.wmax = flow;
+      if (!kase.flowAvg) in.wav = flow;
+      break;
+    case sizing::FlowUnit::volume:
+      in.qmax = flow;
+      if (!kase.flowAvg) in.qav = flow;
+      break;
+  }
+  if (kase.solve == Solve::dp) in.dp = single(f.dpMmH2O);
+  sizing::SizingResults& s = stored.results;
+  s.pipeDt = single(f.pipeDtMm);
+  s.ab2 = roundToFloat(f.alpha.value_or(0.0) * f.m.value_or(0.0));
+  s.redMax = single(f.reynoldsMax);
+  s.redAv = single(f.reynoldsAverage);
+  s.beta = single(f.beta);
+  s.m = single(f.m);
+  s.c = single(f.c);
+  s.e = single(f.e);
+  s.alpha = single(f.alpha);
+  s.boreDt = single(f.boreDtMm);
+  s.bore20 = kase.boreD20Mm.single;
+  s.xu = single(f.upstreamTapMm);
+  s.xd = single(f.downstreamTapMm);
+  s.pl = single(f.pressureLossMmH2O);
+  s.e1 = single(f.pipeAreaExpansion);
+  s.e2 = single(f.plateAreaExpansion);
+  s.qcal = single(f.calculatedFlow);
+  return stored;
+}
+
 // The tap positions of a rated or gas case, from the pipe as entered (as sizing measures them).
 void setTapPositions(const Case& kase, double beta, CaseFigures& f) {
   if (!sizing::tapFacts(kase.taps).hasTapPositions) return;
@@ -39,7 +79,7 @@ CaseResult sizeLiquidBore(const Case& kase) {
   }
   CaseResult result;
   result.singlePrecision = true;
-  result.stored = s;
+  result.stored = StoredCase{inputs, s};
   CaseFigures& f = result.figures;
   f.pipeDtMm = s.pipeDt;
   f.boreDtMm = s.boreDt;
@@ -112,6 +152,7 @@ CaseResult rateLiquid(const Case& kase) {
   single.beta = roundToFloat(k.beta);
   single.redAv = roundToFloat(reAvg);
   result.findings = checks::applicability(singlePrecisionInputs(kase), single);
+  result.stored = storedRating(kase, f);
   return result;
 }
 
