@@ -14,9 +14,6 @@
 #include "encoding/terminal_codec.hpp"
 
 namespace batch {
-namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::string_view cellAt(const CsvRecord& record, int position) {
   if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) return {};
@@ -35,9 +32,6 @@ std::string_view statusName(Status status) {
   return "error";
 }
 
-// The cell that the row applied, for the columns whose cell may be empty or spelled otherwise:
-// `solve`, `standard`, `phase` and the unit columns; nothing for the other columns or a row that
-// did not parse.
 std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row) {
   if (row.row == nullptr) return std::nullopt;
   switch (static_cast<InputIndex>(k)) {
@@ -85,6 +79,10 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
   }
   return std::nullopt;
 }
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 class CsvWriter : public RowWriter {
  public:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,8 @@
 
 namespace batch {
 
-/// OutputFormat: CSV, or JSON Lines (one object per row).
-enum class OutputFormat : std::uint8_t { csv, json };
+/// OutputFormat: CSV, JSON Lines (one object per row), or an Excel workbook (workbook_writer.hpp).
+enum class OutputFormat : std::uint8_t { csv, json, xlsx };
 
 /// OutputEncoding: how CSV is written. `utf8`: UTF-8, LF. `utf8Bom` and `cp932`: UTF-8 with a
 /// byte-order mark, or CP932 (a character CP932 lacks becomes "?"), each with CR LF: the two
@@ -39,9 +40,24 @@ class RowWriter {
   virtual ~RowWriter() = default;
   virtual void writeHeader(const ColumnMap& map, std::string& out) = 0;
   virtual void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) = 0;
+  /// finish: completes an output that is not a stream of bytes (a workbook) after the last row;
+  /// why it could not be written, or nullopt.
+  [[nodiscard]] virtual std::optional<std::string> finish() { return std::nullopt; }
 };
 
-/// makeRowWriter: the writer of `format`; `separator` is the CSV separator (the index's own).
+/// cellAt: the cell at `position` of `record`; empty for a position it lacks (or -1).
+std::string_view cellAt(const CsvRecord& record, int position);
+
+/// statusName: "ok", "warning" or "error".
+std::string_view statusName(Status status);
+
+/// appliedCell: the cell that the row applied for input column `k`, for the columns whose cell
+/// may be empty or spelled otherwise: `solve`, `standard`, `phase`, `fluid_model` and the unit
+/// columns; nullopt for the other columns or a row that did not parse.
+std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row);
+
+/// makeRowWriter: the CSV or JSON writer of `format`; `separator` is the CSV separator (the index's
+/// own).
 std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, OutputEncoding encoding,
                                          char separator);
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -169,6 +170,10 @@ int Run::run() {
   const HeaderMapping header = mapHeader(record, options_.solve, options_.keepColumns);
   if (!header.error.empty()) return say(inputName_, header.error, 2);
   const ColumnMap& map = header.map;
+  const bool workbook = options_.format == OutputFormat::xlsx;
+  if (workbook) {
+    if (auto fault = workbookColumnsFault(map)) return say(inputName_, *fault, 2);
+  }
 
   // A file-level failure writes nothing: an existing report folder is opened and the output
   // checked and opened (not yet emptied) before a missing folder is created; the output is
@@ -227,8 +232,11 @@ int Run::run() {
   }
   if (outputFile_) output_ = outputFile_.get();
 
+  // A workbook is written whole to its file by the writer's finish().
   const std::unique_ptr<RowWriter> writer =
-      makeRowWriter(options_.format, options_.encoding, reader.separator());
+      workbook ? makeWorkbookWriter({options_.output, workbookCreationTime(std::time(nullptr)),
+                                     options_.sheetRows})
+               : makeRowWriter(options_.format, options_.encoding, reader.separator());
   if (const std::string notice = replacedColumnsNotice(map); !notice.empty()) {
     say(inputName_, notice, 0);
   }
@@ -266,6 +274,7 @@ int Run::run() {
     if (!flush(false)) return 1;
   }
   if (progress_) progress_->clear();
+  if (auto failure = writer->finish()) return say(outputName_, *failure, 1);
   if (!flush(true)) return 1;
   if (reader.readError() != 0) {
     return say(inputName_, std::string("cannot read: ") + std::strerror(reader.readError()), 1);

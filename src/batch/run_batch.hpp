@@ -6,6 +6,7 @@
 #include "batch/csv_reader.hpp"
 #include "batch/row.hpp"
 #include "batch/row_writer.hpp"
+#include "batch/workbook_writer.hpp"
 #include "textio/devices.hpp"
 
 namespace batch {
@@ -25,6 +26,7 @@ struct BatchOptions {
   std::vector<std::string> keepColumns;  // --keep-column: carried through however they resemble
   InputEncoding inputEncoding = InputEncoding::guess;   // --input-encoding
   std::size_t maxRecordBytes = kDefaultMaxRecordBytes;  // --max-record-bytes
+  std::size_t sheetRows = kSheetRows;  // rows of a workbook's results sheet (tests set fewer)
 };
 
 /// BatchDevices: standard input, output and error and the spooler (the real ones, or buffers).

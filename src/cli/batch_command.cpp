@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch/column_descriptions.hpp"
 #include "batch/columns.hpp"
 
 namespace cli {
@@ -70,9 +71,10 @@ int runBatchCommand(std::span<const std::string_view> arguments,
                  "write the output to FILE (default: standard output)")
       ->option_text("FILE");
   std::string format = "csv";
-  app.add_option("--format", format, "csv, or json for JSON Lines (default: csv)")
-      ->check(CLI::IsMember({"csv", "json"}))
-      ->option_text("csv|json");
+  app.add_option("--format", format,
+                 "csv, json (JSON Lines) or xlsx (a workbook; needs -o) (default: csv)")
+      ->check(CLI::IsMember({"csv", "json", "xlsx"}))
+      ->option_text("csv|json|xlsx");
   std::string solve = "bore";
   app.add_option("--solve", solve, "what rows without a solve cell solve for (default: bore)")
       ->check(CLI::IsMember(choiceNames(batch::kSolveChoices)))
@@ -113,6 +115,8 @@ int runBatchCommand(std::span<const std::string_view> arguments,
                  "the cap on one record of the index, in bytes (default: 1048576)")
       ->check(CLI::Range(std::size_t{1}, std::numeric_limits<std::size_t>::max()))
       ->option_text("N");
+  bool columns = false;
+  app.add_flag("--columns", columns, "print the table of the output columns and exit");
 
   // CLI11 takes its arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -127,7 +131,15 @@ int runBatchCommand(std::span<const std::string_view> arguments,
     writeAll(devices.errors, "orifice: batch: " + lowerFirst(e.what()) + "\n" + std::string(kHint));
     return 2;
   }
-  options.format = format == "json" ? batch::OutputFormat::json : batch::OutputFormat::csv;
+  if (columns) {
+    const int error = writeAll(devices.standardOutput, batch::columnTable());
+    if (error == 0) return 0;
+    writeAll(devices.errors, "orifice: write error: " + std::string(std::strerror(error)) + "\n");
+    return 1;
+  }
+  options.format = format == "json"   ? batch::OutputFormat::json
+                   : format == "xlsx" ? batch::OutputFormat::xlsx
+                                      : batch::OutputFormat::csv;
   // CLI11 has checked both names against the tables.
   options.solve = static_cast<batch::Solve>(batch::findChoice(batch::kSolveChoices, solve));
   options.standard =
@@ -153,6 +165,12 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   }
   if (options.input.empty()) options.input = "-";
   if (options.output.empty()) options.output = "-";
+  if (options.format == batch::OutputFormat::xlsx && options.output == "-") {
+    writeAll(devices.errors,
+             "orifice: batch: --format xlsx: a workbook is written to a file: give -o FILE.xlsx\n" +
+                 std::string(kHint));
+    return 2;
+  }
   return batch::runBatch(options, devices);
 }
 

@@ -1,0 +1,169 @@
+#include "batch/column_descriptions.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace batch {
+namespace {
+
+using enum ColumnRole;
+constexpr InputIndex kFixed = InputIndex::count;
+
+// clang-format off
+constexpr std::array kDescriptions{
+    ColumnDescription{"tag",                  input,  "",         kFixed,                         kGeneral,      "identification (TAG), carried as given"},
+    ColumnDescription{"job",                  input,  "",         kFixed,                         kGeneral,      "identification (job), carried as given"},
+    ColumnDescription{"fluid",                input,  "",         kFixed,                         kGeneral,      "identification (fluid or service), carried as given"},
+    ColumnDescription{"solve",                both,   "",         kFixed,                         kGeneral,      "what the row solves for: bore, flow or dp (empty: --solve)"},
+    ColumnDescription{"taps",                 input,  "",         kFixed,                         kGeneral,      "pressure taps: corner, d-and-d/2, flange, vena-contracta or 1 to 4"},
+    ColumnDescription{"flow_max",             both,   "m3/h",     InputIndex::flowUnit,           kUnitDecimals, "maximum flow (solved by flow rows)"},
+    ColumnDescription{"flow_avg",             input,  "m3/h",     InputIndex::flowUnit,           kUnitDecimals, "average flow (empty: the maximum flow)"},
+    ColumnDescription{"flow_unit",            both,   "",         kFixed,                         kGeneral,      "unit of the flows, as applied (empty: m3/h)"},
+    ColumnDescription{"density",              input,  "kg/m3",    kFixed,                         3,             "density at flowing conditions"},
+    ColumnDescription{"temperature",          input,  "DEG-C",    kFixed,                         2,             "temperature of the fluid"},
+    ColumnDescription{"pressure",             input,  "kgf/cm2G", InputIndex::pressureUnit,       kUnitDecimals, "upstream pressure (a gas row's p1)"},
+    ColumnDescription{"pressure_unit",        both,   "",         kFixed,                         kGeneral,      "unit of the pressures, as applied (empty: kgf/cm2G)"},
+    ColumnDescription{"viscosity",            input,  "cP",       InputIndex::viscosityUnit,      kUnitDecimals, "dynamic viscosity"},
+    ColumnDescription{"viscosity_unit",       both,   "",         kFixed,                         kGeneral,      "unit of the viscosities, as applied (empty: cP)"},
+    ColumnDescription{"pipe_material",        input,  "",         kFixed,                         kGeneral,      "pipe material: catalogue code 1 to 9 or designation"},
+    ColumnDescription{"plate_material",       input,  "",         kFixed,                         kGeneral,      "plate material: catalogue code 1 to 9 or designation"},
+    ColumnDescription{"pipe_id",              input,  "mm",       kFixed,                         3,             "pipe inner diameter at 20 DEG-C"},
+    ColumnDescription{"dp",                   both,   "mmH2O",    InputIndex::dpUnit,             kUnitDecimals, "differential pressure at maximum flow (solved by dp rows)"},
+    ColumnDescription{"dp_unit",              both,   "",         kFixed,                         kGeneral,      "unit of the differential pressures, as applied (empty: mmH2O)"},
+    ColumnDescription{"bore",                 both,   "mm",       kFixed,                         3,             "bore at 20 DEG-C (solved by bore rows)"},
+    ColumnDescription{"standard",             both,   "",         kFixed,                         kGeneral,      "ISO 5167 equations, 1991 or 2003, as applied (empty: --standard)"},
+    ColumnDescription{"phase",                both,   "",         kFixed,                         kGeneral,      "liquid or gas, as applied (empty: liquid)"},
+    ColumnDescription{"kappa",                input,  "",         kFixed,                         4,             "isentropic exponent of a gas"},
+    ColumnDescription{"density_normal",       input,  "kg/Nm3",   kFixed,                         4,             "density at 0 DEG-C and 101.325 kPa, for a flow in Nm3/h"},
+    ColumnDescription{"fluid_model",          both,   "",         kFixed,                         kGeneral,      "given, or iapws-if97 (water and steam), as applied (empty: given)"},
+    ColumnDescription{"vapour_pressure",      input,  "kPaA",     InputIndex::vapourPressureUnit, kUnitDecimals, "vapour pressure of a liquid, for the cavitation and flashing checks"},
+    ColumnDescription{"vapour_pressure_unit", both,   "",         kFixed,                         kGeneral,      "unit of the vapour pressure, as applied (empty: kPaA)"},
+    ColumnDescription{"status",               result, "",         kFixed,                         kGeneral,      "ok, warning or error"},
+    ColumnDescription{"warnings",             result, "",         kFixed,                         kGeneral,      "codes of the warnings, ';'-separated"},
+    ColumnDescription{"messages",             result, "",         kFixed,                         kGeneral,      "the warnings in words, or the error"},
+    ColumnDescription{"pipe_dt",              result, "mm",       kFixed,                         3,             "pipe inner diameter at working temperature"},
+    ColumnDescription{"bore_dt",              result, "mm",       kFixed,                         3,             "bore at working temperature"},
+    ColumnDescription{"beta",                 result, "",         kFixed,                         5,             "diameter ratio d/D at working temperature"},
+    ColumnDescription{"m",                    result, "",         kFixed,                         5,             "area ratio, beta squared"},
+    ColumnDescription{"c",                    result, "",         kFixed,                         5,             "discharge coefficient C"},
+    ColumnDescription{"e",                    result, "",         kFixed,                         5,             "velocity of approach factor 1/sqrt(1 - beta^4)"},
+    ColumnDescription{"alpha",                result, "",         kFixed,                         5,             "flow coefficient, C times e"},
+    ColumnDescription{"re_max",               result, "",         kFixed,                         0,             "pipe Reynolds number at maximum flow"},
+    ColumnDescription{"re_avg",               result, "",         kFixed,                         0,             "pipe Reynolds number at average flow"},
+    ColumnDescription{"xu",                   result, "mm",       kFixed,                         3,             "upstream tap distance (D and D/2, vena contracta taps)"},
+    ColumnDescription{"xd",                   result, "mm",       kFixed,                         3,             "downstream tap distance (D and D/2, vena contracta taps)"},
+    ColumnDescription{"pressure_loss",        result, "mmH2O",    InputIndex::dpUnit,             kUnitDecimals, "pressure loss at maximum flow"},
+    ColumnDescription{"e1",                   result, "",         kFixed,                         6,             "area expansion factor of the pipe at working temperature"},
+    ColumnDescription{"e2",                   result, "",         kFixed,                         6,             "area expansion factor of the plate at working temperature"},
+    ColumnDescription{"qcal",                 result, "m3/h",     InputIndex::flowUnit,           kUnitDecimals, "flow calculated back through the bore at dp"},
+    ColumnDescription{"epsilon",              result, "",         kFixed,                         5,             "expansibility factor (1 for a liquid)"},
+    ColumnDescription{"u_c",                  result, "%",        kFixed,                         2,             "relative uncertainty of C (2003 rows)"},
+    ColumnDescription{"u_epsilon",            result, "%",        kFixed,                         2,             "relative uncertainty of epsilon (2003 rows)"},
+    ColumnDescription{"density_used",         result, "kg/m3",    kFixed,                         3,             "density the row was computed with, given or computed"},
+    ColumnDescription{"viscosity_used",       result, "cP",       InputIndex::viscosityUnit,      kUnitDecimals, "viscosity the row was computed with, given or computed"},
+    ColumnDescription{"kappa_used",           result, "",         kFixed,                         4,             "isentropic exponent the row was computed with (gas rows)"},
+    ColumnDescription{"if97_region",          result, "",         kFixed,                         0,             "IAPWS-IF97 region of the state (iapws-if97 rows)"},
+    ColumnDescription{"p_sat",                result, "kgf/cm2G", InputIndex::pressureUnit,       kUnitDecimals, "saturation pressure at the temperature (iapws-if97 rows)"},
+};
+
+// The places shown of a number in each unit of the unit tables, about the same resolution in
+// every unit of a quantity.
+struct UnitPlaces {
+  std::string_view unit;
+  int decimals;
+};
+
+constexpr std::array<UnitPlaces, 26> kUnitPlaces{{
+    {"m3/h",     3}, {"l/min",   2}, {"m3/s",    6}, {"t/h",     3}, {"kg/h",    1},
+    {"kg/s",     4}, {"Nm3/h",   1},
+    {"kgf/cm2G", 4}, {"kPaG",    1}, {"MPaG",    4}, {"barG",    3}, {"kPaA",    1},
+    {"MPaA",     4}, {"barA",    3}, {"PaA",     0}, {"kgf/cm2A", 4},
+    {"cP",       4}, {"mPa.s",   4}, {"Pa.s",    7},
+    {"mmH2O",    1}, {"Pa",      0}, {"kPa",     3}, {"mbar",    2}, {"bar",     5},
+    {"kgf/cm2",  5}, {"inH2O",   2},
+}};
+// clang-format on
+
+}  // namespace
+
+const ColumnDescription kCarriedColumn{
+    "", input, "", kFixed, kGeneral, "a column of the index, carried through as given"};
+
+std::span<const ColumnDescription> columnDescriptions() {
+  return kDescriptions;
+}
+
+const ColumnDescription* describeColumn(std::string_view name) {
+  const auto* found = std::find_if(kDescriptions.begin(), kDescriptions.end(),
+                                   [&](const ColumnDescription& c) { return c.name == name; });
+  return found == kDescriptions.end() ? nullptr : &*found;
+}
+
+std::string unitText(const ColumnDescription& column) {
+  if (column.unitColumn == kFixed) return std::string(column.unit);
+  return "see " + std::string(kInputColumns[static_cast<std::size_t>(column.unitColumn)].name);
+}
+
+std::string_view roleName(ColumnRole role) {
+  switch (role) {
+    case input:
+      return "input";
+    case result:
+      return "result";
+    case both:
+      break;
+  }
+  return "both";
+}
+
+std::optional<int> unitDecimals(std::string_view unit) {
+  for (const UnitPlaces& places : kUnitPlaces) {
+    if (places.unit == unit) return places.decimals;
+  }
+  return std::nullopt;
+}
+
+std::string columnTable() {
+  struct Line {
+    std::string_view name, role;
+    std::string unit;
+    std::string_view meaning;
+  };
+  std::vector<Line> lines{
+      {"name", "role", "unit", "meaning"}
+  };
+  const auto add = [&](std::string_view name) {
+    const ColumnDescription* column = describeColumn(name);
+    if (column == nullptr) {
+      lines.push_back({name, "", "", ""});
+    } else {
+      lines.push_back({name, roleName(column->role), unitText(*column), column->meaning});
+    }
+  };
+  for (const InputColumn& column : kInputColumns) add(column.name);
+  for (std::size_t i = 0; i < kOutputOnlyColumnCount; ++i) add(outputOnlyColumn(i));
+  std::size_t nameWidth = 0;
+  std::size_t roleWidth = 0;
+  std::size_t unitWidth = 0;
+  for (const Line& line : lines) {
+    nameWidth = std::max(nameWidth, line.name.size());
+    roleWidth = std::max(roleWidth, line.role.size());
+    unitWidth = std::max(unitWidth, line.unit.size());
+  }
+  std::string text;
+  const auto pad = [&](std::string_view cell, std::size_t width) {
+    text.append(cell);
+    text.append(width - cell.size() + 2, ' ');
+  };
+  for (const Line& line : lines) {
+    pad(line.name, nameWidth);
+    pad(line.role, roleWidth);
+    pad(line.unit, unitWidth);
+    text.append(line.meaning);
+    text.push_back('\n');
+  }
+  return text;
+}
+
+}  // namespace batch
