@@ -31,7 +31,7 @@ constexpr std::array kDescriptions{
     ColumnDescription{"pipe_id",              input,  "mm",       kFixed,                         3,             "pipe inner diameter at 20 DEG-C"},
     ColumnDescription{"dp",                   both,   "mmH2O",    InputIndex::dpUnit,             kUnitDecimals, "differential pressure at maximum flow (solved by dp rows)"},
     ColumnDescription{"dp_unit",              both,   "",         kFixed,                         kGeneral,      "unit of the differential pressures, as applied (empty: mmH2O)"},
-    ColumnDescription{"bore",                 both,   "mm",       kFixed,                         3,             "bore at 20 DEG-C (solved by bore rows)"},
+    ColumnDescription{"bore",                 both,   "mm",       kFixed,                         3,             "bore (a device's throat or cone diameter) at 20 DEG-C (solved by bore rows)"},
     ColumnDescription{"standard",             both,   "",         kFixed,                         kGeneral,      "ISO 5167 equations, 1991 or 2003, as applied (empty: --standard)"},
     ColumnDescription{"phase",                both,   "",         kFixed,                         kGeneral,      "liquid or gas, as applied (empty: liquid)"},
     ColumnDescription{"kappa",                input,  "",         kFixed,                         4,             "isentropic exponent of a gas"},
@@ -39,6 +39,8 @@ constexpr std::array kDescriptions{
     ColumnDescription{"fluid_model",          both,   "",         kFixed,                         kGeneral,      "given, or iapws-if97 (water and steam), as applied (empty: given)"},
     ColumnDescription{"vapour_pressure",      input,  "kPaA",     InputIndex::vapourPressureUnit, kUnitDecimals, "vapour pressure of a liquid, for the cavitation and flashing checks"},
     ColumnDescription{"vapour_pressure_unit", both,   "",         kFixed,                         kGeneral,      "unit of the vapour pressure, as applied (empty: kPaA)"},
+    ColumnDescription{"primary_device",       both,   "",         kFixed,                         kGeneral,      "orifice (empty), a nozzle, venturi, cone, wedge or another orifice, as applied"},
+    ColumnDescription{"discharge_coefficient", input, "",         kFixed,                         5,             "a calibrated C in place of the device's own (not for orifice rows)"},
     ColumnDescription{"status",               result, "",         kFixed,                         kGeneral,      "ok, warning or error"},
     ColumnDescription{"warnings",             result, "",         kFixed,                         kGeneral,      "codes of the warnings, ';'-separated"},
     ColumnDescription{"messages",             result, "",         kFixed,                         kGeneral,      "the warnings in words, or the error"},
@@ -143,9 +145,10 @@ std::string columnTable() {
   };
   for (const InputColumn& column : kInputColumns) add(column.name);
   for (std::size_t i = 0; i < kOutputOnlyColumnCount; ++i) add(outputOnlyColumn(i));
-  std::size_t nameWidth = 0;
-  std::size_t roleWidth = 0;
-  std::size_t unitWidth = 0;
+  // Widths with room to spare, so that a column added to the tables adds its own line only.
+  std::size_t nameWidth = 24;
+  std::size_t roleWidth = 6;
+  std::size_t unitWidth = 26;
   for (const Line& line : lines) {
     nameWidth = std::max(nameWidth, line.name.size());
     roleWidth = std::max(roleWidth, line.role.size());

@@ -21,8 +21,11 @@ TEST(ColumnDescriptions, DescribeEveryOutputColumnOnce) {
   for (const ColumnDescription& column : columnDescriptions()) {
     EXPECT_TRUE(described.insert(column.name).second) << column.name << " twice";
     EXPECT_FALSE(column.meaning.empty()) << column.name;
+    EXPECT_TRUE(outputNames.contains(column.name)) << column.name << " is no column";
   }
-  EXPECT_EQ(described, outputNames);
+  for (const std::string_view name : outputNames) {
+    EXPECT_TRUE(described.contains(name)) << name << " has no description";
+  }
 }
 
 // An input quantity's unit varies exactly where the parser reads it from a unit column, and the
