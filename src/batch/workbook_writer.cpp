@@ -250,7 +250,8 @@ class WorkbookWriter : public RowWriter {
   lxw_format* numberFormat(lxw_col_t col, const ColumnMap& map, const WrittenRow& row,
                            bool solved) {
     const int decimals = std::min(decimalsOf(col, map, row), kMaxDecimals);
-    lxw_format*& format = numberFormats_[static_cast<std::size_t>(decimals + 1)][solved ? 1 : 0];
+    const std::size_t slot = decimals < 0 ? 0 : static_cast<std::size_t>(decimals) + 1;
+    lxw_format*& format = numberFormats_[slot][solved ? 1 : 0];
     if (format != nullptr) return format;
     format = workbook_add_format(workbook_);
     if (decimals >= 0) {
