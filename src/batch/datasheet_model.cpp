@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <optional>
@@ -98,6 +99,20 @@ std::string_view deviceName(cases::PrimaryDevice device) {
   return "conical entrance orifice plate";
 }
 
+std::string_view tapName(sizing::TapType taps) {
+  switch (taps) {
+    case sizing::TapType::corner:
+      return "corner taps";
+    case sizing::TapType::dAndDHalf:
+      return "D and D/2 taps";
+    case sizing::TapType::flange:
+      return "flange taps";
+    case sizing::TapType::venaContracta:
+      break;
+  }
+  return "vena contracta taps";
+}
+
 // The name of the device's one solvable dimension (the `bore` column).
 std::string_view dimensionName(cases::PrimaryDevice device) {
   switch (sizing::deviceEquations(device).geometry) {
@@ -127,24 +142,13 @@ std::string_view dimensionName(cases::PrimaryDevice device) {
   return "Segment height h";
 }
 
-std::string_view tapName(sizing::TapType taps) {
-  switch (taps) {
-    case sizing::TapType::corner:
-      return "corner taps";
-    case sizing::TapType::dAndDHalf:
-      return "D and D/2 taps";
-    case sizing::TapType::flange:
-      return "flange taps";
-    case sizing::TapType::venaContracta:
-      break;
-  }
-  return "vena contracta taps";
-}
-
-std::string_view solvedName(Solve solve) {
-  switch (solve) {
-    case Solve::bore:
-      return "the bore d at 20 DEG-C";
+std::string solvedName(const RowCase& row) {
+  switch (row.solve) {
+    case Solve::bore: {
+      std::string name(dimensionName(row.device));
+      name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+      return "the " + name + " at 20 DEG-C";
+    }
     case Solve::flow:
       return "the maximum flow at the differential pressure";
     case Solve::dp:
@@ -211,7 +215,7 @@ SheetBlock identification(const RowCase& row, const RowOutcome& outcome) {
   block.rows.push_back(row2("Date", sheetDate()));
   block.rows.push_back(row2("Program", "orifice " + std::string(cli::kVersion)));
   block.rows.push_back(row2("Standard", std::string(rowStandardName(row))));
-  block.rows.push_back(row2("Solved for", std::string(solvedName(row.solve))));
+  block.rows.push_back(row2("Solved for", solvedName(row)));
   block.rows.push_back(row2("Status", std::string(statusName(outcome.status))));
   return block;
 }
@@ -327,7 +331,9 @@ SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetVal
     block.rows.push_back(row2("Pressure loss at maximum flow", quantity(*loss, dpUnit)));
   }
   const auto percent = [&](const char* label, Result r) {
-    if (const auto& x = outcome.figure(r)) block.rows.push_back(row2(label, quantity(*x, "%")));
+    if (const auto& x = outcome.figure(r)) {
+      block.rows.push_back(row2(label, withUnit(sheetNumber(*x, kPercent), "%")));
+    }
   };
   percent("Uncertainty of C", Result::uC);
   percent("Uncertainty of epsilon", Result::uEpsilon);
@@ -555,8 +561,7 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome) {
   if (!sizing::deviceEquations(row.device).taps.empty()) {
     sheet.subtitle += ", " + std::string(tapName(row.itap));
   }
-  sheet.subtitle += " - " + std::string(rowStandardName(row)) + " - solved for " +
-                    std::string(solvedName(row.solve));
+  sheet.subtitle += " · " + std::string(rowStandardName(row)) + " · solved for " + solvedName(row);
   sheet.creator = "orifice " + std::string(cli::kVersion);
   sheet.left = {identification(row, outcome), processConditions(row, v), element(row, outcome, v)};
   sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};

@@ -21,6 +21,7 @@ inline constexpr SheetNumber kMillimetres{3, false};  // diameters, 0.001 mm
 inline constexpr SheetNumber kRatio{5, false};        // β, C, E, ε, α, p2/p1
 inline constexpr SheetNumber kWhole{0, false};        // Reynolds numbers
 inline constexpr SheetNumber kQuantity{6, true};      // flows, pressures, properties
+inline constexpr SheetNumber kPercent{3, true};       // uncertainties
 
 /// sheetNumber: `value` written as `format` says ("95.223", "0.60321", "1234567", "0.0333333").
 std::string sheetNumber(double value, SheetNumber format);

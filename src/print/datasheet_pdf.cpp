@@ -375,9 +375,8 @@ void drawChart(Painter& painter, const SheetChart& chart, double x, double y, do
     cairo_set_dash(cairo, dots.data(), 2, 0);
     line(cairo, plot.x(flow), plot.top, plot.x(flow), plot.bottom, 0.6);
     cairo_set_dash(cairo, nullptr, 0, 0);
-    TextStyle markStyle{kHeadingPt, false, true, kMarkInk};
-    markStyle.align = Align::centre;
-    painter.show(name, plot.x(flow) - 40, plot.top + 1, 80, markStyle);
+    const TextStyle markStyle{kHeadingPt, false, true, kMarkInk};
+    painter.show(name, plot.x(flow) + 2, plot.top + 1, -1, markStyle);
   }
 
   cairo_save(cairo);
@@ -434,6 +433,11 @@ PdfResult writeDatasheetPdf(const Datasheet& sheet) {
     pango_layout_context_changed(layout.get());
     const std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(
         pango_font_description_from_string(std::string(kFamilies).c_str()));
+    // Without ligatures: text extraction then gives "fl" and "fi" back, not U+FB02 and U+FB01.
+    const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> attributes(
+        pango_attr_list_new(), pango_attr_list_unref);
+    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("liga 0, clig 0"));
+    pango_layout_set_attributes(layout.get(), attributes.get());
     Painter painter(cairo.get(), layout.get(), font.get());
 
     const double width = kA4.widthPt - 2 * kMargin;

@@ -1,0 +1,164 @@
+// The data sheet's model of a solved row: its numbers as people read them, the solved value
+// marked where it stands, and the chart's points computed by the engine.
+#include "batch/datasheet_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "batch/byte_source.hpp"
+#include "batch/csv_reader.hpp"
+#include "batch/datasheet_chart.hpp"
+#include "batch/row_parser.hpp"
+#include "batch/row_solver.hpp"
+
+namespace batch {
+namespace {
+
+constexpr const char* kHeader =
+    "tag,standard,phase,solve,taps,flow_max,flow_unit,density,temperature,pressure,"
+    "pressure_unit,viscosity,viscosity_unit,kappa,pipe_material,plate_material,pipe_id,dp,"
+    "dp_unit,bore\n";
+
+// One row of an index read and solved; the record (which the row's texts point into) is kept.
+struct Sheet {
+  std::string index;
+  StringSource source{index};
+  CsvReader reader{source};
+  CsvRecord record;
+  RowCase row;
+  RowOutcome outcome;
+  print::Datasheet sheet;
+
+  explicit Sheet(const std::string& cells) : index(std::string(kHeader) + cells + "\n") {
+    EXPECT_TRUE(reader.readRecord(record));
+    const HeaderMapping header = mapHeader(record, Solve::bore);
+    EXPECT_TRUE(reader.readRecord(record));
+    const auto fault = parseRow(record, header.map, Solve::bore, row, Standard::iso1991);
+    EXPECT_FALSE(fault) << *fault;
+    outcome = solveRow(row, record.line);
+    EXPECT_NE(outcome.status, Status::error) << outcome.messages;
+    sheet = datasheetOf(row, outcome);
+  }
+};
+
+// The published water case of ISO 5167-2:2003 (D = 73.66 mm, d = 50 mm, 17 kPa), solved three
+// ways.
+constexpr const char* kWaterFlow =
+    "W,2003,liquid,flow,d-and-d/2,,kg/s,999.1,20,,,1.1,mPa.s,,SS41P,SS41P,73.66,17,kPa,50";
+constexpr const char* kWaterBore =
+    "W,2003,liquid,bore,d-and-d/2,7.9299168920313425,kg/s,999.1,20,,,1.1,mPa.s,,SS41P,SS41P,"
+    "73.66,17,kPa,";
+constexpr const char* kWaterDp =
+    "W,2003,liquid,dp,d-and-d/2,7.9299168920313425,kg/s,999.1,20,,,1.1,mPa.s,,SS41P,SS41P,73.66,"
+    ",kPa,50";
+
+TEST(DatasheetModelTest, WritesNumbersAsTheSheetRoundsThem) {
+  struct Case {
+    double value;
+    SheetNumber format;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {95.22326,          kMillimetres, "95.223"},
+      {150,               kMillimetres, "150.000"},
+      {0.678794461,       kRatio,       "0.67879"},
+      {124610.41854,      kWhole,       "124610"},
+      {7.92991689203134,  kQuantity,    "7.92992"},
+      {36000,             kQuantity,    "36000"},        // no exponent, no point
+      {4101325,           kQuantity,    "4101325"},      // more digits than six: never 4.10e+06
+      {0.0000244028,      kQuantity,    "0.0000244028"},
+      {2500.0000001,      kQuantity,    "2500"},         // trailing zeros dropped
+      {-3.5,              kQuantity,    "-3.5"},
+      {0,                 kQuantity,    "0"},
+      {0.0331936,         kPercent,     "0.0332"},
+      {std::numeric_limits<double>::quiet_NaN(), kQuantity, "—"},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(sheetNumber(c.value, c.format), c.text) << c.value;
+}
+
+// The solved value's row: in the block where the quantity stands, its value the solved one, and
+// "solved" beside it; no other row is marked.
+TEST(DatasheetModelTest, MarksTheSolvedValueOnceWhereItStands) {
+  struct Case {
+    const char* row;
+    const char* block;
+    const char* label;
+    const char* value;
+  };
+  const Case cases[] = {
+      {kWaterFlow, "Process conditions", "Maximum flow",                          "7.92992 kg/s"},
+      {kWaterBore, "Element",            "Bore d",                                "50.000 mm"   },
+      {kWaterDp,   "Results",            "Differential pressure at maximum flow", "17 kPa"      },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Sheet s(c.row);
+    int marked = 0;
+    for (const auto* blocks : {&s.sheet.left, &s.sheet.right, &s.sheet.wide}) {
+      for (const print::SheetBlock& block : *blocks) {
+        for (const print::SheetRow& row : block.rows) {
+          if (!row.solved) continue;
+          ++marked;
+          EXPECT_EQ(block.title, c.block);
+          ASSERT_GE(row.cells.size(), 3u);
+          EXPECT_EQ(row.cells[0], c.label);
+          EXPECT_EQ(row.cells[1], c.value);
+          EXPECT_EQ(row.cells.back(), kSolvedMark);
+        }
+      }
+    }
+    EXPECT_EQ(marked, 1);
+  }
+}
+
+// The curve is the engine's: it passes through the row's own ΔP at the maximum flow, and C
+// changes with the Reynolds number, so ΔP/q² is not the same at every flow; the flows below the
+// Reynolds limit of use are outside the limits, and labelled.
+TEST(DatasheetModelTest, TheChartIsTheEnginesDpAtEachFlow) {
+  const Sheet s(kWaterFlow);
+  const print::SheetChart& chart = s.sheet.chart;
+  const double flowMax = *s.outcome.solved;
+  EXPECT_EQ(chart.flowMax, flowMax);
+  EXPECT_NEAR(chart.flowEnd, 1.2 * flowMax, 1e-12);
+  EXPECT_EQ(chart.flowAxis, "Flow (kg/s)");
+  EXPECT_EQ(chart.dpAxis, "Differential pressure (kPa)");
+  ASSERT_GE(chart.points.size(), static_cast<std::size_t>(kChartSteps));
+  EXPECT_TRUE(std::is_sorted(chart.points.begin(), chart.points.end(),
+                             [](const auto& a, const auto& b) { return a.flow < b.flow; }));
+  const auto at = [&](double flow) {
+    return *std::find_if(chart.points.begin(), chart.points.end(), [&](const print::ChartPoint& p) {
+      return std::fabs(p.flow - flow) < 1e-9;
+    });
+  };
+  EXPECT_NEAR(at(flowMax).dp, 17.0, 1e-6);
+  const print::ChartPoint low = chart.points.front();
+  const double lowRatio = low.dp / (low.flow * low.flow);
+  const double maxRatio = 17.0 / (flowMax * flowMax);
+  EXPECT_GT(std::fabs(lowRatio / maxRatio - 1), 1e-3);
+  EXPECT_FALSE(low.withinLimits);  // Re ≈ 3100 at 2.5 % of the flow, below 5000
+  EXPECT_TRUE(at(flowMax).withinLimits);
+  ASSERT_FALSE(chart.notes.empty());
+  EXPECT_EQ(chart.notes.front().text, "outside the limits of use: Reynolds number");
+  for (const print::ChartPoint& p : chart.points) EXPECT_LE(p.pressureLoss, p.dp);
+}
+
+// A flow whose case the validity gate refuses has no point: a gas whose ΔP would pass its
+// upstream pressure ends its curve there, and the chart says nothing of the flows beyond.
+TEST(DatasheetModelTest, FlowsWithoutAValidSolutionHaveNoPoint) {
+  const Sheet s(
+      "A,2003,gas,dp,corner,0.15,kg/s,1.2,20,1.2,barA,0.018,cP,1.4,SS41P,SS41P,100,,kPa,30");
+  const print::SheetChart& chart = s.sheet.chart;
+  ASSERT_FALSE(chart.points.empty());
+  EXPECT_LT(chart.points.back().flow, chart.flowEnd * 0.99);
+  EXPECT_FALSE(dpAtFlow(s.row, 30, chart.flowEnd));
+  for (const print::ChartPoint& p : chart.points) EXPECT_LT(p.dp, 120.0);  // p1 = 120 kPa
+}
+
+}  // namespace
+}  // namespace batch
