@@ -348,12 +348,24 @@ SheetRow limitRow(std::string quantityName, std::string bound, const std::option
                 holds ? "holds" : "outside"});
 }
 
+// A bound as the warnings write it: from a million up, a power of ten's multiple as 1E8.
+std::string boundNumber(double value) {
+  if (value >= 1e6) {
+    const int exponent = static_cast<int>(std::floor(std::log10(value)));
+    const double mantissa = value / std::pow(10.0, exponent);
+    if (std::fabs(mantissa - std::round(mantissa)) < 1e-9) {
+      return sheetNumber(std::round(mantissa), kQuantity) + "E" + std::to_string(exponent);
+    }
+  }
+  return sheetNumber(value, kQuantity);
+}
+
 std::string range(double low, double high, std::string_view unit) {
-  return withUnit(sheetNumber(low, kQuantity) + " to " + sheetNumber(high, kQuantity), unit);
+  return withUnit(boundNumber(low) + " to " + boundNumber(high), unit);
 }
 
 std::string atLeast(double low, std::string_view unit) {
-  return withUnit("at least " + sheetNumber(low, kQuantity), unit);
+  return withUnit("at least " + boundNumber(low), unit);
 }
 
 Finding findingOf(sizing::LimitFigure figure) {
@@ -380,7 +392,7 @@ std::string deviceBound(const sizing::DeviceLimit& limit, double beta, std::stri
   const double high = limit.upper * std::pow(beta, limit.upperBetaPower);
   if (std::isfinite(low) && std::isfinite(high)) return range(low, high, unit);
   if (std::isfinite(low)) return atLeast(low, unit);
-  return withUnit("up to " + sheetNumber(high, kQuantity), unit);
+  return withUnit("up to " + boundNumber(high), unit);
 }
 
 // The limits of a device other than the orifice: its table's, those that apply at its β.

@@ -103,6 +103,7 @@ class Run {
   textio::ByteSink* output_ = nullptr;
   std::string buffer_;
   ReportFolder folder_;
+  print::DatasheetRenderer sheets_;
   std::optional<ProgressLine> progress_;  // on a terminal only
 };
 
@@ -129,7 +130,7 @@ void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome,
       rendered = format.render(job);
     } else {
       name = reportFileName(rowNumber, row.tag, ".pdf");
-      print::PdfResult sheet = print::renderDatasheetPdf(datasheetOf(row, outcome));
+      print::PdfResult sheet = sheets_.render(datasheetOf(row, outcome));
       rendered = {std::move(sheet.pdf), std::move(sheet.failure)};
     }
     std::optional<std::string> failure = rendered.failure;

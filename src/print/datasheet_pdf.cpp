@@ -70,20 +70,43 @@ enum class Align : std::uint8_t { left, centre, right };
 struct TextStyle {
   double sizePt = kTextPt;
   bool bold = false;
-  bool italic = false;
   Rgb ink = kInk;
   Align align = Align::left;
 };
 
-// Sets texts with one layout; cairo holds the page.
+using OwnedLayout = std::unique_ptr<PangoLayout, GObjectFree>;
+
+// Sets texts with one layout, or with layouts of their own that are measured before they are
+// shown (a table's row); cairo holds the page.
 class Painter {
  public:
   Painter(cairo_t* cairo, PangoLayout* layout, PangoFontDescription* font)
       : cairo_(cairo), layout_(layout), font_(font) {}
 
+  // A layout of `text` in `width`, shaped once for its height and its showing.
+  OwnedLayout layOut(std::string_view text, double width, const TextStyle& style) {
+    OwnedLayout layout(pango_layout_new(pango_layout_get_context(layout_)));
+    pango_layout_set_attributes(layout.get(), pango_layout_get_attributes(layout_));
+    prepare(layout.get(), text, width, style);
+    return layout;
+  }
+
+  static double heightOf(PangoLayout* layout) {
+    int w = 0;
+    int h = 0;
+    pango_layout_get_size(layout, &w, &h);
+    return static_cast<double>(h) / PANGO_SCALE;
+  }
+
+  void show(PangoLayout* layout, double x, double y, const Rgb& rgb) {
+    ink(rgb);
+    cairo_move_to(cairo_, x, y);
+    pango_cairo_show_layout(cairo_, layout);
+  }
+
   // The height of `text` set in `width` (wrapped at words, or anywhere in a long word).
   double measure(std::string_view text, double width, const TextStyle& style) {
-    prepare(text, width, style);
+    prepare(layout_, text, width, style);
     int w = 0;
     int h = 0;
     pango_layout_get_size(layout_, &w, &h);
@@ -101,7 +124,7 @@ class Painter {
 
   // The width of `text` on one line.
   double widthOf(std::string_view text, const TextStyle& style) {
-    prepare(text, -1, style);
+    prepare(layout_, text, -1, style);
     int w = 0;
     int h = 0;
     pango_layout_get_size(layout_, &w, &h);
@@ -112,25 +135,24 @@ class Painter {
   cairo_t* cairo() { return cairo_; }
 
  private:
-  void prepare(std::string_view text, double width, const TextStyle& style) {
+  void prepare(PangoLayout* layout, std::string_view text, double width, const TextStyle& style) {
     pango_font_description_set_absolute_size(font_, style.sizePt * PANGO_SCALE);
     pango_font_description_set_weight(font_, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font_, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout_, font_);
-    pango_layout_set_width(layout_, width < 0 ? -1 : static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_font_description(layout, font_);
+    pango_layout_set_width(layout, width < 0 ? -1 : static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     switch (style.align) {
       case Align::left:
-        pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
         break;
       case Align::centre:
-        pango_layout_set_alignment(layout_, PANGO_ALIGN_CENTER);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
         break;
       case Align::right:
-        pango_layout_set_alignment(layout_, PANGO_ALIGN_RIGHT);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
         break;
     }
-    pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   }
 
   cairo_t* cairo_;
@@ -172,33 +194,40 @@ std::vector<double> spanned(const std::vector<double>& widths, std::size_t cells
   return out;
 }
 
-// The height of one row of `cells` set in `widths`.
-double rowHeight(Painter& painter, const std::vector<std::string>& cells,
-                 const std::vector<double>& columns, const TextStyle& style) {
-  const std::vector<double> widths = spanned(columns, cells.size());
+// RowLayout: a table row's cells laid out in their widths, and the row's height.
+struct RowLayout {
+  std::vector<OwnedLayout> cells;  // null for an empty cell
+  std::vector<double> widths;
   double height = 0;
-  for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
-    if (cells[i].empty()) continue;
-    height = std::max(height, painter.measure(cells[i], widths[i] - 2 * kPad, style));
+};
+
+RowLayout layOutRow(Painter& painter, const std::vector<std::string>& cells,
+                    const std::vector<double>& columns, const TextStyle& style) {
+  RowLayout row;
+  row.widths = spanned(columns, cells.size());
+  row.height = style.sizePt * 1.2;
+  for (std::size_t i = 0; i < cells.size() && i < row.widths.size(); ++i) {
+    if (cells[i].empty()) {
+      row.cells.emplace_back(nullptr);
+      continue;
+    }
+    row.cells.push_back(painter.layOut(cells[i], row.widths[i] - 2 * kPad, style));
+    row.height = std::max(row.height, Painter::heightOf(row.cells.back().get()));
   }
-  return std::max(height, style.sizePt * 1.2) + 2 * kPad;
+  row.height += 2 * kPad;
+  return row;
 }
 
-// Sets the cells of a row from (x, y) and rules the lines between them down to `height`.
-void showCells(Painter& painter, const std::vector<std::string>& cells,
-               const std::vector<double>& columns, double x, double y, double height,
-               const TextStyle& style) {
-  const std::vector<double> widths = spanned(columns, cells.size());
+// Sets the cells of a row from (x, y) and rules the lines between them.
+void showRow(Painter& painter, const RowLayout& row, double x, double y, const Rgb& ink) {
   double left = x;
-  for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i) {
-    if (!cells[i].empty()) {
-      painter.show(cells[i], left + kPad, y + kPad, widths[i] - 2 * kPad, style);
-    }
+  for (std::size_t i = 0; i < row.cells.size(); ++i) {
+    if (row.cells[i]) painter.show(row.cells[i].get(), left + kPad, y + kPad, ink);
     if (i > 0) {
       painter.ink(kInk);
-      line(painter.cairo(), left, y, left, y + height, 0.25);
+      line(painter.cairo(), left, y, left, y + row.height, 0.25);
     }
-    left += widths[i];
+    left += row.widths[i];
   }
 }
 
@@ -215,18 +244,18 @@ double drawBlock(Painter& painter, const SheetBlock& block, double x, double y, 
   y += titleHeight;
   std::vector<double> rules{y};
   if (!block.headings.empty()) {
-    const TextStyle headingStyle{kHeadingPt, false, false, kGreyInk};
-    const double height = rowHeight(painter, block.headings, widths, headingStyle);
-    showCells(painter, block.headings, widths, x, y, height, headingStyle);
-    y += height;
+    const TextStyle headingStyle{kHeadingPt, false, kGreyInk};
+    const RowLayout headings = layOutRow(painter, block.headings, widths, headingStyle);
+    showRow(painter, headings, x, y, kGreyInk);
+    y += headings.height;
     rules.push_back(y);
   }
   for (const SheetRow& row : block.rows) {
-    const TextStyle style{kTextPt, row.solved};
-    const double height = rowHeight(painter, row.cells, widths, style);
+    const RowLayout cells = layOutRow(painter, row.cells, widths, TextStyle{kTextPt, row.solved});
+    const double height = cells.height;
     if (y + height > bottom) break;
     if (row.solved) fillRect(painter, x, y, width, height, kSolvedFill);
-    showCells(painter, row.cells, widths, x, y, height, style);
+    showRow(painter, cells, x, y, kInk);
     if (row.solved && widths.size() > 1) {
       painter.ink(kInk);
       cairo_set_line_width(cairo, 1.4);
@@ -329,7 +358,7 @@ void drawChart(Painter& painter, const SheetChart& chart, double x, double y, do
   legendItem(painter, legendX, y + 13, kGreyInk, true, "outside the limits of use");
 
   // Grid and ticks.
-  const TextStyle tickStyle{kHeadingPt, false, false, kGreyInk};
+  const TextStyle tickStyle{kHeadingPt, false, kGreyInk};
   const auto steps = [](const ChartScale& scale) {
     return static_cast<int>(std::lround(scale.end / scale.step));
   };
@@ -375,7 +404,7 @@ void drawChart(Painter& painter, const SheetChart& chart, double x, double y, do
     cairo_set_dash(cairo, dots.data(), 2, 0);
     line(cairo, plot.x(flow), plot.top, plot.x(flow), plot.bottom, 0.6);
     cairo_set_dash(cairo, nullptr, 0, 0);
-    const TextStyle markStyle{kHeadingPt, false, true, kMarkInk};
+    const TextStyle markStyle{kHeadingPt, false, kMarkInk};
     painter.show(name, plot.x(flow) + 2, plot.top + 1, -1, markStyle);
   }
 
@@ -394,7 +423,7 @@ void drawChart(Painter& painter, const SheetChart& chart, double x, double y, do
   cairo_restore(cairo);
 
   const double noteWidth = std::min(220.0, (plot.right - plot.left) / 2);
-  const TextStyle noteStyle{kHeadingPt, false, true, kGreyInk};
+  const TextStyle noteStyle{kHeadingPt, false, kGreyInk};
   for (const ChartNote& note : chart.notes) {
     const double noteX =
         std::clamp(plot.x(note.flow) - noteWidth / 2, plot.left + 2, plot.right - noteWidth - 2);
@@ -405,9 +434,20 @@ void drawChart(Painter& painter, const SheetChart& chart, double x, double y, do
 
 }  // namespace
 
-PdfResult writeDatasheetPdf(const Datasheet& sheet) {
-  if (auto missing = findFontFamily(kSheetFontFamily, kSheetFontPackage)) return {{}, missing};
-  if (auto missing = findReportFont()) return {{}, missing};
+struct DatasheetPdfWriter::FontMap {
+  std::unique_ptr<PangoFontMap, GObjectFree> map{pango_cairo_font_map_new()};
+};
+
+DatasheetPdfWriter::DatasheetPdfWriter() {
+  missing_ = findFontFamily(kSheetFontFamily, kSheetFontPackage);
+  if (!missing_) missing_ = findReportFont();
+  if (!missing_) fontMap_ = std::make_unique<FontMap>();
+}
+
+DatasheetPdfWriter::~DatasheetPdfWriter() = default;
+
+PdfResult DatasheetPdfWriter::write(const Datasheet& sheet) {
+  if (missing_) return {{}, missing_};
   PdfResult result;
   {
     const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_pdf_surface_create_for_stream(
@@ -420,9 +460,8 @@ PdfResult writeDatasheetPdf(const Datasheet& sheet) {
     }
     cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
     const std::unique_ptr<cairo_t, ContextFree> cairo(cairo_create(surface.get()));
-    const std::unique_ptr<PangoFontMap, GObjectFree> fontMap(pango_cairo_font_map_new());
     const std::unique_ptr<PangoContext, GObjectFree> context(
-        pango_font_map_create_context(fontMap.get()));
+        pango_font_map_create_context(fontMap_->map.get()));
     pango_cairo_update_context(cairo.get(), context.get());
     const std::unique_ptr<PangoLayout, GObjectFree> layout(pango_layout_new(context.get()));
     const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
@@ -445,7 +484,7 @@ PdfResult writeDatasheetPdf(const Datasheet& sheet) {
     double y = kMargin;
     y += painter.show(sheet.title, kMargin, y, width, TextStyle{13, true});
     y += painter.show(sheet.subtitle, kMargin, y + 1, width,
-                      TextStyle{kTextPt + 0.5, false, false, kGreyInk});
+                      TextStyle{kTextPt + 0.5, false, kGreyInk});
     y += 8;
     const double columnWidth = (width - kColumnGap) / 2;
     double leftY = y;
@@ -473,6 +512,10 @@ PdfResult writeDatasheetPdf(const Datasheet& sheet) {
     }
   }
   return result;
+}
+
+PdfResult writeDatasheetPdf(const Datasheet& sheet) {
+  return DatasheetPdfWriter().write(sheet);
 }
 
 }  // namespace print

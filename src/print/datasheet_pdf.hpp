@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "print/datasheet.hpp"
 #include "print/job_pdf.hpp"
 
@@ -17,5 +22,24 @@ inline constexpr std::string_view kSheetFontPackage = "fonts-dejavu-core";
 /// the creator, and the creation date of SOURCE_DATE_EPOCH when it is set. Fails (no bytes)
 /// when a font family is missing or cairo reports an error.
 PdfResult writeDatasheetPdf(const Datasheet& sheet);
+
+/// DatasheetPdfWriter: writes data sheets as writeDatasheetPdf does, one after the other with one
+/// font map, so that a run finds and loads its fonts once, not for every sheet (which would cost
+/// a fontconfig set-up and a thread of pango's each time). The fonts are looked for when it is
+/// made; when one is missing, every write fails with the cause. Not for two threads at once.
+class DatasheetPdfWriter {
+ public:
+  DatasheetPdfWriter();
+  ~DatasheetPdfWriter();
+  DatasheetPdfWriter(const DatasheetPdfWriter&) = delete;
+  DatasheetPdfWriter& operator=(const DatasheetPdfWriter&) = delete;
+
+  PdfResult write(const Datasheet& sheet);
+
+ private:
+  struct FontMap;  // pango's, held for the writer's life
+  std::optional<std::string> missing_;
+  std::unique_ptr<FontMap> fontMap_;
+};
 
 }  // namespace print

@@ -4,10 +4,18 @@
 
 namespace print {
 
-PdfResult renderDatasheetPdf(const Datasheet& sheet) {
-  const EngineLoad load = loadPrintEngine();
-  if (load.engine == nullptr) return {{}, load.failure};
-  return load.engine->writeDatasheetPdf(sheet);
+DatasheetRenderer::~DatasheetRenderer() {
+  if (writer_ != nullptr) engine_->closeDatasheetWriter(writer_);
+}
+
+PdfResult DatasheetRenderer::render(const Datasheet& sheet) {
+  if (writer_ == nullptr) {
+    const EngineLoad load = loadPrintEngine();
+    if (load.engine == nullptr) return {{}, load.failure};
+    engine_ = load.engine;
+    writer_ = engine_->openDatasheetWriter();
+  }
+  return engine_->writeDatasheet(writer_, sheet);
 }
 
 }  // namespace print

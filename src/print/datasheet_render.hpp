@@ -5,10 +5,26 @@
 
 namespace print {
 
-/// renderDatasheetPdf: the data sheet `sheet` as a one-page A4 PDF, made by the print engine
-/// (loaded on the first call, print_engine.hpp; see writeDatasheetPdf in datasheet_pdf.hpp).
-/// Failures: the engine cannot be loaded, a font is missing ("font DejaVu Sans not found
-/// (install fonts-dejavu-core)"), cairo fails.
-PdfResult renderDatasheetPdf(const Datasheet& sheet);
+class DatasheetPdfWriter;
+struct PrintEngine;
+
+/// DatasheetRenderer: data sheets as one-page A4 PDFs, made by the print engine (loaded on the
+/// first render, print_engine.hpp; see DatasheetPdfWriter in datasheet_pdf.hpp) with one writer
+/// for all the renders of this object, so that the fonts are loaded once. Failures of a render:
+/// the engine cannot be loaded, a font is missing ("font DejaVu Sans not found (install
+/// fonts-dejavu-core)"), cairo fails. Not for two threads at once.
+class DatasheetRenderer {
+ public:
+  DatasheetRenderer() = default;
+  ~DatasheetRenderer();
+  DatasheetRenderer(const DatasheetRenderer&) = delete;
+  DatasheetRenderer& operator=(const DatasheetRenderer&) = delete;
+
+  PdfResult render(const Datasheet& sheet);
+
+ private:
+  const PrintEngine* engine_ = nullptr;
+  DatasheetPdfWriter* writer_ = nullptr;
+};
 
 }  // namespace print

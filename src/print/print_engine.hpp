@@ -12,6 +12,8 @@
 
 namespace print {
 
+class DatasheetPdfWriter;
+
 /// PrintEngine: the parts of printing that need pangocairo, fontconfig and libcups, built as a
 /// module of their own (orifice-print.so) so that a run that prints nothing, or prints raw by
 /// ORIFICE_PRINT_FORMAT=raw, never loads those libraries and the 60-odd that they bring (about
@@ -22,7 +24,10 @@ struct PrintEngine {
   PdfResult (*writeJobsPdf)(std::span<const std::string_view> cp932Jobs,
                             std::string_view cp932Title, PaperSize paper);
   Destination (*askScheduler)(std::chrono::milliseconds limit);
-  PdfResult (*writeDatasheetPdf)(const Datasheet& sheet);
+  // A writer of data sheets for a run (datasheet_pdf.hpp): opened, used, closed by the caller.
+  DatasheetPdfWriter* (*openDatasheetWriter)();
+  PdfResult (*writeDatasheet)(DatasheetPdfWriter* writer, const Datasheet& sheet);
+  void (*closeDatasheetWriter)(DatasheetPdfWriter* writer);
 };
 
 /// kPrintEngineEntry: the module's one exported function, `const PrintEngine* (void)`.

@@ -4,8 +4,26 @@
 #include "print/pdf_writer.hpp"
 #include "print/print_engine.hpp"
 
+namespace {
+
+// The writer crosses the module's boundary as a pointer that the caller hands back to close.
+print::DatasheetPdfWriter* openDatasheetWriter() {
+  return new print::DatasheetPdfWriter();
+}
+
+print::PdfResult writeDatasheet(print::DatasheetPdfWriter* writer, const print::Datasheet& sheet) {
+  return writer->write(sheet);
+}
+
+void closeDatasheetWriter(print::DatasheetPdfWriter* writer) {
+  delete writer;
+}
+
+}  // namespace
+
 extern "C" __attribute__((visibility("default"))) const print::PrintEngine* orificePrintEngine() {
   static constexpr print::PrintEngine kEngine{print::writeJobsPdf, print::askScheduler,
-                                              print::writeDatasheetPdf};
+                                              openDatasheetWriter, writeDatasheet,
+                                              closeDatasheetWriter};
   return &kEngine;
 }
