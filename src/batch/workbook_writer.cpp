@@ -63,6 +63,11 @@ class WorkbookWriter : public RowWriter {
   explicit WorkbookWriter(const WorkbookOptions& options) : options_(options) {
     lxw_workbook_options workbookOptions{};
     workbookOptions.constant_memory = LXW_TRUE;
+    // tmpfile() would ignore TMPDIR; the rows of a long index may need gigabytes there.
+    if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir != nullptr && *tmpdir != '\0') {
+      tmpdir_ = tmpdir;
+      workbookOptions.tmpdir = tmpdir_.data();
+    }
     workbook_ = workbook_new_opt(options_.path.c_str(), &workbookOptions);
     if (workbook_ == nullptr) return;
     properties_.title = title_.data();
@@ -268,6 +273,7 @@ class WorkbookWriter : public RowWriter {
 
   WorkbookOptions options_;
   std::string title_ = "orifice batch";
+  std::string tmpdir_;
   lxw_doc_properties properties_{};
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;

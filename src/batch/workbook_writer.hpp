@@ -31,7 +31,8 @@ std::time_t workbookCreationTime(std::time_t runStart);
 [[nodiscard]] std::optional<std::string> workbookColumnsFault(const ColumnMap& map);
 
 /// makeWorkbookWriter: a writer of an Excel workbook (libxlsxwriter, constant memory: each row
-/// goes to a temporary file as it is written; finish() assembles the file at `options.path`).
+/// goes to a temporary file in TMPDIR, else /tmp, as it is written; finish() assembles the file
+/// at `options.path`).
 /// It appends nothing to the output buffer. Sheet `results`: a header row of the column names, a
 /// row of their units ("see flow_unit" where the unit varies by row), both frozen, an autofilter
 /// from the units row on, then one row per input row in the CSV's columns: texts, carried cells
