@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogue/program.hpp"
-#include "textio/buffer_devices.hpp"
+#include "platform/buffer_devices.hpp"
 #include "textio/io_units.hpp"
 
 namespace {
@@ -15,7 +15,7 @@ const std::string kCaseA =
 
 void wholeCase(benchmark::State& state, encoding::TerminalEncoding encoding) {
   for (auto _ : state) {
-    textio::BufferDevices devices(kCaseA);
+    platform::BufferDevices devices(kCaseA);
     textio::IoUnits io(devices.devices(), encoding);
     benchmark::DoNotOptimize(dialogue::runProgram(io));
     benchmark::DoNotOptimize(devices.screen().size());

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "dialogue/program.hpp"
+#include "platform/buffer_devices.hpp"
 #include "print/page_layout.hpp"
 #include "print/pdf_writer.hpp"
 #include "print/printing_spooler.hpp"
-#include "textio/buffer_devices.hpp"
 #include "textio/io_units.hpp"
 
 namespace {
@@ -22,7 +22,7 @@ const std::string kPrintedCaseA =
     "1\nFT-101\nJ-2026-001\nWATER\n3\n1\n120\n80\n990\n80\n5\n0.8\n1\n150\n6\n2500\n\n1\n\n3\n";
 
 std::string reportJob() {
-  textio::BufferDevices devices(kPrintedCaseA);
+  platform::BufferDevices devices(kPrintedCaseA);
   textio::IoUnits io(devices.devices(), encoding::TerminalEncoding::cp932);
   dialogue::runProgram(io);
   return devices.printJobs().at(0);
@@ -48,15 +48,15 @@ void renderReportPdf(benchmark::State& state) {
 }
 
 // The jobs would go to lp without a file; none is ever handed on here.
-class NoSpooler : public textio::PrintSpooler {
+class NoSpooler : public platform::PrintSpooler {
  public:
-  std::optional<std::string> submit(const textio::PrintJob& /*job*/) override {
+  std::optional<std::string> submit(const platform::PrintJob& /*job*/) override {
     return "no spooler";
   }
 };
 
 void addReportToPrintFile(benchmark::State& state) {
-  const textio::PrintJob job{reportJob(), "FT-101"};
+  const platform::PrintJob job{reportJob(), "FT-101"};
   char folder[] = "/tmp/orifice-bench-XXXXXX";
   if (::mkdtemp(folder) == nullptr) state.SkipWithError("cannot make a folder");
   const std::string path = std::string(folder) + "/reports.pdf";

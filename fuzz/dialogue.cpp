@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "dialogue/program.hpp"
+#include "platform/buffer_devices.hpp"
 #include "require.hpp"
-#include "textio/buffer_devices.hpp"
 #include "textio/io_units.hpp"
 #include "utf8.hpp"
 
@@ -24,12 +24,12 @@ namespace {
 using fuzz::require;
 
 // A keyboard that counts how often it had no line to give.
-class CountingKeyboard : public textio::LineSource {
+class CountingKeyboard : public platform::LineSource {
  public:
-  explicit CountingKeyboard(textio::LineSource& keyboard) : keyboard_(keyboard) {}
+  explicit CountingKeyboard(platform::LineSource& keyboard) : keyboard_(keyboard) {}
 
-  std::optional<textio::KeyboardLine> readLine() override {
-    std::optional<textio::KeyboardLine> line = keyboard_.readLine();
+  std::optional<platform::KeyboardLine> readLine() override {
+    std::optional<platform::KeyboardLine> line = keyboard_.readLine();
     if (!line) {
       // A pause at the end of input continues, and the next read ends the program; a dialogue
       // that asks again and again has lost its way out.
@@ -40,7 +40,7 @@ class CountingKeyboard : public textio::LineSource {
   int endsOfInput() const { return endsOfInput_; }
 
  private:
-  textio::LineSource& keyboard_;
+  platform::LineSource& keyboard_;
   int endsOfInput_ = 0;
 };
 
@@ -60,11 +60,11 @@ bool operator==(const Run& a, const Run& b) {
 }
 
 Run run(const std::string& input, encoding::TerminalEncoding encoding) {
-  textio::BufferDevices buffers(input);
-  const textio::Devices devices = buffers.devices();
+  platform::BufferDevices buffers(input);
+  const platform::Devices devices = buffers.devices();
   CountingKeyboard keyboard(devices.keyboard);
-  const textio::Devices counted{keyboard, devices.screen, devices.errors, devices.spooler,
-                                devices.shell};
+  const platform::Devices counted{keyboard, devices.screen, devices.errors, devices.spooler,
+                                  devices.shell};
   textio::IoUnits io(counted, encoding);
   Run result;
   result.status = dialogue::runProgram(io);

@@ -16,17 +16,19 @@
 #include "cli/batch_command.hpp"
 #include "cli/command_line.hpp"
 #include "dialogue/program.hpp"
+#include "platform/lp_spooler.hpp"
+#include "platform/posix_devices.hpp"
+#include "platform/shell_runner.hpp"
 #include "print/printing_spooler.hpp"
 #include "textio/io_units.hpp"
-#include "textio/posix_devices.hpp"
 
 namespace {
 
 // A standard stream that was closed when the program started: every write fails as a write to
 // the closed descriptor did (EBADF), so the errors are reported as they always were.
-class ClosedStream : public textio::ByteSink {
+class ClosedStream : public platform::ByteSink {
  public:
-  textio::WriteOutcome write(std::string_view /*bytes*/) override { return {0, EBADF}; }
+  platform::WriteOutcome write(std::string_view /*bytes*/) override { return {0, EBADF}; }
 };
 
 // Holds each of descriptors 0, 1 and 2 that is closed on /dev/null, so that no file the program
@@ -59,17 +61,19 @@ int main(int argc, char** argv) {
   // would reap them itself and waitpid() would fail with ECHILD.
   std::signal(SIGCHLD, SIG_DFL);
 
-  textio::FdSink screenFd(1);
-  textio::FdSink errorsFd(2);
+  platform::FdSink screenFd(1);
+  platform::FdSink errorsFd(2);
   ClosedStream closedStream;
-  textio::ByteSink& screen = closed[1] ? static_cast<textio::ByteSink&>(closedStream) : screenFd;
-  textio::ByteSink& errors = closed[2] ? static_cast<textio::ByteSink&>(closedStream) : errorsFd;
+  platform::ByteSink& screen =
+      closed[1] ? static_cast<platform::ByteSink&>(closedStream) : screenFd;
+  platform::ByteSink& errors =
+      closed[2] ? static_cast<platform::ByteSink&>(closedStream) : errorsFd;
   // A closed standard input reads as one: EBADF.
   const int keyboardFd = closed[0] ? -1 : 0;
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (!arguments.empty() && arguments.front() == "batch") {
     // Reports go the dialogue's way to the printer: PDF or raw as the destination takes them.
-    textio::LpSpooler lp;
+    platform::LpSpooler lp;
     print::PrintSettings settings = print::printSettingsFromEnvironment();
     settings.askOncePerRun = true;  // one destination for the run: nothing changes it
     print::PrintingSpooler spooler(lp, std::move(settings), {}, &errors);
@@ -88,12 +92,12 @@ int main(int argc, char** argv) {
   const encoding::TerminalEncoding encoding =
       encoding::terminalEncodingFromCodeset(nl_langinfo(CODESET));
 
-  textio::FdLineSource keyboard(keyboardFd);
-  textio::LpSpooler lp;
+  platform::FdLineSource keyboard(keyboardFd);
+  platform::LpSpooler lp;
   print::PrintingSpooler spooler(lp, print::printSettingsFromEnvironment(), {}, &errors);
   spooler.keepOutOfFile(0, "standard input");
   spooler.keepOutOfFile(1, "standard output");
-  textio::ShellRunner shell;
+  platform::ShellRunner shell;
   textio::IoUnits io({keyboard, screen, errors, spooler, shell}, encoding);
   return dialogue::runProgram(io);
 }

@@ -30,7 +30,7 @@ void ProgressLine::write(const std::string& bytes) {
   if (broken_) return;
   std::string_view rest = bytes;
   while (!rest.empty()) {
-    const textio::WriteOutcome outcome = terminal_.write(rest);
+    const platform::WriteOutcome outcome = terminal_.write(rest);
     if (outcome.taken == 0) {
       broken_ = true;
       return;

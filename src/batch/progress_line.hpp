@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "textio/devices.hpp"
+#include "platform/devices.hpp"
 
 namespace batch {
 
@@ -15,7 +15,7 @@ namespace batch {
 /// again before the run's last words. A terminal that refuses a write gets no more.
 class ProgressLine {
  public:
-  ProgressLine(textio::ByteSink& terminal, std::string name)
+  ProgressLine(platform::ByteSink& terminal, std::string name)
       : terminal_(terminal), name_(std::move(name)) {}
 
   /// update: `rows` read so far, `failed` of them, `seconds` since the run started.
@@ -26,7 +26,7 @@ class ProgressLine {
  private:
   void write(const std::string& bytes);
 
-  textio::ByteSink& terminal_;
+  platform::ByteSink& terminal_;
   std::string name_;
   double shownAt_ = 0;  // seconds of the last update shown
   bool shown_ = false;

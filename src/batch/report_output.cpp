@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "encoding/terminal_codec.hpp"
+#include "platform/replace_file.hpp"
 #include "print/job_pdf.hpp"
 #include "report/case_record.hpp"
 #include "report/printed_report.hpp"
@@ -30,57 +31,18 @@ std::string failure(std::string_view what, int error) {
   return std::string(what) + ": " + std::strerror(error);
 }
 
-// Writes all of `bytes` to `fd`; 0 or the errno of the failure (EIO for a write that takes
-// nothing).
-int writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
-// What holds `name` in the folder when it is neither free nor a regular file, as a cause.
-std::optional<std::string> heldByOther(int folder, const std::string& name) {
-  struct stat held {};
-  if (::fstatat(folder, name.c_str(), &held, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-  const char* kind = nullptr;
-  switch (held.st_mode & S_IFMT) {
-    case S_IFREG:
-      return std::nullopt;
-    case S_IFIFO:
-      kind = "a FIFO";
-      break;
-    case S_IFDIR:
-      kind = "a folder";
-      break;
-    case S_IFLNK:
-      kind = "a symbolic link";
-      break;
-    case S_IFSOCK:
-      kind = "a socket";
-      break;
-    default:
-      kind = "a device";
-      break;
-  }
-  return "cannot write: the name is held by " + std::string(kind) + ", not a regular file";
-}
-
 }  // namespace
 
-const ReportFormat kPrinterJobReport{".prn", [](const textio::PrintJob& job) {
+const ReportFormat kPrinterJobReport{".prn", [](const platform::PrintJob& job) {
                                        return RenderedReport{job.bytes, std::nullopt};
                                      }};
 
-const ReportFormat kPdfReport{".pdf", [](const textio::PrintJob& job) {
+const ReportFormat kPdfReport{".pdf", [](const platform::PrintJob& job) {
                                 print::PdfResult pdf = print::renderJobPdf(job.bytes, job.title);
                                 return RenderedReport{std::move(pdf.pdf), std::move(pdf.failure)};
                               }};
 
-textio::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome) {
+platform::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome) {
   report::CaseRecord kase;
   if (outcome.stored) {
     kase.inputs = outcome.stored->inputs;
@@ -131,25 +93,10 @@ std::optional<std::string> ReportFolder::open(const std::string& path) {
 }
 
 std::optional<std::string> ReportFolder::write(const std::string& name, std::string_view bytes) {
-  if (auto held = heldByOther(fd_, name)) return held;
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temporary = "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    fd = ::openat(fd_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  0666);
-    if (fd < 0 && (errno != EEXIST || attempt == 99)) return failure("cannot create", errno);
-  }
-  int error = writeAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  // Looked at again just before the rename, which would replace a FIFO or a link made meanwhile.
-  std::optional<std::string> held = error == 0 ? heldByOther(fd_, name) : std::nullopt;
-  if (error == 0 && !held && ::renameat(fd_, temporary.c_str(), fd_, name.c_str()) != 0) {
-    error = errno;
-  }
-  if (error == 0 && !held) return std::nullopt;
-  ::unlinkat(fd_, temporary.c_str(), 0);
-  return held ? held : failure("cannot write", error);
+  const std::optional<platform::Failure> failure =
+      platform::replaceFile(fd_, name, bytes, {.sync = false, .held = platform::HeldName::refuse});
+  if (!failure) return std::nullopt;
+  return failure->text();
 }
 
 }  // namespace batch

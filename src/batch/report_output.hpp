@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "batch/row.hpp"
-#include "textio/devices.hpp"
+#include "platform/devices.hpp"
 
 namespace batch {
 
@@ -14,7 +14,7 @@ namespace batch {
 /// print job that the dialogue's printer unit hands to the spooler (report::printedReport),
 /// titled with the TAG No. The identification texts are converted from UTF-8 to CP932 ("?" for
 /// a character CP932 lacks) and cut to 20 bytes as the dialogue cuts its answers.
-textio::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome);
+platform::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome);
 
 /// RenderedReport: the bytes of one report file, or why none could be made.
 struct RenderedReport {
@@ -26,7 +26,7 @@ struct RenderedReport {
 /// `render` turns the job into the file's bytes.
 struct ReportFormat {
   std::string_view extension;  // with the dot
-  RenderedReport (*render)(const textio::PrintJob& job);
+  RenderedReport (*render)(const platform::PrintJob& job);
 };
 
 /// kPdfReport: the job as a PDF (print::renderJobPdf: A4, IPAGothic embedded, the job's title,

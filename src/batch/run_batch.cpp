@@ -21,8 +21,10 @@
 #include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/row_solver.hpp"
+#include "platform/file_descriptor.hpp"
+#include "platform/posix_devices.hpp"
+#include "platform/write_all.hpp"
 #include "print/datasheet_render.hpp"
-#include "textio/posix_devices.hpp"
 
 namespace batch {
 namespace {
@@ -45,36 +47,6 @@ std::string failureSummary(std::size_t failed, std::size_t rows,
   return text;
 }
 
-// Writes all of `bytes`; 0 or the errno of the refusal.
-int writeAll(textio::ByteSink& sink, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const textio::WriteOutcome outcome = sink.write(bytes);
-    if (outcome.taken == 0) return outcome.error != 0 ? outcome.error : EIO;
-    bytes.remove_prefix(outcome.taken);
-  }
-  return 0;
-}
-
-// A file descriptor closed when it goes out of scope (standard streams are left open).
-class OwnedFd {
- public:
-  explicit OwnedFd(int fd, bool owned) : fd_(fd), owned_(owned) {}
-  ~OwnedFd() {
-    if (owned_ && fd_ >= 0) ::close(fd_);
-  }
-  OwnedFd(const OwnedFd&) = delete;
-  OwnedFd& operator=(const OwnedFd&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    owned_ = false;
-    return fd_;
-  }
-
- private:
-  int fd_;
-  bool owned_;
-};
-
 class Run {
  public:
   Run(const BatchOptions& options, const BatchDevices& devices)
@@ -88,7 +60,9 @@ class Run {
  private:
   int say(std::string_view name, std::string_view what, int status) {
     if (progress_) progress_->clear();
-    writeAll(devices_.errors, "orifice: " + std::string(name) + ": " + std::string(what) + "\n");
+    // A refused diagnostic has nowhere else to go.
+    (void)platform::writeAll(devices_.errors,
+                             "orifice: " + std::string(name) + ": " + std::string(what) + "\n");
     return status;
   }
   bool flush(bool always);
@@ -98,9 +72,9 @@ class Run {
   const BatchDevices& devices_;
   std::string inputName_;
   std::string outputName_;
-  std::unique_ptr<OwnedFd> outputFd_;  // closes the output file at every return
-  std::unique_ptr<textio::FdSink> outputFile_;
-  textio::ByteSink* output_ = nullptr;
+  platform::FileDescriptor outputFd_;  // closes the output file at every return
+  std::unique_ptr<platform::FdSink> outputFile_;
+  platform::ByteSink* output_ = nullptr;
   std::string buffer_;
   ReportFolder folder_;
   print::DatasheetRenderer sheets_;
@@ -109,7 +83,7 @@ class Run {
 
 bool Run::flush(bool always) {
   if (buffer_.empty() || (!always && buffer_.size() < kFlushBytes)) return true;
-  const int error = writeAll(*output_, buffer_);
+  const int error = platform::writeAll(*output_, buffer_);
   buffer_.clear();
   if (error == 0) return true;
   say(outputName_, std::string("write error: ") + std::strerror(error), 1);
@@ -119,7 +93,7 @@ bool Run::flush(bool always) {
 void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line) {
   // Only 1991 liquid orifice rows have the dialogue's report; every solved row has a data sheet.
   const bool hasReport = outcome.noReport.empty();
-  const textio::PrintJob job = hasReport ? reportJob(row, outcome) : textio::PrintJob{};
+  const platform::PrintJob job = hasReport ? reportJob(row, outcome) : platform::PrintJob{};
   std::vector<std::string> failures;
   if (!options_.reportFolder.empty()) {
     RenderedReport rendered;
@@ -152,13 +126,15 @@ void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome,
 }
 
 int Run::run() {
-  OwnedFd input(options_.input == "-" ? devices_.standardInput
-                                      : ::open(options_.input.c_str(), O_RDONLY | O_CLOEXEC),
-                options_.input != "-");
-  if (options_.input != "-" && input.get() < 0) {
+  platform::FileDescriptor opened;  // the index file (standard input is left open)
+  if (options_.input != "-") {
+    opened = platform::FileDescriptor(::open(options_.input.c_str(), O_RDONLY | O_CLOEXEC));
+  }
+  const int input = options_.input == "-" ? devices_.standardInput : opened.get();
+  if (options_.input != "-" && input < 0) {
     return say(inputName_, std::string("cannot open: ") + std::strerror(errno), 2);
   }
-  FdSource source(input.get());
+  FdSource source(input);
   CsvReader reader(source, {options_.inputEncoding, options_.maxRecordBytes});
   CsvRecord record;
   if (!reader.readRecord(record)) {
@@ -194,20 +170,20 @@ int Run::run() {
     struct stat in {};
     struct stat out {};
     const bool outputExists = ::stat(options_.output.c_str(), &out) == 0;
-    if (::fstat(input.get(), &in) == 0 && outputExists && in.st_dev == out.st_dev &&
+    if (::fstat(input, &in) == 0 && outputExists && in.st_dev == out.st_dev &&
         in.st_ino == out.st_ino) {
       return say(outputName_, "is the index being read", 2);
     }
     const int fd = ::open(options_.output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return say(outputName_, std::string("cannot open: ") + std::strerror(errno), 2);
     outputCreated = !outputExists;
-    outputFd_ = std::make_unique<OwnedFd>(fd, true);
-    outputFile_ = std::make_unique<textio::FdSink>(fd);
+    outputFd_ = platform::FileDescriptor(fd);
+    outputFile_ = std::make_unique<platform::FdSink>(fd);
   }
   // The print file must not take the place of what is read or written.
   if (options_.print) {
-    const int outputFd = outputFd_ ? outputFd_->get() : devices_.standardOutputFd;
-    std::optional<std::string> printFile = devices_.spooler.printFileOf(input.get());
+    const int outputFd = outputFd_.valid() ? outputFd_.get() : devices_.standardOutputFd;
+    std::optional<std::string> printFile = devices_.spooler.printFileOf(input);
     const char* what = "is the index being read";
     if (!printFile && outputFd >= 0) {
       printFile = devices_.spooler.printFileOf(outputFd);
@@ -224,10 +200,10 @@ int Run::run() {
       return say(folder, *failure, 2);
     }
   }
-  if (outputFd_) {
+  if (outputFd_.valid()) {
     struct stat out {};
-    if (::fstat(outputFd_->get(), &out) == 0 && S_ISREG(out.st_mode) &&
-        ::ftruncate(outputFd_->get(), 0) != 0) {
+    if (::fstat(outputFd_.get(), &out) == 0 && S_ISREG(out.st_mode) &&
+        ::ftruncate(outputFd_.get(), 0) != 0) {
       return say(outputName_, std::string("cannot open: ") + std::strerror(errno), 2);
     }
   }

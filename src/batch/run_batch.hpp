@@ -7,7 +7,7 @@
 #include "batch/row.hpp"
 #include "batch/row_writer.hpp"
 #include "batch/workbook_writer.hpp"
-#include "textio/devices.hpp"
+#include "platform/devices.hpp"
 
 namespace batch {
 
@@ -32,9 +32,9 @@ struct BatchOptions {
 /// BatchDevices: standard input, output and error and the spooler (the real ones, or buffers).
 struct BatchDevices {
   int standardInput;
-  textio::ByteSink& standardOutput;
-  textio::ByteSink& errors;
-  textio::PrintSpooler& spooler;
+  platform::ByteSink& standardOutput;
+  platform::ByteSink& errors;
+  platform::PrintSpooler& spooler;
   int standardOutputFd = -1;       // the descriptor behind standardOutput, -1 for a buffer
   bool errorsAreTerminal = false;  // standard error is a terminal: show the progress line
 };

@@ -11,6 +11,7 @@
 
 #include "batch/column_descriptions.hpp"
 #include "batch/columns.hpp"
+#include "platform/write_all.hpp"
 
 namespace cli {
 namespace {
@@ -26,15 +27,6 @@ constexpr std::string_view kDescription =
 constexpr std::string_view kFooter =
     "Exit status: 0 when every row was solved (warnings included), 1 when a row failed or\n"
     "output could not be written, 2 for a wrong argument or an index that cannot be read.";
-
-int writeAll(textio::ByteSink& sink, std::string_view text) {
-  while (!text.empty()) {
-    const textio::WriteOutcome outcome = sink.write(text);
-    if (outcome.taken == 0) return outcome.error != 0 ? outcome.error : EIO;
-    text.remove_prefix(outcome.taken);
-  }
-  return 0;
-}
 
 // CLI11's messages begin with a capital ("The following argument was not expected"); after
 // "orifice: batch: " they follow the lower-case style of the program's other diagnostics.
@@ -123,12 +115,14 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    const int error = writeAll(devices.standardOutput, app.help());
+    const int error = platform::writeAll(devices.standardOutput, app.help());
     if (error == 0) return 0;
-    writeAll(devices.errors, "orifice: write error: " + std::string(std::strerror(error)) + "\n");
+    (void)platform::writeAll(devices.errors,
+                             "orifice: write error: " + std::string(std::strerror(error)) + "\n");
     return 1;
   } catch (const CLI::ParseError& e) {
-    writeAll(devices.errors, "orifice: batch: " + lowerFirst(e.what()) + "\n" + std::string(kHint));
+    (void)platform::writeAll(devices.errors,
+                             "orifice: batch: " + lowerFirst(e.what()) + "\n" + std::string(kHint));
     return 2;
   }
   if (columns) {
@@ -158,8 +152,9 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   };
   for (const auto& [name, value] : named) {
     if (app.count(std::string(name)) > 0 && value->empty()) {
-      writeAll(devices.errors, "orifice: batch: " + std::string(name) +
-                                   ": an empty name is not a file name\n" + std::string(kHint));
+      (void)platform::writeAll(devices.errors, "orifice: batch: " + std::string(name) +
+                                                   ": an empty name is not a file name\n" +
+                                                   std::string(kHint));
       return 2;
     }
   }

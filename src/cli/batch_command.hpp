@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "batch/run_batch.hpp"
-#include "textio/devices.hpp"
+#include "platform/devices.hpp"
 
 namespace cli {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/version.hpp"
+#include "platform/write_all.hpp"
 
 namespace cli {
 namespace {
@@ -36,17 +37,6 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kHint = "Try 'orifice --help' for more information.\n";
 
-// Writes all of `text`; returns 0, or the errno of the refusal (EIO for a channel that simply
-// stopped taking).
-int writeAll(textio::ByteSink& sink, std::string_view text) {
-  while (!text.empty()) {
-    const textio::WriteOutcome outcome = sink.write(text);
-    if (outcome.taken == 0) return outcome.error != 0 ? outcome.error : EIO;
-    text.remove_prefix(outcome.taken);
-  }
-  return 0;
-}
-
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
@@ -59,14 +49,15 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
   return {CommandLineAction::refuse, std::string(what) + std::string(first) + "'"};
 }
 
-int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,
-                      textio::ByteSink& errors) {
+int answerCommandLine(const CommandLine& commandLine, platform::ByteSink& out,
+                      platform::ByteSink& errors) {
   std::string text;
   switch (commandLine.action) {
     case CommandLineAction::runDialogue:
       return 0;
     case CommandLineAction::refuse:
-      writeAll(errors, "orifice: " + commandLine.refusal + "\n" + std::string(kHint));
+      (void)platform::writeAll(errors,
+                               "orifice: " + commandLine.refusal + "\n" + std::string(kHint));
       return 2;
     case CommandLineAction::showHelp:
       text = kUsage;
@@ -75,9 +66,10 @@ int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,
       text = "orifice " + std::string(kVersion) + "\n";
       break;
   }
-  const int error = writeAll(out, text);
+  const int error = platform::writeAll(out, text);
   if (error == 0) return 0;
-  writeAll(errors, "orifice: write error: " + std::string(std::strerror(error)) + "\n");
+  (void)platform::writeAll(errors,
+                           "orifice: write error: " + std::string(std::strerror(error)) + "\n");
   return 1;
 }
 

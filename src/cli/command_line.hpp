@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/devices.hpp"
+#include "platform/devices.hpp"
 
 namespace cli {
 
@@ -25,7 +25,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 /// answerCommandLine: writes the help, the version or the refusal and returns the exit status:
 /// 0, 2 after a refusal, 1 when the text could not be written. For `runDialogue` it writes
 /// nothing; the caller runs the dialogue instead.
-int answerCommandLine(const CommandLine& commandLine, textio::ByteSink& out,
-                      textio::ByteSink& errors);
+int answerCommandLine(const CommandLine& commandLine, platform::ByteSink& out,
+                      platform::ByteSink& errors);
 
 }  // namespace cli

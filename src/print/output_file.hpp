@@ -7,16 +7,18 @@
 namespace print {
 
 /// replaceFile: makes `path` hold exactly `bytes`, all at once: the bytes go into a new file in
-/// the same folder (`path` with ".tmp-PID-N" added), which is synced and then renamed over
-/// `path`. A failure part-way (a full disk, a file-size limit, a kill) leaves `path` as it was
+/// the same folder (platform::replaceFile: ".NAME.tmp-PID-N"), which is synced and then renamed
+/// over `path`. A failure part-way (a full disk, a file-size limit, a kill) leaves `path` as it was
 /// and removes the new file (a kill leaves it behind). The file gets mode 0666 less the umask;
 /// a symbolic link at `path` is replaced, not followed. Returns nullopt, or the cause with the
 /// errno text ("cannot write out.pdf: Permission denied").
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] std::optional<std::string> replaceFile(const std::string& path,
+                                                     std::string_view bytes);
 
 /// appendToFile: adds `bytes` at the end of `path` (created with mode 0666 less the umask when
 /// it is missing). A failure part-way leaves what `path` held before and part of `bytes`.
 /// Returns nullopt, or the cause as replaceFile does.
-std::optional<std::string> appendToFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] std::optional<std::string> appendToFile(const std::string& path,
+                                                      std::string_view bytes);
 
 }  // namespace print

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/write_all.hpp"
 #include "print/output_file.hpp"
-#include "textio/posix_devices.hpp"
 
 namespace print {
 
@@ -41,13 +41,6 @@ std::string followLinks(std::string path) {
 // terminal or /dev/null may well be both.
 bool holdsBytes(mode_t mode) {
   return S_ISREG(mode) || S_ISFIFO(mode) || S_ISSOCK(mode);
-}
-
-// Writes all of `bytes` to `fd`; 0 or the errno of the failure.
-int writeAll(int fd, std::string_view bytes) {
-  const textio::WriteOutcome outcome = textio::FdSink(fd).write(bytes);
-  if (outcome.taken == bytes.size()) return 0;
-  return outcome.error != 0 ? outcome.error : EIO;
 }
 
 }  // namespace
@@ -115,7 +108,7 @@ std::optional<std::string> PrintFile::write(std::string_view bytes) {
     return std::nullopt;
   }
   if (stream_) {
-    if (const int error = writeAll(streamFd_, bytes); error != 0) {
+    if (const int error = platform::writeAll(streamFd_, bytes); error != 0) {
       return "cannot write " + path_ + ": " + std::strerror(error);
     }
     return std::nullopt;
@@ -125,7 +118,7 @@ std::optional<std::string> PrintFile::write(std::string_view bytes) {
   // Written after what this run wrote, and synced before it counts: a job reported as printed
   // stays in the file whatever happens next. A failure cuts the file back to what it was.
   int error = ::lseek(fd, size_, SEEK_SET) < 0 ? errno : 0;
-  if (error == 0) error = writeAll(fd, bytes);
+  if (error == 0) error = platform::writeAll(fd, bytes);
   if (error == 0 && ::fdatasync(fd) != 0) error = errno;
   if (error != 0 && ::ftruncate(fd, size_) == 0) ::fdatasync(fd);
   if (::close(fd) != 0 && error == 0) error = errno;

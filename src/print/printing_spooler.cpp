@@ -32,8 +32,8 @@ PrintSettings printSettingsFromEnvironment() {
   return settings;
 }
 
-PrintingSpooler::PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings,
-                                 DestinationQuery askDestination, textio::ByteSink* notices)
+PrintingSpooler::PrintingSpooler(platform::PrintSpooler& spooler, PrintSettings settings,
+                                 DestinationQuery askDestination, platform::ByteSink* notices)
     : spooler_(spooler),
       settings_(std::move(settings)),
       askDestination_(std::move(askDestination)),
@@ -62,7 +62,7 @@ Destination PrintingSpooler::destination() {
   return answer;
 }
 
-std::optional<std::string> PrintingSpooler::submit(const textio::PrintJob& job) {
+std::optional<std::string> PrintingSpooler::submit(const platform::PrintJob& job) {
   std::optional<JobFormat> format;
   if (settings_.format) {
     format = parseJobFormat(*settings_.format);
@@ -81,7 +81,7 @@ std::optional<std::string> PrintingSpooler::submit(const textio::PrintJob& job) 
   return spooler_.submit({std::move(pdf.pdf), job.title});
 }
 
-std::optional<std::string> PrintingSpooler::submitToFile(const textio::PrintJob& job,
+std::optional<std::string> PrintingSpooler::submitToFile(const platform::PrintJob& job,
                                                          JobFormat format) {
   if (format == JobFormat::raw) return file_->write(job.bytes);
   // Each report is made once, as a PDF of its own, and added to the document as an update.

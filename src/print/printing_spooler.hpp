@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/devices.hpp"
 #include "print/destination.hpp"
 #include "print/incremental_pdf.hpp"
 #include "print/print_file.hpp"
-#include "textio/devices.hpp"
 
 namespace print {
 
@@ -49,14 +49,14 @@ PrintSettings printSettingsFromEnvironment();
 /// Failures: an unknown format, a print engine that cannot be loaded when a PDF is to be made
 /// (a raw job never needs it), a missing font, a file that cannot be written or that is a file
 /// kept out (keepOutOfFile), and the spooler's own, each a short cause.
-class PrintingSpooler : public textio::PrintSpooler {
+class PrintingSpooler : public platform::PrintSpooler {
  public:
   using DestinationQuery = std::function<Destination()>;
 
-  PrintingSpooler(textio::PrintSpooler& spooler, PrintSettings settings,
-                  DestinationQuery askDestination = {}, textio::ByteSink* notices = nullptr);
+  PrintingSpooler(platform::PrintSpooler& spooler, PrintSettings settings,
+                  DestinationQuery askDestination = {}, platform::ByteSink* notices = nullptr);
 
-  std::optional<std::string> submit(const textio::PrintJob& job) override;
+  std::optional<std::string> submit(const platform::PrintJob& job) override;
 
   /// keepOutOfFile: the print file must not be the file open on `fd` (`what`: "standard
   /// output"); a job that would be written into it fails.
@@ -68,12 +68,12 @@ class PrintingSpooler : public textio::PrintSpooler {
 
  private:
   Destination destination();
-  std::optional<std::string> submitToFile(const textio::PrintJob& job, JobFormat format);
+  std::optional<std::string> submitToFile(const platform::PrintJob& job, JobFormat format);
 
-  textio::PrintSpooler& spooler_;
+  platform::PrintSpooler& spooler_;
   PrintSettings settings_;
   DestinationQuery askDestination_;
-  textio::ByteSink* notices_;
+  platform::ByteSink* notices_;
   std::optional<Destination> asked_;  // under askOncePerRun, the answer of the run
   bool noticeGiven_ = false;
   std::optional<PrintFile> file_;

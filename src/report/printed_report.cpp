@@ -16,16 +16,16 @@ class PrintJobRecords final : public textio::RecordSink {
   }
   void titleJob(std::string_view cp932Title) override { job_.title = cp932Title; }
 
-  textio::PrintJob take() { return std::move(job_); }
+  platform::PrintJob take() { return std::move(job_); }
 
  private:
   textio::LineState line_;
-  textio::PrintJob job_;
+  platform::PrintJob job_;
 };
 
 }  // namespace
 
-textio::PrintJob printedReport(const CaseRecord& kase) {
+platform::PrintJob printedReport(const CaseRecord& kase) {
   PrintJobRecords records;
   renderReport(records, kase);
   return records.take();

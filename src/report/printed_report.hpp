@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/devices.hpp"
 #include "report/case_record.hpp"
-#include "textio/devices.hpp"
 
 namespace report {
 
@@ -9,6 +9,6 @@ namespace report {
 /// unit of a run hands to the spooler for its first report: every record with the
 /// carriage-control bytes of a printer that nothing was written to before, up to and including
 /// the closing new page; titled with the TAG No.
-textio::PrintJob printedReport(const CaseRecord& kase);
+platform::PrintJob printedReport(const CaseRecord& kase);
 
 }  // namespace report

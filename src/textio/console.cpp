@@ -23,7 +23,7 @@ constexpr std::string_view kPauseLineHasNul =
 constexpr std::string_view kPauseCommandNotStarted = "Pause - nothing run: ";
 // A line cut to its kept bytes must still count as longer than a pause line: four UTF-8 bytes
 // make at least one CP932 byte.
-static_assert(KeyboardLine::kKeptLineBytes / 4 > kPauseLineRoom);
+static_assert(platform::KeyboardLine::kKeptLineBytes / 4 > kPauseLineRoom);
 
 // The common part of every read: the late line end, the line itself, the end of input.
 std::optional<IoUnits::Answer> startRead(IoUnits& io) {

@@ -6,7 +6,7 @@
 
 namespace textio {
 
-IoUnits::IoUnits(const Devices& devices, encoding::TerminalEncoding encoding)
+IoUnits::IoUnits(const platform::Devices& devices, encoding::TerminalEncoding encoding)
     : devices_(devices), codec_(encoding) {
   screenBuffer_.reserve(8192);
   encoded_.reserve(8192);
@@ -39,8 +39,8 @@ void IoUnits::writeOwedLineEnd() {
 }
 
 void IoUnits::submitPrintJob() {
-  const PrintJob job = std::move(printJob_);
-  printJob_ = PrintJob{};
+  const platform::PrintJob job = std::move(printJob_);
+  printJob_ = platform::PrintJob{};
   if (auto failure = devices_.spooler.submit(job)) {
     ioErrorStop("WRITE", "PRN", ErrorNumber::noDataTaken, *failure);
   }
@@ -53,7 +53,7 @@ void IoUnits::flushConsole() {
     return;
   }
   const std::string_view bytes = codec_.toTerminal(screenBuffer_, encoded_);
-  const WriteOutcome outcome = devices_.screen.write(bytes);
+  const platform::WriteOutcome outcome = devices_.screen.write(bytes);
   screenBuffer_.clear();
   // The device has taken what it could of the write and refused the rest: a screen or a file
   // that ends in the middle of a line is a failed write, as one that takes nothing.
@@ -65,9 +65,9 @@ void IoUnits::flushConsole() {
   }
 }
 
-std::optional<KeyboardLine> IoUnits::nextKeyboardLine() {
+std::optional<platform::KeyboardLine> IoUnits::nextKeyboardLine() {
   flushConsole();
-  std::optional<KeyboardLine> line = devices_.keyboard.readLine();
+  std::optional<platform::KeyboardLine> line = devices_.keyboard.readLine();
   // Windows editors start a UTF-8 file with a byte-order mark; it is no part of the first
   // answer. On a CP932 console the same bytes are characters.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -82,7 +82,7 @@ std::optional<KeyboardLine> IoUnits::nextKeyboardLine() {
 }
 
 std::optional<IoUnits::Answer> IoUnits::readKeyboardLine() {
-  std::optional<KeyboardLine> line = nextKeyboardLine();
+  std::optional<platform::KeyboardLine> line = nextKeyboardLine();
   if (!line) return std::nullopt;
   Answer answer;
   codec_.fromTerminal(line->head, answer.cp932);
@@ -91,7 +91,7 @@ std::optional<IoUnits::Answer> IoUnits::readKeyboardLine() {
 }
 
 std::optional<IoUnits::PauseLine> IoUnits::readPauseLine() {
-  std::optional<KeyboardLine> line = nextKeyboardLine();
+  std::optional<platform::KeyboardLine> line = nextKeyboardLine();
   if (!line) return std::nullopt;
   PauseLine pause;
   std::string cp932;
@@ -128,12 +128,12 @@ void IoUnits::closeUnits() {
   if (!printJob_.bytes.empty() && printJob_.bytes != kLineEnd) {
     if (stopping_) {
       (void)devices_.spooler.submit(printJob_);
-      printJob_ = PrintJob{};
+      printJob_ = platform::PrintJob{};
     } else {
       submitPrintJob();
     }
   }
-  printJob_ = PrintJob{};
+  printJob_ = platform::PrintJob{};
   if (console_.lineOpen) {
     screenBuffer_.append(kLineEnd);
     console_.lineOpen = false;

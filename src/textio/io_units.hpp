@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "encoding/terminal_codec.hpp"
+#include "platform/devices.hpp"
 #include "textio/carriage_control.hpp"
-#include "textio/devices.hpp"
 #include "textio/error_number.hpp"
 #include "textio/record_sink.hpp"
 
@@ -29,7 +29,7 @@ struct ProgramEnd {
 /// follow the prompt.
 class IoUnits {
  public:
-  IoUnits(const Devices& devices, encoding::TerminalEncoding encoding);
+  IoUnits(const platform::Devices& devices, encoding::TerminalEncoding encoding);
   IoUnits(const IoUnits&) = delete;
   IoUnits& operator=(const IoUnits&) = delete;
 
@@ -127,9 +127,9 @@ class IoUnits {
 
   bool resolvesToPrinter(OutputUnit unit) const;
   void submitPrintJob();
-  std::optional<KeyboardLine> nextKeyboardLine();
+  std::optional<platform::KeyboardLine> nextKeyboardLine();
 
-  Devices devices_;
+  platform::Devices devices_;
   encoding::TerminalCodec codec_;
   LineState console_;
   LineState printer_;
@@ -138,9 +138,9 @@ class IoUnits {
   bool stopping_ = false;
   // Whether a line has been read: a byte-order mark is then no longer at the start.
   bool inputStarted_ = false;
-  std::string screenBuffer_;  // CP932 bytes not yet written to the screen
-  PrintJob printJob_;         // the print job being written
-  std::string encoded_;       // the screen buffer in the terminal's encoding
+  std::string screenBuffer_;     // CP932 bytes not yet written to the screen
+  platform::PrintJob printJob_;  // the print job being written
+  std::string encoded_;          // the screen buffer in the terminal's encoding
   UnitRecords screenRecords_{*this, OutputUnit::screen};
   UnitRecords printerRecords_{*this, OutputUnit::printer};
 };

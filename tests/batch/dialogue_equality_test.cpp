@@ -16,7 +16,7 @@
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
 #include "dialogue/program.hpp"
-#include "textio/buffer_devices.hpp"
+#include "platform/buffer_devices.hpp"
 #include "textio/io_units.hpp"
 
 namespace batch {
@@ -29,7 +29,7 @@ struct CaseTexts {
 };
 
 // The dialogue's first print job, with its title.
-textio::PrintJob dialogueJob(const CaseTexts& c) {
+platform::PrintJob dialogueJob(const CaseTexts& c) {
   const std::vector<std::string> answers{"1",
                                          c.tag,
                                          c.job,
@@ -52,7 +52,7 @@ textio::PrintJob dialogueJob(const CaseTexts& c) {
                                          "3"};
   std::string input;
   for (const std::string& answer : answers) input += answer + "\n";
-  textio::BufferDevices devices(input);
+  platform::BufferDevices devices(input);
   textio::IoUnits io(devices.devices(), encoding::TerminalEncoding::utf8);
   dialogue::runProgram(io);
   if (devices.printJobs().empty()) return {};
@@ -61,7 +61,7 @@ textio::PrintJob dialogueJob(const CaseTexts& c) {
 
 struct BatchRow {
   RowOutcome outcome;
-  textio::PrintJob job;
+  platform::PrintJob job;
 };
 
 BatchRow batchJob(const CaseTexts& c) {
@@ -102,7 +102,7 @@ TEST(DialogueEquality, TheExamples) {
     const BatchRow batch = batchJob(c);
     ASSERT_NE(batch.outcome.status, Status::error) << c.tag << ": " << batch.outcome.messages;
     ASSERT_GT(batch.job.bytes.size(), 1000u) << c.tag;
-    const textio::PrintJob dialogue = dialogueJob(c);
+    const platform::PrintJob dialogue = dialogueJob(c);
     EXPECT_EQ(batch.job.bytes, dialogue.bytes) << c.tag;
     EXPECT_EQ(batch.job.title, dialogue.title) << c.tag;
     EXPECT_EQ(batch.job.title, c.tag);

@@ -7,8 +7,8 @@
 namespace batch {
 namespace {
 
-struct Terminal : textio::ByteSink {
-  textio::WriteOutcome write(std::string_view bytes) override {
+struct Terminal : platform::ByteSink {
+  platform::WriteOutcome write(std::string_view bytes) override {
     shown.append(bytes);
     return {bytes.size(), 0};
   }

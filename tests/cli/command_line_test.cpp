@@ -48,10 +48,10 @@ TEST(ParseCommandLine, FirstOptionDecidesAndOperandsAreRefused) {
 }
 
 // A channel that takes `capacity` bytes, then refuses with `error`.
-struct Channel : textio::ByteSink {
+struct Channel : platform::ByteSink {
   explicit Channel(std::size_t takes = std::string::npos, int refusal = 0)
       : capacity(takes), error(refusal) {}
-  textio::WriteOutcome write(std::string_view text) override {
+  platform::WriteOutcome write(std::string_view text) override {
     const std::size_t taken = std::min(text.size(), capacity - bytes.size());
     bytes.append(text.substr(0, taken));
     return {taken, taken < text.size() ? error : 0};

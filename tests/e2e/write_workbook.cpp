@@ -6,13 +6,13 @@
 #include <string>
 
 #include "batch/run_batch.hpp"
-#include "textio/posix_devices.hpp"
+#include "platform/posix_devices.hpp"
 
 namespace {
 
-class NoSpooler : public textio::PrintSpooler {
+class NoSpooler : public platform::PrintSpooler {
  public:
-  std::optional<std::string> submit(const textio::PrintJob&) override { return "no spooler"; }
+  std::optional<std::string> submit(const platform::PrintJob&) override { return "no spooler"; }
 };
 
 }  // namespace
@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
   options.output = argv[2];
   options.format = batch::OutputFormat::xlsx;
   options.sheetRows = std::stoul(argv[3]);
-  textio::FdSink output(1);
-  textio::FdSink errors(2);
+  platform::FdSink output(1);
+  platform::FdSink errors(2);
   NoSpooler spooler;
   return batch::runBatch(options, {0, output, errors, spooler, 1, false});
 }

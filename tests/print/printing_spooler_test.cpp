@@ -16,9 +16,9 @@ namespace print {
 namespace {
 
 // The jobs as the wrapped spooler receives them.
-class RecordingSpooler : public textio::PrintSpooler {
+class RecordingSpooler : public platform::PrintSpooler {
  public:
-  std::optional<std::string> submit(const textio::PrintJob& job) override {
+  std::optional<std::string> submit(const platform::PrintJob& job) override {
     jobs.push_back(job.bytes);
     return failure;
   }
@@ -27,7 +27,7 @@ class RecordingSpooler : public textio::PrintSpooler {
 };
 
 constexpr std::string_view kJobBytes = "\r\n  TAG-1 report\r\n\r\n\f\b \r";
-const textio::PrintJob kJob{std::string(kJobBytes), "TAG-1"};
+const platform::PrintJob kJob{std::string(kJobBytes), "TAG-1"};
 
 bool isPdf(std::string_view bytes) {
   return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string_view::npos;

@@ -195,7 +195,7 @@ TEST(ReportTest, SameRecordsOnScreenAndPrinterForEveryTapTypeAndFlowUnit) {
     EXPECT_EQ(printed.printJobs[0], expected);
 
     // The same job made without the dialogue's units.
-    const textio::PrintJob job = report::printedReport(kase);
+    const platform::PrintJob job = report::printedReport(kase);
     EXPECT_EQ(job.bytes, expected);
     EXPECT_EQ(job.title, "FT-101");
   }

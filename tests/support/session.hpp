@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "textio/buffer_devices.hpp"
+#include "platform/buffer_devices.hpp"
 #include "textio/io_units.hpp"
 
 namespace test_support {
@@ -23,7 +23,7 @@ struct Session {
     return devices.screen();
   }
 
-  textio::BufferDevices devices;
+  platform::BufferDevices devices;
   textio::IoUnits io;
 };
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/buffer_devices.hpp"
 #include "support/session.hpp"
-#include "textio/buffer_devices.hpp"
 #include "textio/console.hpp"
 #include "textio/record_writer.hpp"
 
@@ -15,6 +15,7 @@ namespace textio {
 namespace {
 
 using encoding::TerminalEncoding;
+using platform::BufferDevices;
 
 class IoUnitsTest : public ::testing::Test {
  protected:

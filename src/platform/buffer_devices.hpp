@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "textio/devices.hpp"
+#include "platform/devices.hpp"
 
-namespace textio {
+namespace platform {
 
 /// BufferDevices: the platform as byte buffers, for running the dialogue in-process (tests,
 /// fuzzing, benchmarks). Keyboard lines come from `input` (LF ends a line, a CR before it is
@@ -98,4 +98,4 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::size_t screenRoom_ = 0;
 };
 
-}  // namespace textio
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "textio/posix_devices.hpp"
+#include "platform/posix_devices.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace textio {
+#include "platform/lp_spooler.hpp"
+#include "platform/shell_runner.hpp"
+
+namespace platform {
 namespace {
 
 // A file descriptor reading the given bytes from an unlinked temporary file.
@@ -188,4 +191,4 @@ TEST_F(Spooler, ShellRunsTheCommandAndWaits) {
 }
 
 }  // namespace
-}  // namespace textio
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace textio {
+namespace platform {
 
 /// KeyboardLine: one line as the keyboard delivered it, in the terminal's encoding, without its
 /// line end (LF, and a CR just before it). Only the first `kKeptLineBytes` bytes are kept: no
@@ -77,4 +77,4 @@ struct Devices {
   CommandRunner& shell;
 };
 
-}  // namespace textio
+}  // namespace platform
