@@ -126,9 +126,10 @@ int runBatchCommand(std::span<const std::string_view> arguments,
     return 2;
   }
   if (columns) {
-    const int error = writeAll(devices.standardOutput, batch::columnTable());
+    const int error = platform::writeAll(devices.standardOutput, batch::columnTable());
     if (error == 0) return 0;
-    writeAll(devices.errors, "orifice: write error: " + std::string(std::strerror(error)) + "\n");
+    (void)platform::writeAll(devices.errors,
+                             "orifice: write error: " + std::string(std::strerror(error)) + "\n");
     return 1;
   }
   options.format = format == "json"   ? batch::OutputFormat::json
@@ -161,9 +162,10 @@ int runBatchCommand(std::span<const std::string_view> arguments,
   if (options.input.empty()) options.input = "-";
   if (options.output.empty()) options.output = "-";
   if (options.format == batch::OutputFormat::xlsx && options.output == "-") {
-    writeAll(devices.errors,
-             "orifice: batch: --format xlsx: a workbook is written to a file: give -o FILE.xlsx\n" +
-                 std::string(kHint));
+    (void)platform::writeAll(
+        devices.errors,
+        "orifice: batch: --format xlsx: a workbook is written to a file: give -o FILE.xlsx\n" +
+            std::string(kHint));
     return 2;
   }
   return batch::runBatch(options, devices);
