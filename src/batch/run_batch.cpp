@@ -179,6 +179,10 @@ int Run::run() {
     outputCreated = !outputExists;
     outputFd_ = platform::FileDescriptor(fd);
     outputFile_ = std::make_unique<platform::FdSink>(fd);
+    // A workbook is a zip file, written with seeks: a pipe or a device cannot take it.
+    if (workbook && (::fstat(fd, &out) != 0 || !S_ISREG(out.st_mode))) {
+      return say(outputName_, "not a regular file: a workbook is written to a file", 2);
+    }
   }
   // The print file must not take the place of what is read or written.
   if (options_.print) {
