@@ -55,7 +55,7 @@ struct SheetChart {
   double flowStep = 0;
   double flowMax = 0;
   double flowAvg = 0;
-  double flowEnd = 0;            // the axis' end: 120 % of the maximum flow
+  double flowEnd = 0;            // the last flow: 120 % of the maximum (the axis rounds up)
   std::vector<ChartNote> notes;  // each dashed part's label ("outside the limits of use: ...")
 };
 

@@ -17,6 +17,7 @@
 #include "encoding/cp932_lead_byte.hpp"
 #include "encoding/terminal_codec.hpp"
 #include "print/report_font.hpp"
+#include "print/source_date.hpp"
 
 namespace print {
 
@@ -40,25 +41,6 @@ struct FontDescriptionFree {
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
-}
-
-// SOURCE_DATE_EPOCH (whole seconds since 1970, UTC) as the ISO 8601 date cairo takes, so that
-// the same input gives the same bytes; nullopt when unset or not such a number (then cairo
-// writes the time of the run).
-std::optional<std::string> reproducibleDate() {
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch == nullptr || *epoch == '\0') return std::nullopt;
-  const std::string_view text(epoch);
-  long long seconds = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (error != std::errc() || end != text.data() + text.size() || seconds < 0) return std::nullopt;
-  const auto time = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  if (::gmtime_r(&time, &utc) == nullptr) return std::nullopt;
-  std::array<char, 32> date{};
-  const std::size_t length = std::strftime(date.data(), date.size(), "%Y-%m-%dT%H:%M:%SZ", &utc);
-  if (length == 0) return std::nullopt;
-  return std::string(date.data(), length);
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -111,7 +93,7 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
     const std::string creator = "orifice " + std::string(cli::kVersion);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.c_str());
-    if (const std::optional<std::string> date = reproducibleDate()) {
+    if (const std::optional<std::string> date = sourceDate("%Y-%m-%dT%H:%M:%SZ")) {
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
     }
     // A classic cross-reference table, which IncrementalPdf reads to add the pages to a file.
