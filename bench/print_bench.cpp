@@ -11,9 +11,10 @@
 
 #include "dialogue/program.hpp"
 #include "platform/buffer_devices.hpp"
-#include "print/page_layout.hpp"
-#include "print/pdf_writer.hpp"
+#include "print/job_pdf.hpp"
 #include "print/printing_spooler.hpp"
+#include "print_engine/page_layout.hpp"
+#include "print_engine/pdf_writer.hpp"
 #include "textio/io_units.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "batch/row.hpp"
 #include "checks/finding.hpp"
-#include "print/datasheet.hpp"
+#include "print_boundary/datasheet.hpp"
 
 namespace batch {
 

@@ -13,11 +13,11 @@
 #include "batch/finding_text.hpp"
 #include "batch/row_quantities.hpp"
 #include "checks/published_limits.hpp"
-#include "cli/version.hpp"
 #include "materials/catalogue.hpp"
-#include "print/source_date.hpp"
+#include "print_boundary/source_date.hpp"
 #include "sizing/device_equations.hpp"
 #include "sizing/units.hpp"
+#include "version/version.hpp"
 
 namespace batch {
 namespace {
@@ -213,7 +213,7 @@ SheetBlock identification(const RowCase& row, const RowOutcome& outcome) {
   block.rows.push_back(row2("Job No.", std::string(row.job)));
   block.rows.push_back(row2("Fluid", std::string(row.fluid)));
   block.rows.push_back(row2("Date", sheetDate()));
-  block.rows.push_back(row2("Program", "orifice " + std::string(cli::kVersion)));
+  block.rows.push_back(row2("Program", "orifice " + std::string(version::kVersion)));
   block.rows.push_back(row2("Standard", std::string(rowStandardName(row))));
   block.rows.push_back(row2("Solved for", solvedName(row)));
   block.rows.push_back(row2("Status", std::string(statusName(outcome.status))));
@@ -574,7 +574,7 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome) {
     sheet.subtitle += ", " + std::string(tapName(row.itap));
   }
   sheet.subtitle += " · " + std::string(rowStandardName(row)) + " · solved for " + solvedName(row);
-  sheet.creator = "orifice " + std::string(cli::kVersion);
+  sheet.creator = "orifice " + std::string(version::kVersion);
   sheet.left = {identification(row, outcome), processConditions(row, v), element(row, outcome, v)};
   sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};
   sheet.wide = {messages(outcome)};

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "batch/row.hpp"
-#include "print/datasheet.hpp"
+#include "print_boundary/datasheet.hpp"
 
 namespace batch {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "cli/version.hpp"
 #include "platform/write_all.hpp"
+#include "version/version.hpp"
 
 namespace cli {
 namespace {
@@ -63,7 +63,7 @@ int answerCommandLine(const CommandLine& commandLine, platform::ByteSink& out,
       text = kUsage;
       break;
     case CommandLineAction::showVersion:
-      text = "orifice " + std::string(kVersion) + "\n";
+      text = "orifice " + std::string(version::kVersion) + "\n";
       break;
   }
   const int error = platform::writeAll(out, text);

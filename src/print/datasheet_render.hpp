@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/datasheet.hpp"
 #include "print/job_pdf.hpp"
+#include "print_boundary/datasheet.hpp"
 
 namespace print {
 

@@ -1,6 +1,6 @@
 #include "print/destination.hpp"
 
-#include "print/print_engine.hpp"
+#include "print/engine_loader.hpp"
 
 namespace print {
 

@@ -1,11 +1,11 @@
+#include "print/engine_loader.hpp"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-
-#include "print/print_engine.hpp"
 
 namespace print {
 

@@ -5,15 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "print/page_geometry.hpp"
+#include "print_boundary/paper_size.hpp"
+#include "print_boundary/pdf_result.hpp"
 
 namespace print {
-
-/// PdfResult: the bytes of a PDF document, or the cause why none was made.
-struct PdfResult {
-  std::string pdf;
-  std::optional<std::string> failure;  // a short cause, e.g. "font IPAGothic not found (...)"
-};
 
 /// renderJobPdf: the PDF of printer jobs (the CP932 bytes of each, as a raw printer gets them:
 /// carriage control already turned into CR, LF and FF), each job laid out from a new page on

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/version.hpp"
+#include "version/version.hpp"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(AnswerCommandLine, HelpAndVersionGoToStandardOutput) {
 
   Channel versionOut;
   EXPECT_EQ(cli::answerCommandLine({CommandLineAction::showVersion, {}}, versionOut, errors), 0);
-  EXPECT_EQ(versionOut.bytes, "orifice " + std::string(cli::kVersion) + "\n");
+  EXPECT_EQ(versionOut.bytes, "orifice " + std::string(version::kVersion) + "\n");
 }
 
 TEST(AnswerCommandLine, RefusalIsOneLineAndTheHintOnStandardError) {

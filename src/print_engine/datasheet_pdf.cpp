@@ -1,4 +1,4 @@
-#include "print/datasheet_pdf.hpp"
+#include "print_engine/datasheet_pdf.hpp"
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "print/chart_scale.hpp"
-#include "print/page_geometry.hpp"
-#include "print/report_font.hpp"
-#include "print/source_date.hpp"
+#include "print_boundary/source_date.hpp"
+#include "print_engine/chart_scale.hpp"
+#include "print_engine/page_geometry.hpp"
+#include "print_engine/report_font.hpp"
 
 namespace print {
 

@@ -1,4 +1,4 @@
-#include "print/page_layout.hpp"
+#include "print_engine/page_layout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/chart_scale.hpp"
+#include "print_engine/chart_scale.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "print/destination_query.hpp"
+#include "print_engine/destination_query.hpp"
 
 #include <cups/cups.h>
 

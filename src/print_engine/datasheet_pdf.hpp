@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "print/datasheet.hpp"
-#include "print/job_pdf.hpp"
+#include "print_boundary/datasheet.hpp"
+#include "print_boundary/pdf_result.hpp"
 
 namespace print {
 

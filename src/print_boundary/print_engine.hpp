@@ -1,14 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
-#include "print/datasheet.hpp"
-#include "print/destination.hpp"
-#include "print/job_pdf.hpp"
+#include "print_boundary/datasheet.hpp"
+#include "print_boundary/destination.hpp"
+#include "print_boundary/paper_size.hpp"
+#include "print_boundary/pdf_result.hpp"
 
 namespace print {
 
@@ -32,20 +31,5 @@ struct PrintEngine {
 
 /// kPrintEngineEntry: the module's one exported function, `const PrintEngine* (void)`.
 inline constexpr const char* kPrintEngineEntry = "orificePrintEngine";
-
-/// kPrintEngineModule: where the module stands, relative to the folder of the running program
-/// (bin/ of an installation, src/ or tests/ of a build tree, which mirrors it).
-inline constexpr std::string_view kPrintEngineModule = ORIFICE_PRINT_MODULE;
-
-/// EngineLoad: the engine, or why it could not be loaded ("cannot load the print engine:
-/// /usr/lib/.../orifice-print.so: cannot open shared object file: ...").
-struct EngineLoad {
-  const PrintEngine* engine = nullptr;
-  std::optional<std::string> failure;
-};
-
-/// loadPrintEngine: loads the module beside the running program once per process and keeps it
-/// loaded; later calls answer the first call's result. Thread-safe.
-EngineLoad loadPrintEngine();
 
 }  // namespace print

@@ -1,4 +1,4 @@
-#include "print/page_geometry.hpp"
+#include "print_engine/page_geometry.hpp"
 
 #include <gtest/gtest.h>
 

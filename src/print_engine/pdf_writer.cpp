@@ -1,4 +1,4 @@
-#include "print/pdf_writer.hpp"
+#include "print_engine/pdf_writer.hpp"
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "cli/version.hpp"
 #include "encoding/cp932_lead_byte.hpp"
 #include "encoding/terminal_codec.hpp"
-#include "print/report_font.hpp"
-#include "print/source_date.hpp"
+#include "print_boundary/source_date.hpp"
+#include "print_engine/report_font.hpp"
+#include "version/version.hpp"
 
 namespace print {
 
@@ -90,7 +90,7 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
     const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_pdf_surface_create_for_stream(
         appendToString, &result.pdf, geometry.paper.widthPt, geometry.paper.heightPt));
     const std::string title(titleUtf8);
-    const std::string creator = "orifice " + std::string(cli::kVersion);
+    const std::string creator = "orifice " + std::string(version::kVersion);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.c_str());
     if (const std::optional<std::string> date = sourceDate("%Y-%m-%dT%H:%M:%SZ")) {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "print/destination.hpp"
+#include "print_boundary/destination.hpp"
 
 namespace print {
 

@@ -1,4 +1,4 @@
-#include "print/report_font.hpp"
+#include "print_engine/report_font.hpp"
 
 #include <fontconfig/fontconfig.h>
 

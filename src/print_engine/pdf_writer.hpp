@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "encoding/terminal_codec.hpp"
-#include "print/job_pdf.hpp"
-#include "print/page_geometry.hpp"
-#include "print/page_layout.hpp"
+#include "print_boundary/pdf_result.hpp"
+#include "print_engine/page_geometry.hpp"
+#include "print_engine/page_layout.hpp"
 
 namespace print {
 

@@ -1,11 +1,11 @@
-#include "print/pdf_writer.hpp"
+#include "print_engine/pdf_writer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "print/report_font.hpp"
+#include "print_engine/report_font.hpp"
 
 namespace print {
 namespace {

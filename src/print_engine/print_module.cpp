@@ -1,8 +1,8 @@
 // The print engine's module: pangocairo, fontconfig and libcups are linked here and only here.
-#include "print/datasheet_pdf.hpp"
-#include "print/destination_query.hpp"
-#include "print/pdf_writer.hpp"
-#include "print/print_engine.hpp"
+#include "print_boundary/print_engine.hpp"
+#include "print_engine/datasheet_pdf.hpp"
+#include "print_engine/destination_query.hpp"
+#include "print_engine/pdf_writer.hpp"
 
 namespace {
 
