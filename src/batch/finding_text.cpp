@@ -41,9 +41,22 @@ std::string rangeText(const Range& range) {
   return limit(range.low) + " to " + limit(range.high);
 }
 
+// Whether the tap arrangement is checked against the vena contracta equation's limits.
+bool hasVenaContractaLimits(TapType taps) {
+  switch (taps) {
+    case TapType::venaContracta:
+      return true;
+    case TapType::corner:
+    case TapType::dAndDHalf:
+    case TapType::flange:
+      return false;
+  }
+  return false;
+}
+
 std::string text1991(Finding finding, TapType taps) {
-  const bool corner = taps == TapType::corner;
-  const bool vena = taps == TapType::venaContracta;
+  const bool corner = checks::hasCornerLimits(taps);
+  const bool vena = hasVenaContractaLimits(taps);
   const checks::StolzLimits& stolz = corner ? checks::kCornerLimits : checks::kDAndFlangeLimits;
   const checks::VenaContractaLimits& venaLimits = checks::kVenaContractaLimits;
   switch (finding) {
@@ -82,7 +95,7 @@ std::string text2003(Finding finding, TapType taps) {
     case Finding::beta:
       return "beta outside " + rangeText(l.beta);
     case Finding::reynolds:
-      if (taps == TapType::corner || taps == TapType::dAndDHalf) {
+      if (checks::hasReynoldsStep2003(taps)) {
         return "Reynolds number below " + limit(l.minReynolds) + " (beta up to " +
                limit(l.reynoldsStepBeta) + ") or " + limit(l.highBetaReynoldsFactor) +
                " beta^2 (beta above " + limit(l.reynoldsStepBeta) + ")";

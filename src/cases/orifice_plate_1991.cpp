@@ -65,9 +65,17 @@ void setTapPositions(const Case& kase, double beta, CaseFigures& f) {
   if (!sizing::tapFacts(kase.taps).hasTapPositions) return;
   const double pipeD20 = kase.pipeD20Mm.value;
   f.upstreamTapMm = pipeD20;
-  f.downstreamTapMm = kase.taps == TapType::venaContracta
-                          ? pipeD20 * sizing::downstreamTapRatio(static_cast<float>(beta))
-                          : 0.5 * pipeD20;
+  switch (kase.taps) {
+    case TapType::venaContracta:
+      f.downstreamTapMm = pipeD20 * sizing::downstreamTapRatio(static_cast<float>(beta));
+      break;
+    case TapType::dAndDHalf:
+      f.downstreamTapMm = 0.5 * pipeD20;
+      break;
+    case TapType::corner:
+    case TapType::flange:
+      break;  // no tap positions (tapFacts)
+  }
 }
 
 CaseResult sizeLiquidBore(const Case& kase) {
@@ -217,11 +225,18 @@ CaseResult solveGas(const Case& kase) {
   }
   // The checks of the 1991 equations, as for a rated liquid, in single precision.
   const auto single = [](double x) { return roundToFloat(x); };
-  result.findings = kase.taps == TapType::venaContracta
-                        ? checks::venaContractaApplicability(single(kase.pipeD20Mm.value),
-                                                             single(k.beta), single(reAvg))
-                        : checks::stolzApplicability(kase.taps, single(plate.pipeDt),
-                                                     single(boreDt), single(k.beta), single(reAvg));
+  switch (kase.taps) {
+    case TapType::venaContracta:
+      result.findings = checks::venaContractaApplicability(single(kase.pipeD20Mm.value),
+                                                           single(k.beta), single(reAvg));
+      break;
+    case TapType::corner:
+    case TapType::dAndDHalf:
+    case TapType::flange:
+      result.findings = checks::stolzApplicability(kase.taps, single(plate.pipeDt), single(boreDt),
+                                                   single(k.beta), single(reAvg));
+      break;
+  }
   if (!(1.0 - rated.dp * sizing::kPascalPerMmH2O / gas.upstreamPressurePa >=
         checks::kMinPressureRatio)) {
     result.findings.add(checks::Finding::pressureRatio);

@@ -22,7 +22,7 @@ float cornerMinReynolds(float beta) {
 
 Findings stolzApplicability(sizing::TapType itap, float pipeDt, float boreDt, float beta,
                             float redAv) {
-  const bool corner = itap == sizing::TapType::corner;
+  const bool corner = hasCornerLimits(itap);
   const StolzLimits& limits = corner ? kCornerLimits : kDAndFlangeLimits;
   Findings violations;
   if (!(boreDt >= limits.minBoreMm)) violations.add(Finding::bore);
@@ -45,8 +45,13 @@ Findings venaContractaApplicability(float pipeD20, float beta, float redAv) {
 }
 
 Findings applicability(const sizing::SizingInputs& inputs, const sizing::SizingResults& results) {
-  if (inputs.itap == sizing::TapType::venaContracta) {
-    return venaContractaApplicability(inputs.pipeD20, results.beta, results.redAv);
+  switch (inputs.itap) {
+    case sizing::TapType::venaContracta:
+      return venaContractaApplicability(inputs.pipeD20, results.beta, results.redAv);
+    case sizing::TapType::corner:
+    case sizing::TapType::dAndDHalf:
+    case sizing::TapType::flange:
+      break;
   }
   return stolzApplicability(inputs.itap, results.pipeDt, results.boreDt, results.beta,
                             results.redAv);

@@ -15,7 +15,7 @@ bool within(double value, double low, double high) {
 bool reynoldsWithin(sizing::TapType taps, double pipeDMm, double beta, double reynoldsD) {
   const Limits2003& l = kLimits2003;
   const double beta2 = beta * beta;
-  if (taps == sizing::TapType::corner || taps == sizing::TapType::dAndDHalf) {
+  if (hasReynoldsStep2003(taps)) {
     return beta <= l.reynoldsStepBeta ? reynoldsD >= l.minReynolds
                                       : reynoldsD >= l.highBetaReynoldsFactor * beta2;
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "sizing/tap_type.hpp"
+
 namespace checks {
 
 // The limits that the checks apply, published as data so that a front end writes its texts
@@ -90,5 +92,35 @@ inline constexpr Limits2003 kLimits2003{
 /// kMinPressureRatio: gases, both standards: p2/p1 at least 0.75, where the expansibility
 /// equations hold.
 inline constexpr double kMinPressureRatio = 0.75;
+
+/// hasCornerLimits: whether the 1991 checks of the tap arrangement take kCornerLimits (else
+/// kDAndFlangeLimits; vena contracta taps take kVenaContractaLimits, and the Stolz limits only
+/// where a caller asks for them).
+constexpr bool hasCornerLimits(sizing::TapType taps) {
+  switch (taps) {
+    case sizing::TapType::corner:
+      return true;
+    case sizing::TapType::dAndDHalf:
+    case sizing::TapType::flange:
+    case sizing::TapType::venaContracta:
+      return false;
+  }
+  return false;
+}
+
+/// hasReynoldsStep2003: whether the 2003 lower Reynolds bound of the tap arrangement steps at
+/// reynoldsStepBeta (corner and D and D/2 taps), else it is the flange taps' (which vena
+/// contracta taps, without a 2003 equation and never solved by it, are bounded as).
+constexpr bool hasReynoldsStep2003(sizing::TapType taps) {
+  switch (taps) {
+    case sizing::TapType::corner:
+    case sizing::TapType::dAndDHalf:
+      return true;
+    case sizing::TapType::flange:
+    case sizing::TapType::venaContracta:
+      return false;
+  }
+  return false;
+}
 
 }  // namespace checks

@@ -54,14 +54,19 @@ FlowCoefficient flowCoefficientAt(const RatingPlate& plate, double reynolds) {
   k.beta = plate.boreDt / plate.pipeDt;
   k.m = k.beta * k.beta;
   k.e = 1.0 / std::sqrt(1.0 - k.m * k.m);
-  if (plate.itap == TapType::venaContracta) {
-    k.c = 0.6;  // shown only, as sizing shows it
-    k.alpha = venaContractaAlpha(k.m, plate.pipeDt, 1.0e6 / reynolds);
-  } else {
-    k.c = stolzDischargeCoefficient(plate.itap, plate.pipeDt, kFlangeTapInchMm / plate.pipeDt,
-                                    k.beta, std::pow(1.0e6 / reynolds, 0.75));
-    k.alpha = k.c * k.e;
+  switch (plate.itap) {
+    case TapType::venaContracta:
+      k.c = 0.6;  // shown only, as sizing shows it
+      k.alpha = venaContractaAlpha(k.m, plate.pipeDt, 1.0e6 / reynolds);
+      return k;
+    case TapType::corner:
+    case TapType::dAndDHalf:
+    case TapType::flange:
+      break;
   }
+  k.c = stolzDischargeCoefficient(plate.itap, plate.pipeDt, kFlangeTapInchMm / plate.pipeDt, k.beta,
+                                  std::pow(1.0e6 / reynolds, 0.75));
+  k.alpha = k.c * k.e;
   return k;
 }
 

@@ -19,6 +19,20 @@ double expansionFactor(double factor, float coefficient, float temperature) {
   return 1.0 + factor * coefficient * (static_cast<double>(temperature) - 20.0);
 }
 
+// Whether the tap arrangement takes the vena contracta equation, which gives α directly (else
+// the Stolz equation, which gives C).
+bool usesVenaContractaEquation(TapType taps) {
+  switch (taps) {
+    case TapType::venaContracta:
+      return true;
+    case TapType::corner:
+    case TapType::dAndDHalf:
+    case TapType::flange:
+      return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 SizingResults sizeOrifice(const SizingInputs& inputs) {
@@ -50,7 +64,8 @@ SizingSolution solveSizing(const SizingInputs& inputs) {
   out.redMax = reynoldsNumber(massFlowMax, out.pipeDt, in.viscosity);
   out.redAv = reynoldsNumber(massFlowAv, out.pipeDt, in.viscosity);
 
-  if (in.itap == TapType::venaContracta) {
+  const bool venaEquation = usesVenaContractaEquation(in.itap);
+  if (venaEquation) {
     const VenaContractaSolution solved = solveVenaContracta(out.redAv, out.pipeDt, out.ab2);
     const VenaContractaResult& vena = solved.result;
     solution.flowCoefficientSolved = solved.solved;
@@ -72,12 +87,18 @@ SizingSolution solveSizing(const SizingInputs& inputs) {
   out.bore20 = roundToFloat(out.boreDt / expansionFactor(1.0, orificeExpansion, in.t1));
 
   // The tap positions are measured from the diameter as entered, not the one at temperature.
-  if (in.itap == TapType::venaContracta) {
-    out.xu = in.pipeD20;
-    out.xd = roundToFloat(static_cast<double>(in.pipeD20) * downstreamTapRatio(out.beta));
-  } else if (in.itap == TapType::dAndDHalf) {
-    out.xu = in.pipeD20;
-    out.xd = roundToFloat(0.5f * static_cast<double>(in.pipeD20));
+  switch (in.itap) {
+    case TapType::venaContracta:
+      out.xu = in.pipeD20;
+      out.xd = roundToFloat(static_cast<double>(in.pipeD20) * downstreamTapRatio(out.beta));
+      break;
+    case TapType::dAndDHalf:
+      out.xu = in.pipeD20;
+      out.xd = roundToFloat(0.5f * static_cast<double>(in.pipeD20));
+      break;
+    case TapType::corner:
+    case TapType::flange:
+      break;  // no tap positions: the taps are at the plate
   }
 
   const double ab2 = out.ab2;
@@ -85,7 +106,7 @@ SizingSolution solveSizing(const SizingInputs& inputs) {
   out.e1 = roundToFloat(expansionFactor(2.0, pipeExpansion, in.t1));
   out.e2 = roundToFloat(expansionFactor(2.0, orificeExpansion, in.t1));
 
-  if (in.itap == TapType::venaContracta) {
+  if (venaEquation) {
     // The vena contracta equation gives α directly; C and E are shown for the report only, so α
     // is in general not C·E here.
     const double m = out.m;
