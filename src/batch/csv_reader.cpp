@@ -38,6 +38,15 @@ CsvReader::CsvReader(ByteSource& source, ReaderOptions options)
                                      std::numeric_limits<std::size_t>::max() / 4) +
              1) {}
 
+CsvReader::CsvReader(ByteSource& source, ReaderOptions options, char separator, ReaderState state)
+    : CsvReader(source, options) {
+  started_ = true;
+  separator_ = separator;
+  line_ = state.line;
+  encoding_ = state.encoding;
+  decidedLine_ = state.decidedLine;
+}
+
 bool CsvReader::refill(std::size_t at) {
   while (begin_ + at >= end_) {
     if (atEnd_) return false;

@@ -29,6 +29,15 @@ struct ReaderOptions {
   std::size_t maxRecordBytes = kDefaultMaxRecordBytes;
 };
 
+/// ReaderState: where a reader stands between two records: the line the next record may start
+/// on, the encoding decided so far and the line that decided it (0: the BOM or the encoding
+/// asked for). A reader resumed from it (the constructor below) reads on as this one would.
+struct ReaderState {
+  std::size_t line = 1;
+  TextEncoding encoding = TextEncoding::undecided;
+  std::size_t decidedLine = 0;
+};
+
 /// CsvRecord: one record of the index, its cells in UTF-8. The views stay valid until the next
 /// call of CsvReader::readRecord.
 struct CsvRecord {
@@ -63,6 +72,11 @@ struct CsvRecord {
 class CsvReader {
  public:
   explicit CsvReader(ByteSource& source, ReaderOptions options = {});
+  /// A reader of the bytes that follow a record boundary of an index whose header was read with
+  /// `separator`, from `state` (another reader's state() at that boundary): no BOM is looked
+  /// for and no separator detected, so that a part of an index cut at record boundaries reads
+  /// exactly as the same bytes read in one pass would.
+  CsvReader(ByteSource& source, ReaderOptions options, char separator, ReaderState state);
 
   /// readRecord: the next record into `record`; false at the end of input, on a read error
   /// (then readError() is the errno) or at a fault that stops the reading (stopFault()).
@@ -73,6 +87,11 @@ class CsvReader {
   const std::string& stopFault() const { return stopFault_; }
   char separator() const { return separator_; }
   TextEncoding encoding() const { return encoding_; }
+  ReaderState state() const { return {line_, encoding_, decidedLine_}; }
+  /// unparsed: the bytes read from the source and not yet parsed (they follow the last record
+  /// given, or the empty lines after it); inputEnded: the source said end of input or failed.
+  std::string_view unparsed() const { return {buffer_.data() + begin_, end_ - begin_}; }
+  bool inputEnded() const { return atEnd_; }
 
  private:
   struct CellSpan {

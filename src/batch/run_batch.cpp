@@ -1,9 +1,11 @@
 #include "batch/run_batch.hpp"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "batch/byte_source.hpp"
+#include "batch/chunk_pipeline.hpp"
 #include "batch/csv_reader.hpp"
 #include "batch/datasheet_model.hpp"
 #include "batch/progress_line.hpp"
@@ -47,6 +50,78 @@ std::string failureSummary(std::size_t failed, std::size_t rows,
   return text;
 }
 
+// The cores this process may run on.
+std::size_t availableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return static_cast<std::size_t>(std::max(CPU_COUNT(&set), 1));
+}
+
+// Parses and solves one record into `row` and `outcome`; false when the record did not parse
+// (then `outcome` is the error row).
+bool solveRecord(const CsvRecord& record, const ColumnMap& map, const BatchOptions& options,
+                 RowCase& row, RowOutcome& outcome) {
+  const std::optional<std::string> fault =
+      parseRow(record, map, options.solve, row, options.standard);
+  if (fault) {
+    outcome.status = Status::error;
+    outcome.messages = *fault;
+    return false;
+  }
+  outcome = solveRow(row, record.line);
+  return true;
+}
+
+// A worker of a chunked run: its own reader, row and writer. Rows with a report are held
+// (their reports are made in input order), and every row when `holdAll` (for a writer that
+// only the writing thread may use); the others are written here.
+class RowChunkWorker : public ChunkWorker {
+ public:
+  RowChunkWorker(const BatchOptions& options, const ColumnMap& map, char separator, bool holdAll)
+      : options_(options),
+        map_(map),
+        separator_(separator),
+        holdAll_(holdAll),
+        writer_(holdAll ? nullptr : makeRowWriter(options.format, options.encoding, separator)) {}
+
+  void process(const Chunk& chunk, ChunkRows& rows) override {
+    StringSource source(chunk.bytes, chunk.bytes.size() + 1);
+    CsvReader reader(source, {options_.inputEncoding, options_.maxRecordBytes}, separator_,
+                     chunk.start);
+    const bool reports = options_.print || !options_.reportFolder.empty();
+    while (reader.readRecord(record_)) {
+      RowOutcome outcome;
+      const bool parsed = solveRecord(record_, map_, options_, row_, outcome);
+      if (holdAll_ || (reports && outcome.status != Status::error)) {
+        rows.held.push_back({rows.rowEnds.size() + 1, record_.line,
+                             std::vector<std::string>(record_.cells.begin(), record_.cells.end()),
+                             std::string(record_.fault), record_.faultCell, std::move(outcome)});
+        rows.rowEnds.push_back(rows.output.size());
+        continue;
+      }
+      if (outcome.status == Status::error) {
+        rows.failures.push_back({rows.rowEnds.size() + 1, record_.line});
+      }
+      writer_->writeRow(
+          map_, {record_, parsed ? &row_ : nullptr, parsed ? row_.solve : options_.solve, outcome},
+          rows.output);
+      rows.rowEnds.push_back(rows.output.size());
+    }
+    rows.stopFault = reader.stopFault();
+    rows.end = reader.state();
+  }
+
+ private:
+  const BatchOptions& options_;
+  const ColumnMap& map_;
+  char separator_;
+  bool holdAll_;
+  std::unique_ptr<RowWriter> writer_;
+  CsvRecord record_;
+  RowCase row_;
+};
+
 class Run {
  public:
   Run(const BatchOptions& options, const BatchDevices& devices)
@@ -67,6 +142,15 @@ class Run {
   }
   bool flush(bool always);
   void report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line);
+  bool reports() const { return options_.print || !options_.reportFolder.empty(); }
+  void noteFailure(std::size_t line) {
+    if (++failed_ <= kNamedFailures) failedLines_.push_back(line);
+  }
+  void showProgress();
+  int finish(RowWriter& writer, int readError, const std::string& stopFault);
+  int runChunked(CsvReader& reader, ByteSource& source, int inputFd, const ColumnMap& map,
+                 RowWriter& writer, std::size_t jobs);
+  bool takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer);
 
   const BatchOptions& options_;
   const BatchDevices& devices_;
@@ -79,6 +163,10 @@ class Run {
   ReportFolder folder_;
   print::DatasheetRenderer sheets_;
   std::optional<ProgressLine> progress_;  // on a terminal only
+  std::chrono::steady_clock::time_point started_;
+  std::size_t rows_ = 0;
+  std::size_t failed_ = 0;
+  std::vector<std::size_t> failedLines_;  // the first kNamedFailures
 };
 
 bool Run::flush(bool always) {
@@ -223,47 +311,109 @@ int Run::run() {
   }
   writer->writeHeader(map, buffer_);
 
-  std::size_t rows = 0;
-  std::size_t failed = 0;
-  std::vector<std::size_t> failedLines;
-  RowCase row;
-  const auto started = std::chrono::steady_clock::now();
+  started_ = std::chrono::steady_clock::now();
   if (devices_.errorsAreTerminal) progress_.emplace(devices_.errors, inputName_);
+  const std::size_t jobs = options_.jobs > 0 ? options_.jobs : availableCores();
+  if (jobs > 1) return runChunked(reader, source, input, map, *writer, jobs);
+  RowCase row;
   while (reader.readRecord(record)) {
-    if (progress_) {
-      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-      progress_->update(rows, failed, elapsed.count());
-    }
-    ++rows;
+    showProgress();
+    ++rows_;
     RowOutcome outcome;
-    const std::optional<std::string> fault =
-        parseRow(record, map, options_.solve, row, options_.standard);
-    if (fault) {
-      outcome.status = Status::error;
-      outcome.messages = *fault;
-    } else {
-      outcome = solveRow(row, record.line);
-    }
-    const bool reports = options_.print || !options_.reportFolder.empty();
-    if (reports && outcome.status != Status::error) report(rows, row, outcome, record.line);
-    if (outcome.status == Status::error && ++failed <= kNamedFailures) {
-      failedLines.push_back(record.line);
-    }
-    writer->writeRow(map,
-                     {record, fault ? nullptr : &row, fault ? options_.solve : row.solve, outcome},
-                     buffer_);
+    const bool parsed = solveRecord(record, map, options_, row, outcome);
+    if (reports() && outcome.status != Status::error) report(rows_, row, outcome, record.line);
+    if (outcome.status == Status::error) noteFailure(record.line);
+    writer->writeRow(
+        map, {record, parsed ? &row : nullptr, parsed ? row.solve : options_.solve, outcome},
+        buffer_);
     if (!flush(false)) return 1;
   }
+  return finish(*writer, reader.readError(), reader.stopFault());
+}
+
+int Run::finish(RowWriter& writer, int readError, const std::string& stopFault) {
   if (progress_) progress_->clear();
-  if (auto failure = writer->finish()) return say(outputName_, *failure, 1);
+  if (auto failure = writer.finish()) return say(outputName_, *failure, 1);
   if (!flush(true)) return 1;
-  if (reader.readError() != 0) {
-    return say(inputName_, std::string("cannot read: ") + std::strerror(reader.readError()), 1);
+  if (readError != 0) {
+    return say(inputName_, std::string("cannot read: ") + std::strerror(readError), 1);
   }
   // The rows before the record were written whole (a JSON output stays valid lines).
-  if (!reader.stopFault().empty()) return say(inputName_, reader.stopFault(), 2);
-  if (failed > 0) return say(inputName_, failureSummary(failed, rows, failedLines), 1);
+  if (!stopFault.empty()) return say(inputName_, stopFault, 2);
+  if (failed_ > 0) return say(inputName_, failureSummary(failed_, rows_, failedLines_), 1);
   return 0;
+}
+
+void Run::showProgress() {
+  if (!progress_) return;
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started_;
+  progress_->update(rows_, failed_, elapsed.count());
+}
+
+bool Run::takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer) {
+  // Row by row, as one job goes: the progress line, the failures and the flushes of the output
+  // come at the same rows.
+  const std::size_t before = rows_;
+  std::size_t from = 0;
+  auto held = chunk.held.begin();
+  auto failure = chunk.failures.begin();
+  CsvRecord record;
+  RowCase row;
+  for (std::size_t k = 1; k <= chunk.rowEnds.size(); ++k) {
+    showProgress();
+    ++rows_;
+    if (held != chunk.held.end() && held->row == k) {
+      // Solved on a worker; parsed again here from its own copy of the cells.
+      record.line = held->line;
+      record.cells.assign(held->cells.begin(), held->cells.end());
+      record.fault = held->fault;
+      record.faultCell = held->faultCell;
+      const bool parsed = !parseRow(record, map, options_.solve, row, options_.standard);
+      if (parsed && reports() && held->outcome.status != Status::error) {
+        report(before + k, row, held->outcome, held->line);
+      }
+      if (held->outcome.status == Status::error) noteFailure(held->line);
+      writer.writeRow(
+          map,
+          {record, parsed ? &row : nullptr, parsed ? row.solve : options_.solve, held->outcome},
+          buffer_);
+      ++held;
+    } else {
+      const std::size_t end = chunk.rowEnds[k - 1];
+      buffer_.append(chunk.output, from, end - from);
+      from = end;
+      if (failure != chunk.failures.end() && failure->row == k) noteFailure((failure++)->line);
+    }
+    if (!flush(false)) return false;
+  }
+  return true;
+}
+
+int Run::runChunked(CsvReader& reader, ByteSource& source, int inputFd, const ColumnMap& map,
+                    RowWriter& writer, std::size_t jobs) {
+  const ChunkPlan plan{source,
+                       inputFd,
+                       reader.unparsed(),
+                       reader.inputEnded(),
+                       reader.state(),
+                       reader.separator(),
+                       options_.maxRecordBytes,
+                       jobs,
+                       std::max<std::size_t>(options_.chunkBytes, 1)};
+  const char separator = reader.separator();
+  // The workbook writer is the writing thread's alone: the workers hold every row for it.
+  const bool workbook = options_.format == OutputFormat::xlsx;
+  bool written = true;
+  std::string stopFault;
+  const int readError = runChunks(
+      plan, [&] { return std::make_unique<RowChunkWorker>(options_, map, separator, workbook); },
+      [&](ChunkRows& chunk) {
+        written = takeChunk(chunk, map, writer);
+        if (written) stopFault = chunk.stopFault;
+        return written;
+      });
+  if (!written) return 1;
+  return finish(writer, readError, stopFault);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 namespace batch {
 
+/// kDefaultChunkBytes: how much of the index a worker of a run with several jobs takes at once
+/// (256 KiB: a few thousand rows, small enough that the last parts of an index share out evenly).
+inline constexpr std::size_t kDefaultChunkBytes = std::size_t{1} << 18;
+
 /// BatchOptions: what `orifice batch` was asked to do.
 struct BatchOptions {
   std::string input = "-";   // index path, "-" for standard input
@@ -27,6 +31,8 @@ struct BatchOptions {
   InputEncoding inputEncoding = InputEncoding::guess;   // --input-encoding
   std::size_t maxRecordBytes = kDefaultMaxRecordBytes;  // --max-record-bytes
   std::size_t sheetRows = kSheetRows;  // rows of a workbook's results sheet (tests set fewer)
+  std::size_t jobs = 0;  // --jobs: rows solved on this many threads; 0 for the available cores
+  std::size_t chunkBytes = kDefaultChunkBytes;  // the part of the index a worker takes at once
 };
 
 /// BatchDevices: standard input, output and error and the spooler (the real ones, or buffers).

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -15,6 +16,8 @@
 
 namespace cli {
 namespace {
+
+constexpr std::size_t kMostJobs = 1024;
 
 constexpr std::string_view kHint = "Try 'orifice batch --help' for more information.\n";
 
@@ -49,6 +52,18 @@ std::string joinedChoices(batch::ChoiceTable choices) {
     joined.append(choice.name);
   }
   return joined;
+}
+
+// For tests only: ORIFICE_BATCH_CHUNK_BYTES=N makes the parts of the index that the jobs take
+// N bytes long (N from 1), so that small indexes cross many part boundaries.
+std::size_t chunkBytesFromEnvironment() {
+  const char* value = std::getenv("ORIFICE_BATCH_CHUNK_BYTES");
+  if (value == nullptr) return batch::kDefaultChunkBytes;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long bytes = std::strtoull(value, &end, 10);
+  if (errno != 0 || end == value || *end != '\0' || bytes == 0) return batch::kDefaultChunkBytes;
+  return static_cast<std::size_t>(bytes);
 }
 
 }  // namespace
@@ -107,6 +122,11 @@ int runBatchCommand(std::span<const std::string_view> arguments,
                  "the cap on one record of the index, in bytes (default: 1048576)")
       ->check(CLI::Range(std::size_t{1}, std::numeric_limits<std::size_t>::max()))
       ->option_text("N");
+  app.add_option("-j,--jobs", options.jobs,
+                 "solve rows on N threads at once, the output the same for every N (default: "
+                 "the cores this process may run on)")
+      ->check(CLI::Range(std::size_t{1}, kMostJobs))
+      ->option_text("N");
   bool columns = false;
   app.add_flag("--columns", columns, "print the table of the output columns and exit");
 
@@ -159,6 +179,7 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       return 2;
     }
   }
+  options.chunkBytes = chunkBytesFromEnvironment();
   if (options.input.empty()) options.input = "-";
   if (options.output.empty()) options.output = "-";
   if (options.format == batch::OutputFormat::xlsx && options.output == "-") {

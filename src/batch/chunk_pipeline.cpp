@@ -1,0 +1,277 @@
+#include "batch/chunk_pipeline.hpp"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "batch/record_boundary.hpp"
+
+namespace batch {
+namespace {
+
+constexpr std::size_t kLeastRead = std::size_t{1} << 16;
+
+enum class SlotState : std::uint8_t { free, queued, working, done };
+
+// One chunk on its way: filled by the reading thread while free, then owned by one worker, then
+// by the consumer until it is free again.
+struct Slot {
+  std::string bytes;
+  ReaderState start;
+  ReaderState end;
+  ChunkRows rows;
+  SlotState state = SlotState::free;
+  std::size_t sequence = 0;
+};
+
+bool holdsNonAscii(std::string_view bytes) {
+  unsigned char high = 0;
+  for (const char c : bytes) high |= static_cast<unsigned char>(c);
+  return high >= 0x80;
+}
+
+// An eventfd that wakes the reading thread from its wait for input.
+class Wakeup {
+ public:
+  Wakeup() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+  ~Wakeup() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Wakeup(const Wakeup&) = delete;
+  Wakeup& operator=(const Wakeup&) = delete;
+  int fd() const { return fd_; }
+  void wake() const {
+    const std::uint64_t one = 1;
+    if (fd_ >= 0) (void)!::write(fd_, &one, sizeof one);
+  }
+
+ private:
+  int fd_;
+};
+
+class Pipeline {
+ public:
+  explicit Pipeline(const ChunkPlan& plan) : plan_(plan), slots_(2 * plan.jobs) {}
+
+  int run(const std::function<std::unique_ptr<ChunkWorker>()>& makeWorker,
+          const std::function<bool(ChunkRows&)>& consume);
+
+ private:
+  void readAll();
+  bool readMore(std::string& pending, std::size_t want, bool whole);
+  bool waitForInput();
+  bool dispatch(std::string& pending, std::size_t cut, ReaderState& state, bool last);
+  void work(ChunkWorker& worker);
+  void cancel() {
+    {
+      const std::lock_guard lock(mutex_);
+      cancelled_ = true;
+    }
+    changed_.notify_all();
+    wakeup_.wake();
+  }
+
+  const ChunkPlan& plan_;
+  std::vector<Slot> slots_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::size_t> queue_;  // chunks cut and not yet taken by a worker
+  std::size_t cut_ = 0;            // chunks cut so far
+  bool allCut_ = false;
+  bool cancelled_ = false;
+  bool ended_ = false;  // the source said end of input (or failed)
+  int readError_ = 0;
+  Wakeup wakeup_;
+};
+
+bool Pipeline::waitForInput() {
+  if (plan_.inputFd < 0 || wakeup_.fd() < 0) return true;
+  std::array<pollfd, 2> ready{
+      {{plan_.inputFd, POLLIN, 0}, {wakeup_.fd(), POLLIN, 0}}
+  };
+  for (;;) {
+    if (::poll(ready.data(), ready.size(), -1) >= 0) return (ready[1].revents & POLLIN) == 0;
+    // A wait that cannot be made leaves the read to wait (or fail) as it would without it.
+    if (errno != EINTR) return true;
+  }
+}
+
+// Reads until `pending` holds `want` bytes or the source ends, or (unless `whole`) until the
+// source has nothing more at once for `pending`, which is not empty: a pipe that sends a few
+// rows and pauses has them solved and written as one job would. False when the run was
+// cancelled.
+bool Pipeline::readMore(std::string& pending, std::size_t want, bool whole) {
+  while (!ended_ && pending.size() < want) {
+    if (!whole && !pending.empty() && plan_.inputFd >= 0) {
+      pollfd ready{plan_.inputFd, POLLIN, 0};
+      if (::poll(&ready, 1, 0) == 0) return true;
+    }
+    if (!waitForInput()) return false;
+    const std::size_t size = pending.size();
+    pending.resize(size + std::max(want - size, kLeastRead));
+    const ReadOutcome outcome = plan_.source.read({pending.data() + size, pending.size() - size});
+    pending.resize(size + outcome.size);
+    if (outcome.error != 0) readError_ = outcome.error;
+    if (outcome.error != 0 || outcome.size == 0) ended_ = true;
+  }
+  return true;
+}
+
+// Hands the first `cut` bytes of `pending` to the workers as the next chunk; false when the run
+// was cancelled.
+bool Pipeline::dispatch(std::string& pending, std::size_t cut, ReaderState& state, bool last) {
+  const std::size_t sequence = cut_;
+  Slot& slot = slots_[sequence % slots_.size()];
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return slot.state == SlotState::free || cancelled_; });
+    if (cancelled_) return false;
+  }
+  // The slot's old buffer takes what stays pending, so that buffers are reused, not copied.
+  slot.bytes.swap(pending);
+  pending.assign(slot.bytes, cut);
+  slot.bytes.resize(cut);
+  slot.start = state;
+  slot.sequence = sequence;
+  const bool decides = state.encoding == TextEncoding::undecided && holdsNonAscii(slot.bytes);
+  state.line += static_cast<std::size_t>(std::count(slot.bytes.begin(), slot.bytes.end(), '\n'));
+  {
+    const std::lock_guard lock(mutex_);
+    slot.state = SlotState::queued;
+    queue_.push_back(sequence);
+    ++cut_;
+    allCut_ = last;
+  }
+  changed_.notify_all();
+  if (decides) {
+    // The chunk's first record with a byte above 0x7F decides the encoding for the rest.
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] {
+      return slot.state == SlotState::done || slot.state == SlotState::free || cancelled_;
+    });
+    if (cancelled_) return false;
+    state.encoding = slot.end.encoding;
+    state.decidedLine = slot.end.decidedLine;
+  }
+  return true;
+}
+
+void Pipeline::readAll() {
+  std::string pending(plan_.unparsed);
+  ended_ = plan_.inputEnded;
+  ReaderState state = plan_.start;
+  // What a record of the cap may need: past it, the reader stops whatever follows.
+  const std::size_t capBytes = std::max<std::size_t>(plan_.maxRecordBytes, 1) + 1;
+  std::size_t target = plan_.chunkBytes;
+  bool whole = false;  // no record ends in what is pending: wait for more
+  for (;;) {
+    if (!readMore(pending, target, whole)) return;
+    whole = false;
+    const std::size_t scanned = std::min(pending.size(), target);
+    const std::size_t cut = lastRecordEnd({pending.data(), scanned}, plan_.separator);
+    if (cut > 0) {
+      if (!dispatch(pending, cut, state, false)) return;
+      target = plan_.chunkBytes;
+      continue;
+    }
+    if (scanned < pending.size()) {
+      target *= 2;  // no record ends in the first `target` bytes: look further
+      continue;
+    }
+    // No record ends in what is pending: it is the last chunk at the end of the input (unless
+    // a read failed: a record cut short by the failure is not read), or past the cap.
+    const bool capped = pending.size() > capBytes;
+    if (capped || (ended_ && readError_ == 0 && !pending.empty())) {
+      dispatch(pending, pending.size(), state, true);
+      return;
+    }
+    if (ended_) break;
+    target = std::max(target, pending.size() + 1);
+    whole = true;
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    allCut_ = true;
+  }
+  changed_.notify_all();
+}
+
+void Pipeline::work(ChunkWorker& worker) {
+  for (;;) {
+    std::size_t sequence = 0;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return !queue_.empty() || allCut_ || cancelled_; });
+      if (cancelled_ || queue_.empty()) return;
+      sequence = queue_.front();
+      queue_.pop_front();
+      slots_[sequence % slots_.size()].state = SlotState::working;
+    }
+    Slot& slot = slots_[sequence % slots_.size()];
+    slot.rows.clear();
+    worker.process({slot.bytes, slot.start}, slot.rows);
+    slot.end = slot.rows.end;
+    {
+      const std::lock_guard lock(mutex_);
+      slot.state = SlotState::done;
+    }
+    changed_.notify_all();
+  }
+}
+
+int Pipeline::run(const std::function<std::unique_ptr<ChunkWorker>()>& makeWorker,
+                  const std::function<bool(ChunkRows&)>& consume) {
+  std::vector<std::unique_ptr<ChunkWorker>> workers;
+  for (std::size_t k = 0; k < plan_.jobs; ++k) workers.push_back(makeWorker());
+  std::vector<std::thread> threads;
+  threads.reserve(plan_.jobs + 1);
+  threads.emplace_back([this] { readAll(); });
+  for (const std::unique_ptr<ChunkWorker>& worker : workers) {
+    threads.emplace_back([this, &worker] { work(*worker); });
+  }
+  bool stopped = false;
+  for (std::size_t sequence = 0;; ++sequence) {
+    Slot& slot = slots_[sequence % slots_.size()];
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] {
+        return (sequence < cut_ && slot.sequence == sequence && slot.state == SlotState::done) ||
+               (allCut_ && sequence >= cut_);
+      });
+      if (sequence >= cut_) break;
+    }
+    const bool more = consume(slot.rows) && slot.rows.stopFault.empty();
+    {
+      const std::lock_guard lock(mutex_);
+      slot.state = SlotState::free;
+    }
+    changed_.notify_all();
+    if (!more) {
+      stopped = true;
+      break;
+    }
+  }
+  // Once the rows stop early, nothing more is read or solved.
+  cancel();
+  for (std::thread& thread : threads) thread.join();
+  return stopped ? 0 : readError_;
+}
+
+}  // namespace
+
+int runChunks(const ChunkPlan& plan,
+              const std::function<std::unique_ptr<ChunkWorker>()>& makeWorker,
+              const std::function<bool(ChunkRows&)>& consume) {
+  return Pipeline(plan).run(makeWorker, consume);
+}
+
+}  // namespace batch
