@@ -10,7 +10,7 @@
 #include "batch/datasheet_model.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
-#include "print/datasheet_pdf.hpp"
+#include "print_engine/datasheet_pdf.hpp"
 
 namespace {
 
