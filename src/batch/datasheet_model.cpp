@@ -198,7 +198,7 @@ SheetRow row2(std::string label, std::string value) {
   return cells({std::move(label), std::move(value)});
 }
 
-// The values of the row: what was given, or solved, in the row's base units.
+// The row's quantities that are given or solved, in the row's units; ΔP at the average flow.
 struct SheetValues {
   double flowMax = 0;  // the row's flow unit
   double flowAvg = 0;
