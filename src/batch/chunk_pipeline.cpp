@@ -76,14 +76,19 @@ class Pipeline {
       const std::lock_guard lock(mutex_);
       cancelled_ = true;
     }
-    changed_.notify_all();
+    forWorkers_.notify_all();
+    forConsumer_.notify_all();
+    forReader_.notify_all();
     wakeup_.wake();
   }
 
   const ChunkPlan& plan_;
   std::vector<Slot> slots_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Each thread waits on its own: a chunk cut wakes one worker, not every thread.
+  std::condition_variable forWorkers_;
+  std::condition_variable forConsumer_;
+  std::condition_variable forReader_;
   std::deque<std::size_t> queue_;  // chunks cut and not yet taken by a worker
   std::size_t cut_ = 0;            // chunks cut so far
   bool allCut_ = false;
@@ -133,7 +138,7 @@ bool Pipeline::dispatch(std::string& pending, std::size_t cut, ReaderState& stat
   Slot& slot = slots_[sequence % slots_.size()];
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return slot.state == SlotState::free || cancelled_; });
+    forReader_.wait(lock, [&] { return slot.state == SlotState::free || cancelled_; });
     if (cancelled_) return false;
   }
   // The slot's old buffer takes what stays pending, so that buffers are reused, not copied.
@@ -151,11 +156,16 @@ bool Pipeline::dispatch(std::string& pending, std::size_t cut, ReaderState& stat
     ++cut_;
     allCut_ = last;
   }
-  changed_.notify_all();
+  if (last) {
+    forWorkers_.notify_all();  // the idle ones end
+    forConsumer_.notify_one();
+  } else {
+    forWorkers_.notify_one();
+  }
   if (decides) {
     // The chunk's first record with a byte above 0x7F decides the encoding for the rest.
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] {
+    forReader_.wait(lock, [&] {
       return slot.state == SlotState::done || slot.state == SlotState::free || cancelled_;
     });
     if (cancelled_) return false;
@@ -202,7 +212,8 @@ void Pipeline::readAll() {
     const std::lock_guard lock(mutex_);
     allCut_ = true;
   }
-  changed_.notify_all();
+  forWorkers_.notify_all();
+  forConsumer_.notify_one();
 }
 
 void Pipeline::work(ChunkWorker& worker) {
@@ -210,7 +221,7 @@ void Pipeline::work(ChunkWorker& worker) {
     std::size_t sequence = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return !queue_.empty() || allCut_ || cancelled_; });
+      forWorkers_.wait(lock, [&] { return !queue_.empty() || allCut_ || cancelled_; });
       if (cancelled_ || queue_.empty()) return;
       sequence = queue_.front();
       queue_.pop_front();
@@ -224,7 +235,8 @@ void Pipeline::work(ChunkWorker& worker) {
       const std::lock_guard lock(mutex_);
       slot.state = SlotState::done;
     }
-    changed_.notify_all();
+    forConsumer_.notify_one();
+    forReader_.notify_one();
   }
 }
 
@@ -243,7 +255,7 @@ int Pipeline::run(const std::function<std::unique_ptr<ChunkWorker>()>& makeWorke
     Slot& slot = slots_[sequence % slots_.size()];
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] {
+      forConsumer_.wait(lock, [&] {
         return (sequence < cut_ && slot.sequence == sequence && slot.state == SlotState::done) ||
                (allCut_ && sequence >= cut_);
       });
@@ -254,7 +266,7 @@ int Pipeline::run(const std::function<std::unique_ptr<ChunkWorker>()>& makeWorke
       const std::lock_guard lock(mutex_);
       slot.state = SlotState::free;
     }
-    changed_.notify_all();
+    forReader_.notify_one();
     if (!more) {
       stopped = true;
       break;
