@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -33,10 +35,35 @@ struct Slot {
   std::size_t sequence = 0;
 };
 
-bool holdsNonAscii(std::string_view bytes) {
-  unsigned char high = 0;
-  for (const char c : bytes) high |= static_cast<unsigned char>(c);
-  return high >= 0x80;
+struct ChunkScan {
+  std::size_t lineEnds = 0;
+  bool nonAscii = false;
+};
+
+// The LFs of a chunk and whether it holds a byte above 0x7F, eight bytes at a time: this pass
+// is the reading thread's, which every job waits on.
+ChunkScan scanChunk(std::string_view bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHigh = 0x8080808080808080U;
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7FU;
+  ChunkScan scan;
+  std::uint64_t high = 0;
+  std::size_t k = 0;
+  for (; k + sizeof(std::uint64_t) <= bytes.size(); k += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + k, sizeof word);
+    high |= word;
+    // A byte of `lf` is zero where the byte was an LF; its high bit in `marked` is then clear.
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    const std::uint64_t marked = ((lf & kLow) + kLow) | lf;
+    scan.lineEnds += static_cast<std::size_t>(std::popcount(~marked & kHigh));
+  }
+  for (; k < bytes.size(); ++k) {
+    high |= static_cast<unsigned char>(bytes[k]);
+    scan.lineEnds += bytes[k] == '\n' ? 1U : 0U;
+  }
+  scan.nonAscii = (high & kHigh) != 0;
+  return scan;
 }
 
 // An eventfd that wakes the reading thread from its wait for input.
@@ -147,8 +174,9 @@ bool Pipeline::dispatch(std::string& pending, std::size_t cut, ReaderState& stat
   slot.bytes.resize(cut);
   slot.start = state;
   slot.sequence = sequence;
-  const bool decides = state.encoding == TextEncoding::undecided && holdsNonAscii(slot.bytes);
-  state.line += static_cast<std::size_t>(std::count(slot.bytes.begin(), slot.bytes.end(), '\n'));
+  const ChunkScan scan = scanChunk(slot.bytes);
+  const bool decides = state.encoding == TextEncoding::undecided && scan.nonAscii;
+  state.line += scan.lineEnds;
   {
     const std::lock_guard lock(mutex_);
     slot.state = SlotState::queued;
