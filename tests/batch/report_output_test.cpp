@@ -1,42 +1,20 @@
 #include "batch/report_output.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "encoding/utf8.hpp"
 
 namespace batch {
 namespace {
 
-// Whether `text` is well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
-bool validUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;  // 0: no lead byte
-    if (lead < 0x80) {
-      length = 1;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-      length = 3;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-      length = 4;
-    }
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0u) != 0x80u) return false;
-    }
-    const auto second = static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
+using encoding::isValidUtf8;
 
 std::string times(std::size_t count, std::string_view piece) {
   std::string text;
@@ -80,11 +58,33 @@ TEST(ReportFileName, ANumberAndASafeTagCutOnACharacterBoundary) {
     SCOPED_TRACE(c.name);
     const std::string name = reportFileName(c.row, c.tag, ".pdf");
     EXPECT_EQ(name, c.expected);
-    EXPECT_TRUE(validUtf8(name));
+    EXPECT_TRUE(isValidUtf8(name));
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_LE(name.size(), std::to_string(c.row).size() + 6 + 1 + 64 + 4);
   }
   EXPECT_EQ(reportFileName(5, "T", ".prn"), "000005-T.prn");
+}
+
+TEST(ReportFolder, OpensOrMakesOneLevelAndWritesWholeFilesInIt) {
+  const std::string root = testing::TempDir() + "report-folder-" + std::to_string(::getpid());
+  ::mkdir(root.c_str(), 0700);
+  {
+    ReportFolder folder;
+    EXPECT_EQ(folder.open(root + "/made"), std::nullopt);
+    EXPECT_EQ(folder.write("000001-FT-1.prn", "job bytes"), std::nullopt);
+    EXPECT_EQ(folder.write("000001-FT-1.prn", "again"), std::nullopt);
+    struct stat written {};
+    ASSERT_EQ(::stat((root + "/made/000001-FT-1.prn").c_str(), &written), 0);
+    EXPECT_EQ(written.st_size, 5);
+    ASSERT_EQ(::mkdir((root + "/made/000002").c_str(), 0700), 0);
+    EXPECT_EQ(folder.write("000002", "x"),
+              "cannot write: the name is held by a folder, not a regular file");
+  }
+  ReportFolder deeper;
+  EXPECT_EQ(deeper.open(root + "/missing/made"), "cannot create: No such file or directory");
+  ReportFolder file;
+  EXPECT_EQ(file.open(root + "/made/000001-FT-1.prn"), "cannot open: Not a directory");
+  std::system(("rm -rf '" + root + "'").c_str());
 }
 
 }  // namespace
