@@ -17,6 +17,44 @@ namespace {
 // float of that value, never its shortest digits padded with zeros).
 constexpr double kIntegerBound = 1e15;
 
+// Two decimal digits per entry: "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The number of decimal digits of `n` (1 for 0).
+int digitCount(std::uint64_t n) {
+  int count = 1;
+  for (; n >= 10000; n /= 10000) count += 4;
+  if (n >= 1000) return count + 3;
+  if (n >= 100) return count + 2;
+  return n >= 10 ? count + 1 : count;
+}
+
+// Writes the `count` digits of `n` at `put`, two at a time from the last.
+void writeDigits(char* put, std::uint64_t n, int count) {
+  char* end = put + count;
+  while (n >= 100) {
+    const auto pair = static_cast<std::size_t>(n % 100) * 2;
+    n /= 100;
+    end -= 2;
+    end[0] = kDigitPairs[pair];
+    end[1] = kDigitPairs[pair + 1];
+  }
+  if (n >= 10) {
+    end -= 2;
+    end[0] = kDigitPairs[static_cast<std::size_t>(n) * 2];
+    end[1] = kDigitPairs[static_cast<std::size_t>(n) * 2 + 1];
+  } else {
+    *--end = static_cast<char>('0' + n);
+  }
+}
+
 // The shortest digits come from fmt's Dragonbox (header-only: no library to load at start-up),
 // measured 1.3 times as fast as to_chars here; the layout is to_chars's own: fixed unless the
 // scientific form is strictly shorter, the exponent with a sign and at least two digits. A
@@ -26,10 +64,9 @@ template <typename Real>
 char* writeShortest(char* put, Real value) {
   if (std::signbit(value)) *put++ = '-';
   const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+  const int count = digitCount(decimal.significand);
   std::array<char, 24> digits{};
-  const int count = static_cast<int>(
-      std::to_chars(digits.data(), digits.data() + digits.size(), decimal.significand).ptr -
-      digits.data());
+  writeDigits(digits.data(), decimal.significand, count);
   const int exponent = decimal.exponent;  // value = digits * 10^exponent
   const int scientificExponent = exponent + count - 1;
   const int magnitude = std::abs(scientificExponent);
@@ -77,12 +114,19 @@ void appendReal(std::string& out, Real value) {
   // Zero takes to_chars, so that negative zero stays "-0"; so do the infinities.
   if (value != 0 && std::fabs(static_cast<double>(value)) < kIntegerBound &&
       std::trunc(value) == value) {
-    end = std::to_chars(first, last, static_cast<std::int64_t>(value)).ptr;
+    const auto whole = static_cast<std::int64_t>(value);
+    end = first;
+    if (whole < 0) *end++ = '-';
+    const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    const int count = digitCount(magnitude);
+    writeDigits(end, magnitude, count);
+    end += count;
   } else if (value != 0 && std::isfinite(value)) {
     end = writeShortest(first, value);
   }
   if (end == nullptr) end = std::to_chars(first, last, value).ptr;
-  out.append(first, end);
+  // append(pointer, count) copies straight in; append(first, last) goes the way of replace().
+  out.append(first, static_cast<std::size_t>(end - first));
 }
 
 }  // namespace
