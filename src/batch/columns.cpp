@@ -16,10 +16,13 @@ constexpr InputColumn text(std::string_view name, std::string_view RowCase::*fie
   return c;
 }
 
-constexpr InputColumn choice(std::string_view name, Need need, ChoiceTable choices,
+template <const auto& kChoices>
+constexpr InputColumn choice(std::string_view name, Need need,
                              void (*setCode)(RowCase&, std::int32_t)) {
+  static_assert(unambiguous(kChoiceNames<kChoices>), "a name that stands for two choices");
   InputColumn c{name, CellKind::choice, need};
-  c.choices = choices;
+  c.choices = kChoices;
+  c.names = kChoiceNames<kChoices>;
   c.setCode = setCode;
   return c;
 }
@@ -34,10 +37,12 @@ constexpr InputColumn quantity(std::string_view name, Need need, Quantity RowCas
   return c;
 }
 
-constexpr InputColumn unit(std::string_view name, UnitTable units,
-                           const QuantityUnit* RowCase::*field) {
+template <const auto& kUnits>
+constexpr InputColumn unit(std::string_view name, const QuantityUnit* RowCase::*field) {
+  static_assert(unambiguous(kUnitNames<kUnits>), "a name that stands for two units");
   InputColumn c{name, CellKind::unit, Need::optional};
-  c.units = units;
+  c.units = kUnits;
+  c.names = kUnitNames<kUnits>;
   c.unit = field;
   return c;
 }
@@ -60,36 +65,36 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
     text("tag", &RowCase::tag),
     text("job", &RowCase::job),
     text("fluid", &RowCase::fluid),
-    choice("solve", Need::optional, kSolveChoices,
+    choice<kSolveChoices>("solve", Need::optional,
            [](RowCase& r, std::int32_t code) { r.solve = static_cast<Solve>(code); }),
-    choice("taps", Need::always, kTapChoices,
+    choice<kTapChoices>("taps", Need::always,
            [](RowCase& r, std::int32_t code) { r.itap = static_cast<sizing::TapType>(code); }),
     unlessSolved(quantity("flow_max", Need::always, &RowCase::flowMax, kFlowUnits,
                           InputIndex::flowUnit), Solve::flow),
     quantity("flow_avg", Need::optional, &RowCase::flowAvg, kFlowUnits, InputIndex::flowUnit),
-    unit("flow_unit", kFlowUnits, &RowCase::flowUnit),
+    unit<kFlowUnits>("flow_unit", &RowCase::flowUnit),
     quantity("density", Need::givenModel, &RowCase::density),
     anyTemperature(quantity("temperature", Need::always, &RowCase::temperature)),
     anyTemperature(quantity("pressure", Need::optional, &RowCase::pressure, kPressureUnits,
                             InputIndex::pressureUnit)),
-    unit("pressure_unit", kPressureUnits, &RowCase::pressureUnit),
+    unit<kPressureUnits>("pressure_unit", &RowCase::pressureUnit),
     quantity("viscosity", Need::givenModel, &RowCase::viscosity, kViscosityUnits,
              InputIndex::viscosityUnit),
-    unit("viscosity_unit", kViscosityUnits, &RowCase::viscosityUnit),
-    choice("pipe_material", Need::always, kMaterialChoices,
+    unit<kViscosityUnits>("viscosity_unit", &RowCase::viscosityUnit),
+    choice<kMaterialChoices>("pipe_material", Need::always,
            [](RowCase& r, std::int32_t code) {
              r.pipeMaterial = static_cast<materials::MaterialCode>(code);
            }),
-    choice("plate_material", Need::always, kMaterialChoices,
+    choice<kMaterialChoices>("plate_material", Need::always,
            [](RowCase& r, std::int32_t code) {
              r.plateMaterial = static_cast<materials::MaterialCode>(code);
            }),
     quantity("pipe_id", Need::always, &RowCase::pipeId),
     unlessSolved(quantity("dp", Need::always, &RowCase::dp, kDpUnits, InputIndex::dpUnit),
                  Solve::dp),
-    unit("dp_unit", kDpUnits, &RowCase::dpUnit),
+    unit<kDpUnits>("dp_unit", &RowCase::dpUnit),
     quantity("bore", Need::forRating, &RowCase::bore),
-    choice("standard", Need::optional, kStandardCellChoices,
+    choice<kStandardCellChoices>("standard", Need::optional,
            [](RowCase& r, std::int32_t code) {
              if (code < static_cast<std::int32_t>(Standard::iso1991)) {
                r.standardPart = static_cast<DevicePart>(code - kDevicePartCode);
@@ -98,19 +103,19 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
                r.standardGiven = true;
              }
            }),
-    choice("phase", Need::optional, kPhaseChoices,
+    choice<kPhaseChoices>("phase", Need::optional,
            [](RowCase& r, std::int32_t code) {
              r.phase = static_cast<Phase>(code);
              r.phaseGiven = true;
            }),
     quantity("kappa", Need::optional, &RowCase::kappa),
     quantity("density_normal", Need::optional, &RowCase::densityNormal),
-    choice("fluid_model", Need::optional, kFluidModelChoices,
+    choice<kFluidModelChoices>("fluid_model", Need::optional,
            [](RowCase& r, std::int32_t code) { r.fluidModel = static_cast<FluidModel>(code); }),
     quantity("vapour_pressure", Need::optional, &RowCase::vapourPressure, kVapourPressureUnits,
              InputIndex::vapourPressureUnit),
-    unit("vapour_pressure_unit", kVapourPressureUnits, &RowCase::vapourPressureUnit),
-    choice("primary_device", Need::optional, kPrimaryDeviceChoices,
+    unit<kVapourPressureUnits>("vapour_pressure_unit", &RowCase::vapourPressureUnit),
+    choice<kPrimaryDeviceChoices>("primary_device", Need::optional,
            [](RowCase& r, std::int32_t code) { r.device = static_cast<PrimaryDevice>(code); }),
     quantity("discharge_coefficient", Need::optional, &RowCase::dischargeCoefficient),
 };
@@ -181,12 +186,6 @@ std::string_view devicePartName(DevicePart part) {
   return "5167-2:2003";
 }
 
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -214,6 +213,14 @@ bool equalsIgnoringCaseAndBlanks(std::string_view a, std::string_view b) {
   }
 }
 
+// The third way findChoice matches, after the exact and the case-insensitive ones.
+std::int32_t findChoiceIgnoringBlanks(ChoiceTable choices, std::string_view name) {
+  for (const Choice& c : choices) {
+    if (equalsIgnoringCaseAndBlanks(c.name, name)) return c.code;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::int32_t findChoice(ChoiceTable choices, std::string_view name) {
@@ -225,10 +232,14 @@ std::int32_t findChoice(ChoiceTable choices, std::string_view name) {
   for (const Choice& c : choices) {
     if (equalsIgnoringCase(c.name, name)) return c.code;
   }
-  for (const Choice& c : choices) {
-    if (equalsIgnoringCaseAndBlanks(c.name, name)) return c.code;
-  }
-  return -1;
+  return findChoiceIgnoringBlanks(choices, name);
+}
+
+std::int32_t findChoice(const InputColumn& column, std::string_view trimmed) {
+  // No two names of a column equal case-insensitively stand for two codes (checked where the
+  // column is built), so the index finds what the two first loops of the scan find.
+  const std::int32_t code = lookUpName(column.names, trimmed);
+  return code >= 0 ? code : findChoiceIgnoringBlanks(column.choices, trimmed);
 }
 
 int findOutputOnlyColumn(std::string_view name) {
@@ -251,6 +262,12 @@ const QuantityUnit* findUnit(UnitTable table, std::string_view name) {
     }
   }
   return nullptr;
+}
+
+const QuantityUnit* findUnit(const InputColumn& column, std::string_view trimmed) {
+  if (trimmed.empty()) return column.units.data();
+  const std::int32_t at = lookUpName(column.names, trimmed);
+  return at >= 0 ? &column.units[static_cast<std::size_t>(at)] : nullptr;
 }
 
 }  // namespace batch

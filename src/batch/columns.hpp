@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "batch/name_index.hpp"
 #include "batch/quantity_units.hpp"
 #include "batch/row.hpp"
 #include "materials/catalogue.hpp"
@@ -129,6 +130,49 @@ inline constexpr auto kMaterialChoices = [] {
   return choices;
 }();
 
+/// kChoiceNames: the names of a table of choices as a NameIndex, each standing for its code.
+template <const auto& kChoices>
+inline constexpr auto kChoiceNames = [] {
+  std::array<IndexedName, kChoices.size()> names{};
+  for (std::size_t i = 0; i < kChoices.size(); ++i) names[i] = {kChoices[i].name, kChoices[i].code};
+  return sortedNames(names);
+}();
+
+/// unitNameCount: the names and aliases of a table of units.
+template <std::size_t M>
+constexpr std::size_t unitNameCount(const std::array<QuantityUnit, M>& units) {
+  std::size_t count = 0;
+  // Indices, not a range-for over `aliases`: g++ 12 takes its copies for modifications.
+  for (const QuantityUnit& unit : units) {
+    ++count;
+    for (std::size_t a = 0; a < unit.aliases.size(); ++a) {
+      count += unit.aliases[a].empty() ? 0U : 1U;
+    }
+  }
+  return count;
+}
+
+/// unitNames: the `N` (unitNameCount) names and aliases of `units`, each standing for the
+/// unit's place in the table, as a NameIndex.
+template <std::size_t N, std::size_t M>
+constexpr std::array<FoldedName, N> unitNames(const std::array<QuantityUnit, M>& units) {
+  std::array<IndexedName, N> names{};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    names[at++] = {units[i].name, static_cast<std::int32_t>(i)};
+    for (std::size_t a = 0; a < units[i].aliases.size(); ++a) {
+      // Rebuilt from data and size: g++ 12 takes a copy of the table's view for a modification.
+      const std::string_view alias(units[i].aliases[a].data(), units[i].aliases[a].size());
+      if (!alias.empty()) names[at++] = {alias, static_cast<std::int32_t>(i)};
+    }
+  }
+  return sortedNames(names);
+}
+
+/// kUnitNames: the NameIndex of a table of units.
+template <const auto& kUnits>
+inline constexpr auto kUnitNames = unitNames<unitNameCount(kUnits)>(kUnits);
+
 /// CellKind: how a column's cells are read.
 enum class CellKind : std::uint8_t {
   text,      // carried as given (identification)
@@ -153,8 +197,9 @@ struct InputColumn {
   std::string_view name;
   CellKind kind;
   Need need;
-  std::string_view RowCase::*text = nullptr;          // text
-  ChoiceTable choices{};                              // choice
+  std::string_view RowCase::*text = nullptr;  // text
+  ChoiceTable choices{};                      // choice
+  NameIndex names{};  // choice: the choices' names, unit: the units' names and aliases
   void (*setCode)(RowCase&, std::int32_t) = nullptr;  // choice: stores the code
   Quantity RowCase::*quantity = nullptr;              // quantity
   UnitTable units = kNoUnits;                         // quantity and unit
@@ -266,8 +311,23 @@ std::string_view devicePartName(DevicePart part);
 /// or -1.
 std::int32_t findChoice(ChoiceTable choices, std::string_view name);
 
+/// findChoice: the code of the cell `trimmed` (without blanks around it) in a choice column,
+/// as findChoice above finds it in the column's choices, but through the column's NameIndex.
+std::int32_t findChoice(const InputColumn& column, std::string_view trimmed);
+
+/// findUnit: the unit of the cell `trimmed` (without blanks around it) in a unit column, as
+/// findUnit(column.units, trimmed) finds it, but through the column's NameIndex.
+const QuantityUnit* findUnit(const InputColumn& column, std::string_view trimmed);
+
 /// trimBlanks: `text` without the blanks and tabs around it.
-std::string_view trimBlanks(std::string_view text);
+constexpr std::string_view trimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t first = 0;
+  while (first < text.size() && blank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
 
 /// equalsIgnoringCase: ASCII case-insensitive equality.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);

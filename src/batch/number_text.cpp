@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace batch {
 namespace {
@@ -27,8 +26,10 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// The number of decimal digits of `n` (1 for 0).
-int digitCount(std::uint64_t n) {
+// The number of decimal digits of `n` (1 for 0). The significand of a float is 32 bits wide,
+// whose divisions are cheaper than those of 64.
+template <typename Unsigned>
+int digitCount(Unsigned n) {
   int count = 1;
   for (; n >= 10000; n /= 10000) count += 4;
   if (n >= 1000) return count + 3;
@@ -37,7 +38,8 @@ int digitCount(std::uint64_t n) {
 }
 
 // Writes the `count` digits of `n` at `put`, two at a time from the last.
-void writeDigits(char* put, std::uint64_t n, int count) {
+template <typename Unsigned>
+void writeDigits(char* put, Unsigned n, int count) {
   char* end = put + count;
   while (n >= 100) {
     const auto pair = static_cast<std::size_t>(n % 100) * 2;
@@ -64,26 +66,21 @@ template <typename Real>
 char* writeShortest(char* put, Real value) {
   if (std::signbit(value)) *put++ = '-';
   const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
-  const int count = digitCount(decimal.significand);
-  std::array<char, 24> digits{};
-  writeDigits(digits.data(), decimal.significand, count);
-  const int exponent = decimal.exponent;  // value = digits * 10^exponent
+  const auto significand = decimal.significand;
+  const int count = digitCount(significand);
+  const int exponent = decimal.exponent;  // value = significand * 10^exponent
   const int scientificExponent = exponent + count - 1;
   const int magnitude = std::abs(scientificExponent);
   const int scientificLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
   const int fixedLength = exponent >= 0             ? count + exponent
                           : scientificExponent >= 0 ? count + 1
                                                     : count + 1 - scientificExponent;
-  const auto copy = [&put, &digits](int from, int n) {
-    std::memcpy(put, digits.data() + from, static_cast<std::size_t>(n));
-    put += n;
-  };
+  // The digits are written once, one place on, and the digits before the point moved back.
   if (scientificLength < fixedLength) {
-    *put++ = digits[0];
-    if (count > 1) {
-      *put++ = '.';
-      copy(1, count - 1);
-    }
+    writeDigits(put + 1, significand, count);
+    put[0] = put[1];
+    if (count > 1) put[1] = '.';
+    put += count > 1 ? count + 1 : 1;
     *put++ = 'e';
     *put++ = scientificExponent < 0 ? '-' : '+';
     if (magnitude >= 100) *put++ = static_cast<char>('0' + magnitude / 100);
@@ -92,52 +89,51 @@ char* writeShortest(char* put, Real value) {
   } else if (exponent >= 0) {
     return nullptr;
   } else if (scientificExponent >= 0) {
-    copy(0, scientificExponent + 1);
-    *put++ = '.';
-    copy(scientificExponent + 1, count - scientificExponent - 1);
+    const int whole = scientificExponent + 1;
+    writeDigits(put + 1, significand, count);
+    for (int i = 0; i < whole; ++i) put[i] = put[i + 1];
+    put[whole] = '.';
+    put += count + 1;
   } else {
     *put++ = '0';
     *put++ = '.';
-    std::memset(put, '0', static_cast<std::size_t>(-scientificExponent - 1));
-    put += -scientificExponent - 1;
-    copy(0, count);
+    for (int zeros = -scientificExponent - 1; zeros > 0; --zeros) *put++ = '0';
+    writeDigits(put, significand, count);
+    put += count;
   }
   return put;
 }
 
 template <typename Real>
-void appendReal(std::string& out, Real value) {
-  std::array<char, 48> text{};
-  char* const first = text.data();
-  char* const last = first + text.size();
-  char* end = nullptr;
+char* writeReal(char* put, Real value) {
   // Zero takes to_chars, so that negative zero stays "-0"; so do the infinities.
   if (value != 0 && std::fabs(static_cast<double>(value)) < kIntegerBound &&
       std::trunc(value) == value) {
     const auto whole = static_cast<std::int64_t>(value);
-    end = first;
-    if (whole < 0) *end++ = '-';
+    if (whole < 0) *put++ = '-';
     const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
     const int count = digitCount(magnitude);
-    writeDigits(end, magnitude, count);
-    end += count;
-  } else if (value != 0 && std::isfinite(value)) {
-    end = writeShortest(first, value);
+    writeDigits(put, magnitude, count);
+    return put + count;
   }
-  if (end == nullptr) end = std::to_chars(first, last, value).ptr;
-  // append(pointer, count) copies straight in; append(first, last) goes the way of replace().
-  out.append(first, static_cast<std::size_t>(end - first));
+  if (value != 0 && std::isfinite(value)) {
+    if (char* const end = writeShortest(put, value)) return end;
+  }
+  return std::to_chars(put, put + kMaxNumberText, value).ptr;
 }
 
 }  // namespace
 
+char* writeNumberText(char* put, double value, bool single) {
+  if (std::isnan(value)) return put;
+  return single ? writeReal(put, static_cast<float>(value)) : writeReal(put, value);
+}
+
 void appendNumberText(std::string& out, double value, bool single) {
-  if (std::isnan(value)) return;
-  if (single) {
-    appendReal(out, static_cast<float>(value));
-  } else {
-    appendReal(out, value);
-  }
+  std::array<char, kMaxNumberText> text{};
+  // append(pointer, count) copies straight in; append(first, last) goes the way of replace().
+  out.append(text.data(),
+             static_cast<std::size_t>(writeNumberText(text.data(), value, single) - text.data()));
 }
 
 }  // namespace batch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace batch {
@@ -11,5 +12,12 @@ namespace batch {
 /// "3e+05"; every digit of its value, as to_chars writes a whole number in the fixed layout (a
 /// float of 1.2345679e+14 is "123456788103168"). Locale independent.
 void appendNumberText(std::string& out, double value, bool single);
+
+/// kMaxNumberText: the most bytes that writeNumberText writes.
+inline constexpr std::size_t kMaxNumberText = 48;
+
+/// writeNumberText: appendNumberText's text written at `put`, which has room for
+/// kMaxNumberText bytes; returns the end of what it wrote (`put` itself for NaN).
+char* writeNumberText(char* put, double value, bool single);
 
 }  // namespace batch

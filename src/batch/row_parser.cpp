@@ -167,14 +167,12 @@ std::optional<std::string> checkPhase(const CsvRecord& record, RowCase& row) {
   return std::nullopt;
 }
 
-// The device's rules for the `taps`, `standard` and `discharge_coefficient` cells: an orifice
-// plate needs taps and takes 1991 or 2003; every other device is of one part, and takes the
-// taps its part accepts (or none, when they are part of its design).
+// The device's rules for the `taps`, `standard` and `discharge_coefficient` cells (`taps`: the
+// cell trimmed): an orifice plate needs taps and takes 1991 or 2003; every other device is of one
+// part, and takes the taps its part accepts (or none, when they are part of its design).
 std::optional<std::string> checkDevice(const CsvRecord& record, const RowCase& row,
-                                       std::string_view tapsCell) {
-  const sizing::DeviceEquations& equations = sizing::deviceEquations(row.device);
-  const std::string device(primaryDeviceName(row.device));
-  const bool tapsGiven = !trimBlanks(tapsCell).empty();
+                                       std::string_view taps) {
+  const bool tapsGiven = !taps.empty();
   if (row.device == PrimaryDevice::orifice) {
     if (!tapsGiven) return fault(record, "taps", "empty");
     if (row.standardPart) {
@@ -188,16 +186,17 @@ std::optional<std::string> checkDevice(const CsvRecord& record, const RowCase& r
     }
     return std::nullopt;
   }
+  const sizing::DeviceEquations& equations = sizing::deviceEquations(row.device);
+  const std::string device(primaryDeviceName(row.device));
   if (equations.taps.empty() && tapsGiven) {
     return fault(record, "taps", "not taken for " + device + " (its taps are its design's)");
   }
   if (!equations.taps.empty()) {
     if (!tapsGiven) return fault(record, "taps", "empty");
     bool accepted = false;
-    for (const sizing::TapType taps : equations.taps) accepted = accepted || taps == row.itap;
+    for (const sizing::TapType kind : equations.taps) accepted = accepted || kind == row.itap;
     if (!accepted) {
-      return fault(record, "taps",
-                   quoted(device + " takes corner or flange taps, not", trimBlanks(tapsCell)));
+      return fault(record, "taps", quoted(device + " takes corner or flange taps, not", taps));
     }
   }
   if (row.standardGiven || (row.standardPart && *row.standardPart != equations.part)) {
@@ -359,52 +358,55 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   row = RowCase{};
   row.solve = defaultSolve;
   row.standard = defaultStandard;
-  const auto cellOf = [&](std::size_t k) -> std::string_view {
+  // Each known column's cell as read (text columns keep their blanks) and trimmed, once.
+  constexpr auto kColumns = static_cast<std::size_t>(InputIndex::count);
+  std::array<std::string_view, kColumns> cells{};
+  std::array<std::string_view, kColumns> trimmed{};
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const int position = map.position[k];
-    if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) return {};
-    return record.cells[static_cast<std::size_t>(position)];
-  };
+    if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) continue;
+    cells[k] = record.cells[static_cast<std::size_t>(position)];
+    trimmed[k] = trimBlanks(cells[k]);
+  }
 
   // Texts, choices and units first: the quantities depend on the solve and their units. The
   // device comes before them all, since the taps it takes depend on it.
   constexpr auto kDevice = static_cast<std::size_t>(InputIndex::primaryDevice);
   constexpr auto kTaps = static_cast<std::size_t>(InputIndex::taps);
-  if (!trimBlanks(cellOf(kDevice)).empty()) {
-    const std::int32_t code = findChoice(kPrimaryDeviceChoices, cellOf(kDevice));
+  if (!trimmed[kDevice].empty()) {
+    const std::int32_t code = findChoice(kInputColumns[kDevice], trimmed[kDevice]);
     if (code < 0) {
-      return fault(record, kInputColumns[kDevice].name,
-                   quoted("unknown name", trimBlanks(cellOf(kDevice))));
+      return fault(record, kInputColumns[kDevice].name, quoted("unknown name", trimmed[kDevice]));
     }
     row.device = static_cast<PrimaryDevice>(code);
   }
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const InputColumn& column = kInputColumns[k];
-    const std::string_view cell = cellOf(k);
+    const std::string_view cell = trimmed[k];
     switch (column.kind) {
       case CellKind::text:
-        row.*column.text = cell;
+        row.*column.text = cells[k];
         break;
       case CellKind::choice: {
-        if (trimBlanks(cell).empty()) {
+        if (cell.empty()) {
           const bool tapsOfADevice = k == kTaps && row.device != PrimaryDevice::orifice;
           if (column.need == Need::always && !tapsOfADevice) {
             return fault(record, column.name, "empty");
           }
           break;
         }
-        const std::int32_t code = findChoice(column.choices, cell);
+        const std::int32_t code = findChoice(column, cell);
         if (code < 0) {
           return fault(record, column.name,
-                       quoted("unknown name", trimBlanks(cell)) + accepted(column.choices));
+                       quoted("unknown name", cell) + accepted(column.choices));
         }
         column.setCode(row, code);
         break;
       }
       case CellKind::unit: {
-        const QuantityUnit* unit = findUnit(column.units, cell);
+        const QuantityUnit* unit = findUnit(column, cell);
         if (unit == nullptr) {
-          return fault(record, column.name,
-                       quoted("unknown unit", trimBlanks(cell)) + accepted(column.units));
+          return fault(record, column.name, quoted("unknown unit", cell) + accepted(column.units));
         }
         row.*column.unit = unit;
         break;
@@ -417,7 +419,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const InputColumn& column = kInputColumns[k];
     if (column.kind != CellKind::quantity) continue;
-    const std::string_view cell = trimBlanks(cellOf(k));
+    const std::string_view cell = trimmed[k];
     Quantity& quantity = row.*column.quantity;
     if (cell.empty()) {
       if (needed(column, row.solve, row.fluidModel)) return fault(record, column.name, "empty");
@@ -465,7 +467,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (const std::optional<ModelFault> model = applyFluidModel(row)) {
     return fault(record, model->column, model->what);
   }
-  if (std::optional<std::string> device = checkDevice(record, row, cellOf(kTaps))) return device;
+  if (std::optional<std::string> device = checkDevice(record, row, trimmed[kTaps])) return device;
   return checkPhase(record, row);
 }
 

@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "batch/number_text.hpp"
 #include "batch/water_model.hpp"
@@ -31,6 +33,57 @@ std::string_view statusName(Status status) {
   }
   return "error";
 }
+
+namespace {
+
+constexpr bool isApplied(InputIndex k) {
+  switch (k) {
+    case InputIndex::solve:
+    case InputIndex::standard:
+    case InputIndex::primaryDevice:
+    case InputIndex::phase:
+    case InputIndex::flowUnit:
+    case InputIndex::pressureUnit:
+    case InputIndex::viscosityUnit:
+    case InputIndex::dpUnit:
+    case InputIndex::fluidModel:
+    case InputIndex::vapourPressureUnit:
+      return true;
+    case InputIndex::tag:
+    case InputIndex::job:
+    case InputIndex::fluid:
+    case InputIndex::taps:
+    case InputIndex::flowMax:
+    case InputIndex::flowAvg:
+    case InputIndex::density:
+    case InputIndex::temperature:
+    case InputIndex::pressure:
+    case InputIndex::viscosity:
+    case InputIndex::pipeMaterial:
+    case InputIndex::plateMaterial:
+    case InputIndex::pipeId:
+    case InputIndex::dp:
+    case InputIndex::bore:
+    case InputIndex::kappa:
+    case InputIndex::densityNormal:
+    case InputIndex::vapourPressure:
+    case InputIndex::dischargeCoefficient:
+    case InputIndex::count:
+      break;
+  }
+  return false;
+}
+
+// The columns whose cell appliedCell gives (for a row that parsed), one flag per InputIndex.
+constexpr auto kAppliedColumns = [] {
+  std::array<bool, static_cast<std::size_t>(InputIndex::count)> applied{};
+  for (std::size_t k = 0; k < applied.size(); ++k) {
+    applied[k] = isApplied(static_cast<InputIndex>(k));
+  }
+  return applied;
+}();
+
+}  // namespace
 
 std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row) {
   if (row.row == nullptr) return std::nullopt;
@@ -84,11 +137,67 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// Whether a CSV cell must be quoted: it holds the separator, a quote, CR or LF. Eight bytes are
+// tested at a time: (x - n * kOnes) & ~x & kHighs is not zero exactly when a byte of x is below
+// n (n at most 128), so with n = 1 it finds a zero byte of `word ^ (c * kOnes)`, a byte c of
+// `word`. The four bytes are all below the largest of them plus one, which most words of
+// figures and names are not: one test of that comes first. A cell of fewer than eight bytes is
+// tested as one word of its own bytes, some taken twice (overlapping loads).
+class QuoteTest {
+ public:
+  explicit QuoteTest(char separator)
+      : separators_(static_cast<unsigned char>(separator) * kOnes),
+        bound_(std::min<std::uint64_t>(
+            std::max<std::uint64_t>(static_cast<unsigned char>(separator), '"') + 1, 128)) {}
+
+  bool needsQuotes(std::string_view cell) const {
+    const char* const bytes = cell.data();
+    const std::size_t size = cell.size();
+    if (size >= 8) {
+      for (std::size_t at = 0; at + 8 < size; at += 8) {
+        if (special(load<std::uint64_t>(bytes + at))) return true;
+      }
+      return special(load<std::uint64_t>(bytes + size - 8));
+    }
+    if (size >= 4) {
+      return special(load<std::uint32_t>(bytes) | load<std::uint32_t>(bytes + size - 4) << 32);
+    }
+    if (size == 0) return false;
+    const std::uint64_t three = load<std::uint8_t>(bytes) |
+                                load<std::uint8_t>(bytes + size / 2) << 8 |
+                                load<std::uint8_t>(bytes + size - 1) << 16;
+    return special(three | three << 24 | three << 48);
+  }
+
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  static constexpr std::uint64_t kHighs = 0x8080808080808080U;
+
+  template <typename Word>
+  static std::uint64_t load(const char* at) {
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  static std::uint64_t below(std::uint64_t x, std::uint64_t n) {
+    return (x - n * kOnes) & ~x & kHighs;
+  }
+  bool special(std::uint64_t word) const {
+    if (below(word, bound_) == 0) return false;
+    return (below(word ^ separators_, 1) | below(word ^ ('"' * kOnes), 1) |
+            below(word ^ ('\n' * kOnes), 1) | below(word ^ ('\r' * kOnes), 1)) != 0;
+  }
+
+  std::uint64_t separators_;
+  std::uint64_t bound_;
+};
+
 class CsvWriter : public RowWriter {
  public:
   CsvWriter(OutputEncoding encoding, char separator)
       : encoding_(encoding),
         separator_(separator),
+        quoteTest_(separator),
         lineEnd_(encoding == OutputEncoding::utf8 ? "\n" : "\r\n"),
         codec_(encoding::TerminalEncoding::utf8) {}
 
@@ -109,47 +218,77 @@ class CsvWriter : public RowWriter {
   }
 
   void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) override {
-    std::string& line = lineFor(out);
     const RowOutcome& outcome = row.outcome;
+    // The line is built in a buffer large enough for its longest form: every cell quoted with
+    // each byte doubled, every figure and applied name at kMaxNumberText bytes, a separator
+    // after each.
+    std::size_t cellBytes = 0;
+    for (const std::string_view cell : row.record.cells) cellBytes += cell.size();
+    const std::size_t cells =
+        kInputColumns.size() + kStatusColumns.size() + kResultColumns.size() + map.extra.size();
+    const std::size_t bound = 2 * (cellBytes + outcome.warnings.size() + outcome.messages.size()) +
+                              cells * (kMaxNumberText + 3) + lineEnd_.size();
+    if (scratch_.size() < bound) scratch_.resize(bound);
+    char* const first = scratch_.data();
+    char* put = first;
+
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
-      if (k > 0) line.push_back(separator_);
+      if (k > 0) *put++ = separator_;
       if (k == solved && outcome.solved) {
-        appendShortest(line, *outcome.solved, outcome.singlePrecision);
-      } else if (const auto applied = appliedCell(k, row)) {
-        appendCell(line, *applied);
+        put = writeNumberText(put, *outcome.solved, outcome.singlePrecision);
+      } else if (const auto applied = kAppliedColumns[k] ? appliedCell(k, row) : std::nullopt) {
+        put = putCell(put, *applied);
       } else {
-        appendCell(line, cellAt(row.record, map.position[k]));
+        put = putCell(put, cellAt(row.record, map.position[k]));
       }
     }
-    line.push_back(separator_);
-    line.append(statusName(outcome.status));
-    line.push_back(separator_);
-    appendCell(line, outcome.warnings);
-    line.push_back(separator_);
-    appendCell(line, outcome.messages);
+    *put++ = separator_;
+    put = putText(put, statusName(outcome.status));
+    *put++ = separator_;
+    put = putCell(put, outcome.warnings);
+    *put++ = separator_;
+    put = putCell(put, outcome.messages);
     for (const ResultColumn& column : kResultColumns) {
-      line.push_back(separator_);
+      *put++ = separator_;
       const std::optional<double>& figure = outcome.figure(column.figure);
-      if (figure) appendShortest(line, *figure, outcome.singlePrecision);
+      if (figure) put = writeNumberText(put, *figure, outcome.singlePrecision);
     }
     for (const std::size_t cell : map.extra) {
-      line.push_back(separator_);
-      appendCell(line, cellAt(row.record, static_cast<int>(cell)));
+      *put++ = separator_;
+      put = putCell(put, cellAt(row.record, static_cast<int>(cell)));
     }
-    finishLine(line, out);
+    put = putText(put, lineEnd_);
+    const std::string_view line(first, static_cast<std::size_t>(put - first));
+    if (encoding_ == OutputEncoding::cp932) {
+      line_.assign(line);
+      codec_.fromTerminal(line_, out);
+    } else {
+      out.append(line);
+    }
   }
 
  private:
-  void appendCell(std::string& line, std::string_view cell) {
-    bool quote = false;
+  static char* putText(char* put, std::string_view text) {
+    std::memcpy(put, text.data(), text.size());
+    return put + text.size();
+  }
+
+  // A cell as it is, or quoted with its quotes doubled when it holds a separator, a quote or a
+  // line end.
+  char* putCell(char* put, std::string_view cell) const {
+    if (!quoteTest_.needsQuotes(cell)) return putText(put, cell);
+    *put++ = '"';
     for (const char c : cell) {
-      if (c == separator_ || c == '"' || c == '\n' || c == '\r') {
-        quote = true;
-        break;
-      }
+      if (c == '"') *put++ = '"';
+      *put++ = c;
     }
-    if (!quote) {
+    *put++ = '"';
+    return put;
+  }
+
+  void appendCell(std::string& line, std::string_view cell) {
+    if (!quoteTest_.needsQuotes(cell)) {
       line.append(cell);
       return;
     }
@@ -175,8 +314,10 @@ class CsvWriter : public RowWriter {
 
   OutputEncoding encoding_;
   char separator_;
+  QuoteTest quoteTest_;
   std::string_view lineEnd_;
   std::string line_;
+  std::vector<char> scratch_;  // the line being built
   encoding::TerminalCodec codec_;
 };
 

@@ -157,5 +157,51 @@ TEST(RowWriter, WritesTheUnitsAndPhaseThatTheRowApplied) {
   for (const auto& [name, cell] : expected) EXPECT_EQ(cellOf[name], cell) << name;
 }
 
+TEST(RowWriter, QuotesExactlyTheCellsThatHoldASeparatorAQuoteOrALineEnd) {
+  // Every length up to three words, each byte of the cell in turn replaced by a byte that must
+  // be quoted or one that looks like it to a word test (blanks, '+', bytes above 0x7F), with
+  // fillers of letters, digits and UTF-8 lead bytes; the cell is the row's `tag`.
+  const std::vector<std::string_view> headerCells{
+      "tag",       "taps",          "flow_max", "density",        "temperature",
+      "viscosity", "pipe_material", "pipe_id",  "plate_material", "dp"};
+  CsvRecord header;
+  header.cells = headerCells;
+  const HeaderMapping mapping = mapHeader(header, Solve::bore);
+  ASSERT_EQ(mapping.error, "");
+  // A zero byte too: the word test pads short cells with none of it.
+  const std::string_view kBytes(",;\t\"\r\n +-\x7F\x80\xE3\xFF\0", 14);
+  RowOutcome outcome;
+  for (const char separator : {',', ';', '\t'}) {
+    const auto writer = makeRowWriter(OutputFormat::csv, OutputEncoding::utf8, separator);
+    const std::string special = std::string(1, separator) + "\"\r\n";
+    for (const char filler : {'x', '7', '\xE3'}) {
+      for (std::size_t size = 0; size <= 24; ++size) {
+        for (std::size_t at = 0; at < std::max<std::size_t>(size, 1); ++at) {
+          for (const char byte : kBytes) {
+            std::string cell(size, filler);
+            if (size > 0) cell[at] = byte;
+            CsvRecord record;
+            record.cells = {cell, "flange", "120", "990", "80", "0.8", "1", "150", "6", "2500"};
+            std::string csv;
+            writer->writeRow(mapping.map, {record, nullptr, Solve::bore, outcome}, csv);
+            std::string expected = cell;
+            if (cell.find_first_of(special) != std::string::npos) {
+              expected = "\"";
+              for (const char c : cell) {
+                if (c == '"') expected += '"';
+                expected += c;
+              }
+              expected += '"';
+            }
+            ASSERT_EQ(csv.substr(0, expected.size() + 1), expected + separator)
+                << "separator " << int{separator} << ", size " << size << ", byte " << int{byte}
+                << " at " << at;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace batch
