@@ -27,8 +27,8 @@ textio::Text20 text20(std::string_view utf8) {
   return textio::toText20(cp932);
 }
 
-std::string failure(std::string_view what, int error) {
-  return std::string(what) + ": " + std::strerror(error);
+platform::Failure failure(std::string_view what, int error) {
+  return {error, std::string(what)};
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ ReportFolder::~ReportFolder() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::string> ReportFolder::open(const std::string& path) {
+std::optional<platform::Failure> ReportFolder::open(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return failure("cannot create", errno);
   fd_ = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return failure("cannot open", errno);
@@ -92,11 +92,10 @@ std::optional<std::string> ReportFolder::open(const std::string& path) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReportFolder::write(const std::string& name, std::string_view bytes) {
-  const std::optional<platform::Failure> failure =
-      platform::replaceFile(fd_, name, bytes, {.sync = false, .held = platform::HeldName::refuse});
-  if (!failure) return std::nullopt;
-  return failure->text();
+std::optional<platform::Failure> ReportFolder::write(const std::string& name,
+                                                     std::string_view bytes) {
+  return platform::replaceFile(fd_, name, bytes,
+                               {.sync = false, .held = platform::HeldName::refuse});
 }
 
 }  // namespace batch

@@ -7,6 +7,7 @@
 
 #include "batch/row.hpp"
 #include "platform/devices.hpp"
+#include "platform/failure.hpp"
 
 namespace batch {
 
@@ -17,7 +18,7 @@ namespace batch {
 platform::PrintJob reportJob(const RowCase& row, const RowOutcome& outcome);
 
 /// RenderedReport: the bytes of one report file, or why none could be made.
-struct RenderedReport {
+struct [[nodiscard]] RenderedReport {
   std::string bytes;
   std::optional<std::string> failure;  // a short cause ("font IPAGothic not found (...)")
 };
@@ -57,7 +58,7 @@ class ReportFolder {
   /// exist, and makes sure a file can be created in it (one is created and removed again), so
   /// that a folder that cannot be written is found before any report. On failure, the short
   /// cause ("cannot open: Permission denied", "cannot write: Read-only file system").
-  std::optional<std::string> open(const std::string& path);
+  [[nodiscard]] std::optional<platform::Failure> open(const std::string& path);
 
   /// write: makes `name` in the folder hold exactly `bytes`: they go into a new file of the
   /// folder (".NAME.tmp-PID-N"), which is renamed to `name` only when it is whole, so that a
@@ -66,7 +67,8 @@ class ReportFolder {
   /// but a regular file (a FIFO, a folder, a device, a symbolic link) is left alone and is a
   /// failure. On failure, the short cause ("cannot write: No space left on device",
   /// "the name is held by a FIFO").
-  std::optional<std::string> write(const std::string& name, std::string_view bytes);
+  [[nodiscard]] std::optional<platform::Failure> write(const std::string& name,
+                                                       std::string_view bytes);
 
  private:
   int fd_ = -1;

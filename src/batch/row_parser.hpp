@@ -61,9 +61,9 @@ std::string replacedColumnsNotice(const ColumnMap& map);
 /// and no `discharge_coefficient`; another device's row takes the taps of its part
 /// (sizing::DeviceEquations::taps; none where its taps are its design's) and a `standard` cell
 /// that is empty or its part.
-std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
-                                    Solve defaultSolve, RowCase& row,
-                                    Standard defaultStandard = Standard::iso1991);
+[[nodiscard]] std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
+                                                  Solve defaultSolve, RowCase& row,
+                                                  Standard defaultStandard = Standard::iso1991);
 
 /// standardName: "1991" or "2003".
 std::string_view standardName(Standard standard);

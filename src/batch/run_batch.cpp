@@ -196,7 +196,9 @@ void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome,
       rendered = {std::move(sheet.pdf), std::move(sheet.failure)};
     }
     std::optional<std::string> failure = rendered.failure;
-    if (!failure) failure = folder_.write(name, rendered.bytes);
+    if (!failure) {
+      if (auto written = folder_.write(name, rendered.bytes)) failure = written->text();
+    }
     if (failure) failures.push_back("report " + name + " not written: " + *failure);
   }
   if (options_.print) {
@@ -248,7 +250,7 @@ int Run::run() {
   const bool folderMissing =
       !folder.empty() && ::stat(folder.c_str(), &folderStat) != 0 && errno == ENOENT;
   if (!folder.empty() && !folderMissing) {
-    if (auto failure = folder_.open(folder)) return say(folder, *failure, 2);
+    if (auto failure = folder_.open(folder)) return say(folder, failure->text(), 2);
   }
   bool outputCreated = false;
   if (options_.output == "-") {
@@ -289,7 +291,7 @@ int Run::run() {
   if (folderMissing) {
     if (auto failure = folder_.open(folder)) {
       if (outputCreated) ::unlink(options_.output.c_str());
-      return say(folder, *failure, 2);
+      return say(folder, failure->text(), 2);
     }
   }
   if (outputFd_.valid()) {

@@ -52,7 +52,7 @@ struct PrintJob {
 class PrintSpooler {
  public:
   virtual ~PrintSpooler() = default;
-  virtual std::optional<std::string> submit(const PrintJob& job) = 0;
+  [[nodiscard]] virtual std::optional<std::string> submit(const PrintJob& job) = 0;
   /// printFileOf: the path of the file the jobs are written into, when that is the file open
   /// on `fd`; nullopt for a spooler that hands its jobs on.
   virtual std::optional<std::string> printFileOf(int /*fd*/) const { return std::nullopt; }
@@ -64,7 +64,7 @@ class PrintSpooler {
 class CommandRunner {
  public:
   virtual ~CommandRunner() = default;
-  virtual std::optional<std::string> run(std::string_view commandLine) = 0;
+  [[nodiscard]] virtual std::optional<std::string> run(std::string_view commandLine) = 0;
 };
 
 /// Devices: the platform the units speak to. The program passes the real ones (posix_devices.hpp);

@@ -7,7 +7,7 @@ namespace platform {
 /// Failure: why an operation of the system failed: `what` failed, a short lower-case phrase
 /// ("cannot write", "cannot start lp"), and `error` the errno that says why (0 when `what`
 /// says all).
-struct Failure {
+struct [[nodiscard]] Failure {
   int error = 0;
   std::string what;
 

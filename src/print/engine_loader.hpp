@@ -14,7 +14,7 @@ inline constexpr std::string_view kPrintEngineModule = ORIFICE_PRINT_MODULE;
 
 /// EngineLoad: the engine, or why it could not be loaded ("cannot load the print engine:
 /// /usr/lib/.../orifice-print.so: cannot open shared object file: ...").
-struct EngineLoad {
+struct [[nodiscard]] EngineLoad {
   const PrintEngine* engine = nullptr;
   std::optional<std::string> failure;
 };

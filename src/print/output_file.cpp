@@ -14,13 +14,13 @@ namespace print {
 
 namespace {
 
-std::string failure(const std::string& path, int error) {
-  return "cannot write " + path + ": " + std::string(std::strerror(error));
+platform::Failure failure(const std::string& path, int error) {
+  return {error, "cannot write " + path};
 }
 
 }  // namespace
 
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes) {
+std::optional<platform::Failure> replaceFile(const std::string& path, std::string_view bytes) {
   // Synced before the rename: after a crash the target is the old file or the whole new one.
   const std::optional<platform::Failure> replaced = platform::replaceFile(
       AT_FDCWD, path, bytes, {.sync = true, .held = platform::HeldName::replace});
@@ -28,7 +28,7 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
   return std::nullopt;
 }
 
-std::optional<std::string> appendToFile(const std::string& path, std::string_view bytes) {
+std::optional<platform::Failure> appendToFile(const std::string& path, std::string_view bytes) {
   platform::FileDescriptor file(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
   if (!file.valid()) return failure(path, errno);

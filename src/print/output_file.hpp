@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/failure.hpp"
+
 namespace print {
 
 /// replaceFile: makes `path` hold exactly `bytes`, all at once: the bytes go into a new file in
@@ -12,13 +14,13 @@ namespace print {
 /// and removes the new file (a kill leaves it behind). The file gets mode 0666 less the umask;
 /// a symbolic link at `path` is replaced, not followed. Returns nullopt, or the cause with the
 /// errno text ("cannot write out.pdf: Permission denied").
-[[nodiscard]] std::optional<std::string> replaceFile(const std::string& path,
-                                                     std::string_view bytes);
+[[nodiscard]] std::optional<platform::Failure> replaceFile(const std::string& path,
+                                                           std::string_view bytes);
 
 /// appendToFile: adds `bytes` at the end of `path` (created with mode 0666 less the umask when
 /// it is missing). A failure part-way leaves what `path` held before and part of `bytes`.
 /// Returns nullopt, or the cause as replaceFile does.
-[[nodiscard]] std::optional<std::string> appendToFile(const std::string& path,
-                                                      std::string_view bytes);
+[[nodiscard]] std::optional<platform::Failure> appendToFile(const std::string& path,
+                                                            std::string_view bytes);
 
 }  // namespace print

@@ -65,7 +65,7 @@ bool PrintFile::isFileOf(int fd) const {
          ::fstat(fd, &other) == 0 && file.st_dev == other.st_dev && file.st_ino == other.st_ino;
 }
 
-std::optional<std::string> PrintFile::open() {
+std::optional<platform::Failure> PrintFile::open() {
   struct stat existing {};
   if (::stat(path_.c_str(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) {
@@ -73,7 +73,7 @@ std::optional<std::string> PrintFile::open() {
       // Opened by the path as given: the kernel follows /dev/stdout and /proc/self/fd/N to
       // pipes and sockets, which no name in the file system reaches.
       streamFd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-      if (streamFd_ < 0) return "cannot write " + path_ + ": " + std::strerror(errno);
+      if (streamFd_ < 0) return platform::Failure{errno, "cannot write " + path_};
       stream_ = true;
     } else {
       char* real = ::realpath(path_.c_str(), nullptr);
@@ -88,12 +88,12 @@ std::optional<std::string> PrintFile::open() {
   return std::nullopt;
 }
 
-std::optional<std::string> PrintFile::write(std::string_view bytes) {
+std::optional<platform::Failure> PrintFile::write(std::string_view bytes) {
   struct stat current {};
   if (::stat(path_.c_str(), &current) == 0 && holdsBytes(current.st_mode)) {
     for (const KeptOut& kept : keptOut_) {
       if (kept.device == current.st_dev && kept.inode == current.st_ino) {
-        return "cannot write " + path_ + ": it is " + kept.what;
+        return platform::Failure{0, "cannot write " + path_ + ": it is " + kept.what};
       }
     }
   }
@@ -109,12 +109,12 @@ std::optional<std::string> PrintFile::write(std::string_view bytes) {
   }
   if (stream_) {
     if (const int error = platform::writeAll(streamFd_, bytes); error != 0) {
-      return "cannot write " + path_ + ": " + std::strerror(error);
+      return platform::Failure{error, "cannot write " + path_};
     }
     return std::nullopt;
   }
   const int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return "cannot write " + path_ + ": " + std::strerror(errno);
+  if (fd < 0) return platform::Failure{errno, "cannot write " + path_};
   // Written after what this run wrote, and synced before it counts: a job reported as printed
   // stays in the file whatever happens next. A failure cuts the file back to what it was.
   int error = ::lseek(fd, size_, SEEK_SET) < 0 ? errno : 0;
@@ -122,7 +122,7 @@ std::optional<std::string> PrintFile::write(std::string_view bytes) {
   if (error == 0 && ::fdatasync(fd) != 0) error = errno;
   if (error != 0 && ::ftruncate(fd, size_) == 0) ::fdatasync(fd);
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) return "cannot write " + path_ + ": " + std::strerror(error);
+  if (error != 0) return platform::Failure{error, "cannot write " + path_};
   size_ += static_cast<off_t>(bytes.size());
   return std::nullopt;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.hpp"
+
 namespace print {
 
 /// PrintFile: the file of ORIFICE_PRINT_FILE, which holds the jobs of one run. Its path is
@@ -39,9 +41,9 @@ class PrintFile {
   const std::string& path() const { return path_; }
 
   /// write: writes `bytes`: the whole file for the first write of a regular file, else added
-  /// at its end. The cause with the path and the errno text on failure ("cannot write
-  /// report.pdf: No space left on device", "cannot write report.pdf: it is standard output").
-  [[nodiscard]] std::optional<std::string> write(std::string_view bytes);
+  /// at its end. On failure "cannot write PATH" with the errno, or the whole cause without one
+  /// ("cannot write report.pdf: it is standard output").
+  [[nodiscard]] std::optional<platform::Failure> write(std::string_view bytes);
 
  private:
   struct KeptOut {
@@ -49,7 +51,7 @@ class PrintFile {
     ino_t inode;
     std::string what;
   };
-  std::optional<std::string> open();
+  [[nodiscard]] std::optional<platform::Failure> open();
 
   std::string path_;    // as given, for the messages
   std::string target_;  // symbolic links followed

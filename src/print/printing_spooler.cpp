@@ -83,13 +83,16 @@ std::optional<std::string> PrintingSpooler::submit(const platform::PrintJob& job
 
 std::optional<std::string> PrintingSpooler::submitToFile(const platform::PrintJob& job,
                                                          JobFormat format) {
-  if (format == JobFormat::raw) return file_->write(job.bytes);
+  if (format == JobFormat::raw) {
+    if (auto failure = file_->write(job.bytes)) return failure->text();
+    return std::nullopt;
+  }
   // Each report is made once, as a PDF of its own, and added to the document as an update.
   const PdfResult pdf = renderJobPdf(job.bytes, job.title);
   if (pdf.failure) return pdf.failure;
   std::string revision;
   if (auto failure = filePdf_.nextRevision(pdf.pdf, revision)) return failure;
-  if (auto failure = file_->write(revision)) return failure;
+  if (auto failure = file_->write(revision)) return failure->text();
   filePdf_.revisionWritten();
   return std::nullopt;
 }

@@ -6,7 +6,7 @@
 namespace print {
 
 /// PdfResult: the bytes of a PDF document, or the cause why none was made.
-struct PdfResult {
+struct [[nodiscard]] PdfResult {
   std::string pdf;
   std::optional<std::string> failure;  // a short cause, e.g. "font IPAGothic not found (...)"
 };

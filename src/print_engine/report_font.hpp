@@ -14,10 +14,11 @@ inline constexpr std::string_view kReportFontPackage = "fonts-ipafont-gothic";
 /// findReportFont: asks fontconfig whether kReportFontFamily is installed. Returns nullopt when
 /// it is, otherwise the cause ("font IPAGothic not found (install fonts-ipafont-gothic)"). A
 /// similar family is never taken instead: boxes or proportional glyphs on paper are a failure.
-std::optional<std::string> findReportFont();
+[[nodiscard]] std::optional<std::string> findReportFont();
 
 /// findFontFamily: the same question for `family`, named with its Debian `package` in the cause
 /// ("font DejaVu Sans not found (install fonts-dejavu-core)").
-std::optional<std::string> findFontFamily(std::string_view family, std::string_view package);
+[[nodiscard]] std::optional<std::string> findFontFamily(std::string_view family,
+                                                        std::string_view package);
 
 }  // namespace print

@@ -65,25 +65,31 @@ TEST(ReportFileName, ANumberAndASafeTagCutOnACharacterBoundary) {
   EXPECT_EQ(reportFileName(5, "T", ".prn"), "000005-T.prn");
 }
 
+// The text of a failure, "" for none.
+std::string textOf(const std::optional<platform::Failure>& failure) {
+  return failure ? failure->text() : "";
+}
+
 TEST(ReportFolder, OpensOrMakesOneLevelAndWritesWholeFilesInIt) {
   const std::string root = testing::TempDir() + "report-folder-" + std::to_string(::getpid());
   ::mkdir(root.c_str(), 0700);
   {
     ReportFolder folder;
-    EXPECT_EQ(folder.open(root + "/made"), std::nullopt);
-    EXPECT_EQ(folder.write("000001-FT-1.prn", "job bytes"), std::nullopt);
-    EXPECT_EQ(folder.write("000001-FT-1.prn", "again"), std::nullopt);
+    EXPECT_EQ(textOf(folder.open(root + "/made")), "");
+    EXPECT_EQ(textOf(folder.write("000001-FT-1.prn", "job bytes")), "");
+    EXPECT_EQ(textOf(folder.write("000001-FT-1.prn", "again")), "");
     struct stat written {};
     ASSERT_EQ(::stat((root + "/made/000001-FT-1.prn").c_str(), &written), 0);
     EXPECT_EQ(written.st_size, 5);
     ASSERT_EQ(::mkdir((root + "/made/000002").c_str(), 0700), 0);
-    EXPECT_EQ(folder.write("000002", "x"),
+    EXPECT_EQ(textOf(folder.write("000002", "x")),
               "cannot write: the name is held by a folder, not a regular file");
   }
   ReportFolder deeper;
-  EXPECT_EQ(deeper.open(root + "/missing/made"), "cannot create: No such file or directory");
+  EXPECT_EQ(textOf(deeper.open(root + "/missing/made")),
+            "cannot create: No such file or directory");
   ReportFolder file;
-  EXPECT_EQ(file.open(root + "/made/000001-FT-1.prn"), "cannot open: Not a directory");
+  EXPECT_EQ(textOf(file.open(root + "/made/000001-FT-1.prn")), "cannot open: Not a directory");
   std::system(("rm -rf '" + root + "'").c_str());
 }
 

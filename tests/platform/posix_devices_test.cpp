@@ -186,7 +186,7 @@ TEST_F(Spooler, AnLpThatExitsWithoutReadingTheWholeJobFails) {
 
 TEST_F(Spooler, ShellRunsTheCommandAndWaits) {
   ShellRunner shell;
-  shell.run("printf '%s' \"$FAKE_LP_DIR\" > \"$FAKE_LP_DIR/out\"");
+  EXPECT_EQ(shell.run("printf '%s' \"$FAKE_LP_DIR\" > \"$FAKE_LP_DIR/out\""), std::nullopt);
   EXPECT_EQ(file("out"), dir_);
 }
 
