@@ -75,26 +75,23 @@ std::string reportFileName(std::size_t rowNumber, std::string_view tag,
   return name;
 }
 
-ReportFolder::~ReportFolder() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 std::optional<platform::Failure> ReportFolder::open(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return failure("cannot create", errno);
-  fd_ = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) return failure("cannot open", errno);
+  platform::FileDescriptor opened(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!opened.valid()) return failure("cannot open", errno);
+  fd_ = std::move(opened);
   // Permissions alone do not tell (root, a read-only file system, ACLs): a file is made.
   const std::string probe = ".probe-" + std::to_string(::getpid());
-  const int fd = ::openat(fd_, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::openat(fd_.get(), probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return failure("cannot write", errno);
   ::close(fd);
-  ::unlinkat(fd_, probe.c_str(), 0);
+  ::unlinkat(fd_.get(), probe.c_str(), 0);
   return std::nullopt;
 }
 
 std::optional<platform::Failure> ReportFolder::write(const std::string& name,
                                                      std::string_view bytes) {
-  return platform::replaceFile(fd_, name, bytes,
+  return platform::replaceFile(fd_.get(), name, bytes,
                                {.sync = false, .held = platform::HeldName::refuse});
 }
 

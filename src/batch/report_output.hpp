@@ -8,6 +8,7 @@
 #include "batch/row.hpp"
 #include "platform/devices.hpp"
 #include "platform/failure.hpp"
+#include "platform/file_descriptor.hpp"
 
 namespace batch {
 
@@ -50,7 +51,7 @@ std::string reportFileName(std::size_t rowNumber, std::string_view tag, std::str
 class ReportFolder {
  public:
   ReportFolder() = default;
-  ~ReportFolder();
+  ~ReportFolder() = default;
   ReportFolder(const ReportFolder&) = delete;
   ReportFolder& operator=(const ReportFolder&) = delete;
 
@@ -71,7 +72,7 @@ class ReportFolder {
                                                        std::string_view bytes);
 
  private:
-  int fd_ = -1;
+  platform::FileDescriptor fd_;
 };
 
 }  // namespace batch

@@ -47,10 +47,6 @@ bool holdsBytes(mode_t mode) {
 
 PrintFile::PrintFile(std::string path) : path_(std::move(path)) {}
 
-PrintFile::~PrintFile() {
-  if (streamFd_ >= 0) ::close(streamFd_);
-}
-
 void PrintFile::keepOut(int fd, std::string what) {
   struct stat kept {};
   if (::fstat(fd, &kept) == 0 && holdsBytes(kept.st_mode)) {
@@ -72,8 +68,8 @@ std::optional<platform::Failure> PrintFile::open() {
       // A device or a FIFO is written where it is: a rename would put a file in its place.
       // Opened by the path as given: the kernel follows /dev/stdout and /proc/self/fd/N to
       // pipes and sockets, which no name in the file system reaches.
-      streamFd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-      if (streamFd_ < 0) return platform::Failure{errno, "cannot write " + path_};
+      streamFd_ = platform::FileDescriptor(::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+      if (!streamFd_.valid()) return platform::Failure{errno, "cannot write " + path_};
       stream_ = true;
     } else {
       char* real = ::realpath(path_.c_str(), nullptr);
@@ -108,7 +104,7 @@ std::optional<platform::Failure> PrintFile::write(std::string_view bytes) {
     return std::nullopt;
   }
   if (stream_) {
-    if (const int error = platform::writeAll(streamFd_, bytes); error != 0) {
+    if (const int error = platform::writeAll(streamFd_.get(), bytes); error != 0) {
       return platform::Failure{error, "cannot write " + path_};
     }
     return std::nullopt;

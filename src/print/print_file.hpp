@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/failure.hpp"
+#include "platform/file_descriptor.hpp"
 
 namespace print {
 
@@ -26,7 +27,7 @@ namespace print {
 class PrintFile {
  public:
   explicit PrintFile(std::string path);
-  ~PrintFile();
+  ~PrintFile() = default;
   PrintFile(const PrintFile&) = delete;
   PrintFile& operator=(const PrintFile&) = delete;
 
@@ -59,7 +60,7 @@ class PrintFile {
   bool opened_ = false;
   bool stream_ = false;
   bool replaced_ = false;  // a regular file: the run's first write has replaced it
-  int streamFd_ = -1;
+  platform::FileDescriptor streamFd_;
   off_t size_ = 0;  // of a regular file: the bytes written by this run
 };
 
