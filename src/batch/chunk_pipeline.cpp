@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -56,7 +55,9 @@ ChunkScan scanChunk(std::string_view bytes) {
     // A byte of `lf` is zero where the byte was an LF; its high bit in `marked` is then clear.
     const std::uint64_t lf = word ^ (kOnes * '\n');
     const std::uint64_t marked = ((lf & kLow) + kLow) | lf;
-    scan.lineEnds += static_cast<std::size_t>(std::popcount(~marked & kHigh));
+    // The bytes of `(~marked & kHigh) >> 7` are 0 or 1: the multiplication sums them in the top
+    // byte (std::popcount is a library call on baseline x86-64).
+    scan.lineEnds += static_cast<std::size_t>((((~marked & kHigh) >> 7) * kOnes) >> 56);
   }
   for (; k < bytes.size(); ++k) {
     high |= static_cast<unsigned char>(bytes[k]);
