@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # usage: batch_jobs.sh BINARY BATCH_CASES_DIR
 # Several jobs write what one job writes, byte for byte. (1) Every batch case folder runs again
-# with --jobs 8 and parts of the index (ORIFICE_BATCH_CHUNK_BYTES) of 1, 7 and 61 bytes, which cut
-# it at every record and inside quoted cells, and must give the case's expected bytes (standard
-# output and error, files, reports, print jobs, exit status). (2) Generated indexes, UTF-8 and
-# CP932, with quoted cells that hold separators, doubled quotes and line ends, error rows and
-# encoding faults, CSV, JSON and the workbook (SOURCE_DATE_EPOCH set), with --report and with a record over the cap: -j 1 and -j 8 at
-# several part sizes give the same bytes.
+# with --jobs 1, and with --jobs 8 and parts of the index (ORIFICE_BATCH_CHUNK_BYTES) of 1, 7 and
+# 61 bytes, which cut it at every record and inside quoted cells, and must give the case's
+# expected bytes (standard output and error, files, reports, print jobs, exit status). (2)
+# Generated indexes, UTF-8 and CP932, with quoted cells that hold separators, doubled quotes and
+# line ends, error rows and encoding faults: CSV, JSON and the workbook (SOURCE_DATE_EPOCH set),
+# with --report and --print, with a record over the cap, the encoding decided late, a quoted cell
+# open at the end: -j 1 and -j 8 at parts of several sizes write the same bytes.
 set -uo pipefail
 binary=$(realpath "$1"); cases=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
@@ -15,13 +16,15 @@ fail=0
 
 for case_dir in "$cases"/*/; do
   name=$(basename "$case_dir")
-  for chunk in 1 7 61; do
-    copy="$work/case-$name-$chunk"
+  # The case folders run with the default jobs (every core); here also with one job.
+  for run in 1:1048576 8:1 8:7 8:61; do
+    jobs=${run%:*} chunk=${run#*:}
+    copy="$work/case-$name-$jobs-$chunk"
     cp -R "$case_dir" "$copy"
-    { printf -- '--jobs\n8\n'; cat "$case_dir/args"; } > "$copy/args"
+    { printf -- '--jobs\n%s\n' "$jobs"; cat "$case_dir/args"; } > "$copy/args"
     { [ -f "$case_dir/env" ] && cat "$case_dir/env"; echo "ORIFICE_BATCH_CHUNK_BYTES=$chunk"; } > "$copy/env"
     if ! out=$(bash "$here/batch_case.sh" "$binary" "$copy" 2>&1); then
-      echo "case $name at --jobs 8, parts of $chunk bytes:"; echo "$out"; fail=1
+      echo "case $name at --jobs $jobs, parts of $chunk bytes:"; echo "$out"; fail=1
     fi
     rm -rf "$copy"
   done
