@@ -1,7 +1,9 @@
 #include "batch/column_names.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace batch {
 namespace {
@@ -12,23 +14,15 @@ struct WordSpelling {
 };
 
 // Words that engineers spell out or shorten in column names.
-constexpr std::array<WordSpelling, 15> kWordSpellings{
+constexpr std::array<WordSpelling, 20> kWordSpellings{
     {
-     {"average", "avg"},
-     {"ave", "avg"},
-     {"mean", "avg"},
-     {"maximum", "max"},
-     {"temp", "temperature"},
-     {"visc", "viscosity"},
-     {"press", "pressure"},
-     {"pres", "pressure"},
-     {"dens", "density"},
-     {"mat", "material"},
-     {"matl", "material"},
-     {"std", "standard"},
-     {"norm", "normal"},
-     {"number", "no"},
-     {"num", "no"},
+     {"average", "avg"}, {"ave", "avg"}, {"mean", "avg"},
+     {"maximum", "max"}, {"temp", "temperature"}, {"visc", "viscosity"},
+     {"press", "pressure"}, {"pres", "pressure"}, {"dens", "density"},
+     {"mat", "material"}, {"matl", "material"}, {"std", "standard"},
+     {"norm", "normal"}, {"number", "no"}, {"num", "no"},
+     {"uom", "unit"}, {"units", "unit"}, {"coef", "coefficient"},
+     {"coeff", "coefficient"}, {"dev", "device"},
      }
 };
 
@@ -47,13 +41,14 @@ std::string_view spelling(std::string_view word) {
   return word;
 }
 
-void appendWord(std::string& out, std::string word) {
+void appendWord(std::vector<std::string>& words, std::string word) {
+  if (word.empty()) return;
   std::string_view normal = spelling(word);
   if (normal == word && word.size() >= 3 && word.back() == 's' && word[word.size() - 2] != 's') {
     word.pop_back();
     normal = spelling(word);
   }
-  out.append(normal);
+  words.emplace_back(normal);
 }
 
 // Whether a and b are at most one insertion, deletion, substitution or swap of neighbours
@@ -73,19 +68,28 @@ bool withinOneEdit(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string normalColumnName(std::string_view name) {
-  std::string out;
+  std::vector<std::string> words;
   std::string word;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
     const bool camelBreak =
         c >= 'A' && c <= 'Z' && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z';
     if (isSeparator(c) || camelBreak) {
-      appendWord(out, std::move(word));
+      appendWord(words, std::move(word));
       word.clear();
     }
     if (!isSeparator(c)) word.push_back(lower(c));
   }
-  appendWord(out, std::move(word));
+  appendWord(words, std::move(word));
+  // `Cd` and `C_d` are how engineers write the discharge coefficient.
+  if (words.size() == 1 && words[0] == "cd") words = {"discharge", "coefficient"};
+  if (words.size() == 2 && words[0] == "c" && words[1] == "d") {
+    words = {"discharge", "coefficient"};
+  }
+  // Engineers write `max_flow` as readily as `flow_max`: the order of the words does not count.
+  std::sort(words.begin(), words.end());
+  std::string out;
+  for (const std::string& w : words) out.append(w);
   return out;
 }
 

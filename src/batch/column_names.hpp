@@ -16,8 +16,10 @@ inline constexpr std::array<std::string_view, 5> kAlwaysCarriedColumns{
 /// blanks, tabs, `-`, `_`, `.` and where a lower-case letter meets an upper-case one, each word
 /// without a plural `s` (words of three letters or more, not ending in `ss`) and in the one
 /// spelling of the words engineers shorten (`average` and `ave` as `avg`, `maximum` as `max`,
-/// `temp` as `temperature`, `visc` as `viscosity`, ...), then joined without separators:
-/// "Flow Average", "flow-avg" and "flowAvg" all give "flowavg".
+/// `temp` as `temperature`, `uom` as `unit`, `coef` as `coefficient`, `dev` as `device`, ...),
+/// `cd` or `c`,`d` as the words of `discharge_coefficient`, then sorted and joined without
+/// separators, so that the order of the words does not count: "Flow Average", "flow-avg",
+/// "avg_flow" and "flowAvg" all give "avgflow".
 std::string normalColumnName(std::string_view name);
 
 /// resemblesColumn: whether header name `name` looks like a misspelling of the known column

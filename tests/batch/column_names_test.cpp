@@ -18,28 +18,40 @@ TEST(ColumnNames, MisspellingsResembleTheirColumnAndNothingElse) {
     bool resembles;
   };
   constexpr Case kCases[] = {
-      {"dp_units",        "dp_unit",        true },
-      {"DP Unit",         "dp_unit",        true },
-      {"dp-unit",         "dp_unit",        true },
-      {"dpUnit",          "dp_unit",        true },
-      {"flow_average",    "flow_avg",       true },
-      {"Flow Maximum",    "flow_max",       true },
-      {"flow_mean",       "flow_avg",       true },
-      {"temp",            "temperature",    true },
-      {"Visc Unit",       "viscosity_unit", true },
-      {"pipe_mat",        "pipe_material",  true },
-      {"tap",             "taps",           true },
-      {"desnity",         "density",        true },
-      {"kapa",            "kappa",          true },
-      {"pipe_idd",        "pipe_id",        true },
-      {"pipe_od",         "pipe_id",        true }, // hence always carried
-      {"max_flow",        "flow_max",       false}, // the order of the words counts
-      {"tab",             "tag",            false}, // one edit only from five letters on
-      {"bor",             "bore",           false},
-      {"vapour_pressure", "pressure",       false},
-      {"fluid_model",     "fluid",          false},
-      {"density_normal",  "density",        false},
-      {"normal_density",  "density_normal", false},
+      {"dp_units",        "dp_unit",               true },
+      {"DP Unit",         "dp_unit",               true },
+      {"dp-unit",         "dp_unit",               true },
+      {"dpUnit",          "dp_unit",               true },
+      {"flow_average",    "flow_avg",              true },
+      {"Flow Maximum",    "flow_max",              true },
+      {"flow_mean",       "flow_avg",              true },
+      {"temp",            "temperature",           true },
+      {"Visc Unit",       "viscosity_unit",        true },
+      {"pipe_mat",        "pipe_material",         true },
+      {"tap",             "taps",                  true },
+      {"desnity",         "density",               true },
+      {"kapa",            "kappa",                 true },
+      {"pipe_idd",        "pipe_id",               true },
+      {"pipe_od",         "pipe_id",               true }, // hence always carried
+      {"max_flow",        "flow_max",              true }, // the order of the words does not count
+      {"avg_flow",        "flow_avg",              true },
+      {"average_flow",    "flow_avg",              true },
+      {"unit_dp",         "dp_unit",               true },
+      {"dp_uom",          "dp_unit",               true },
+      {"UOM DP",          "dp_unit",               true },
+      {"Cd",              "discharge_coefficient", true },
+      {"C_d",             "discharge_coefficient", true },
+      {"discharge_coef",  "discharge_coefficient", true },
+      {"discharge_coeff", "discharge_coefficient", true },
+      {"primary_dev",     "primary_device",        true },
+      {"normal_density",  "density_normal",        true },
+      {"c",               "discharge_coefficient", false},
+      {"cd_max",          "discharge_coefficient", false},
+      {"tab",             "tag",                   false}, // one edit only from five letters on
+      {"bor",             "bore",                  false},
+      {"vapour_pressure", "pressure",              false},
+      {"fluid_model",     "fluid",                 false},
+      {"density_normal",  "density",               false},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(resemblesColumn(c.name, c.column), c.resembles) << c.name << " / " << c.column;

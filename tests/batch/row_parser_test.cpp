@@ -182,26 +182,29 @@ TEST(MapHeader, SortsCarriedReplacedAndMisspeltColumns) {
     std::vector<std::string> replaced;
   };
   const Case kCases[] = {
-      {base + ",dp_units",                                                                    {},           R"(unknown column "dp_units" (did you mean "dp_unit"?))", {},                                                            {}                          },
+      {base + ",dp_units",                                                                    {},           R"(unknown column "dp_units" (did you mean "dp_unit"?))",         {},                                                            {}                          },
       {base + ", Flow Average ",
        {},
-       R"(unknown column "Flow Average" (did you mean "flow_avg"?))",                                                                                                 {},
-       {}                                                                                                                                                                                                                                                        },
+       R"(unknown column "Flow Average" (did you mean "flow_avg"?))",                                                                                                         {},
+       {}                                                                                                                                                                                                                                                                },
  // A misspelt required column is named as such, not as missing.
       {"taps,flow_max,density,temperature,viscosity,pipe_material,pipe-id,plate_material,dp",
        {},
-       R"(unknown column "pipe-id" (did you mean "pipe_id"?))",                                                                                                       {},
-       {}                                                                                                                                                                                                                                                        },
-      {base + ",dp_unit,dp-units",                                                            {},           "",                                                       {"dp-units"},                                                  {}                          },
-      {base + ",dp_units",                                                                    {"DP Units"}, "",                                                       {"dp_units"},                                                  {}                          },
+       R"(unknown column "pipe-id" (did you mean "pipe_id"?))",                                                                                                               {},
+       {}                                                                                                                                                                                                                                                                },
+      {base + ",avg_flow",                                                                    {},           R"(unknown column "avg_flow" (did you mean "flow_avg"?))",        {},                                                            {}                          },
+      {base + ",Cd",                                                                          {},           R"(unknown column "Cd" (did you mean "discharge_coefficient"?))", {},                                                            {}                          },
+      {base + ",flow_avg,avg_flow",                                                           {},           "",                                                               {"avg_flow"},                                                  {}                          },
+      {base + ",dp_unit,dp-units",                                                            {},           "",                                                               {"dp-units"},                                                  {}                          },
+      {base + ",dp_units",                                                                    {"DP Units"}, "",                                                               {"dp_units"},                                                  {}                          },
       {base + ",pipe_od,service,Line No,notes,remarks,area",
        {},
-       "",                                                                                                                                                            {"pipe_od", "service", "Line No", "notes", "remarks", "area"},
-       {}                                                                                                                                                                                                                                                        },
-      {base + ",status, QCAL ,service,re_max",                                                {},           "",                                                       {"service"},                                                   {"status", "QCAL", "re_max"}},
-      {base + ",status,Status",                                                               {},           "duplicate column 'status'",                              {},                                                            {}                          },
-      {base + ",service,SERVICE",                                                             {},           "duplicate column 'SERVICE'",                             {},                                                            {}                          },
-      {base + ",service,,, ",                                                                 {},           "",                                                       {"service"},                                                   {}                          },
+       "",                                                                                                                                                                    {"pipe_od", "service", "Line No", "notes", "remarks", "area"},
+       {}                                                                                                                                                                                                                                                                },
+      {base + ",status, QCAL ,service,re_max",                                                {},           "",                                                               {"service"},                                                   {"status", "QCAL", "re_max"}},
+      {base + ",status,Status",                                                               {},           "duplicate column 'status'",                                      {},                                                            {}                          },
+      {base + ",service,SERVICE",                                                             {},           "duplicate column 'SERVICE'",                                     {},                                                            {}                          },
+      {base + ",service,,, ",                                                                 {},           "",                                                               {"service"},                                                   {}                          },
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.header);
