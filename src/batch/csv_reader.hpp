@@ -23,6 +23,10 @@ enum class InputEncoding : std::uint8_t { guess, utf8, cp932 };
 /// kDefaultMaxRecordBytes: the cap on one record's size (1 MiB), not counting its line end.
 inline constexpr std::size_t kDefaultMaxRecordBytes = std::size_t{1} << 20;
 
+/// kMostMaxRecordBytes: the highest cap that `--max-record-bytes` accepts (1 GiB), so that a
+/// run's memory stays bounded whatever the index holds.
+inline constexpr std::size_t kMostMaxRecordBytes = std::size_t{1} << 30;
+
 /// ReaderOptions: the encoding asked for and the cap on a record's size in bytes (at least 1).
 struct ReaderOptions {
   InputEncoding encoding = InputEncoding::guess;

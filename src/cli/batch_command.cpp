@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "batch/column_descriptions.hpp"
 #include "batch/columns.hpp"
+#include "batch/csv_reader.hpp"
 #include "platform/write_all.hpp"
 
 namespace cli {
@@ -52,6 +52,23 @@ std::string joinedChoices(batch::ChoiceTable choices) {
     joined.append(choice.name);
   }
   return joined;
+}
+
+// `--max-record-bytes`: a whole number of bytes from 1 to the highest cap, digits only (CLI11
+// would read "-1" as the largest size_t, and saturate a number too large for it).
+CLI::Validator recordCapCheck() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        const std::string fault =
+            "Value " + text + " not in range 1 to " + std::to_string(batch::kMostMaxRecordBytes);
+        if (text.empty() || text.size() > 10 ||
+            text.find_first_not_of("0123456789") != std::string::npos) {
+          return fault;
+        }
+        const unsigned long long bytes = std::stoull(text);
+        return bytes >= 1 && bytes <= batch::kMostMaxRecordBytes ? std::string() : fault;
+      },
+      "N");
 }
 
 // For tests only: ORIFICE_BATCH_CHUNK_BYTES=N makes the parts of the index that the jobs take
@@ -119,8 +136,9 @@ int runBatchCommand(std::span<const std::string_view> arguments,
       ->check(CLI::IsMember({"utf-8", "cp932"}))
       ->option_text("utf-8|cp932");
   app.add_option("--max-record-bytes", options.maxRecordBytes,
-                 "the cap on one record of the index, in bytes (default: 1048576)")
-      ->check(CLI::Range(std::size_t{1}, std::numeric_limits<std::size_t>::max()))
+                 "the cap on one record of the index, in bytes, at most 1073741824 (default: "
+                 "1048576)")
+      ->check(recordCapCheck())
       ->option_text("N");
   app.add_option("-j,--jobs", options.jobs,
                  "solve rows on N threads at once, the output the same for every N (default: "
@@ -146,6 +164,14 @@ int runBatchCommand(std::span<const std::string_view> arguments,
     return 2;
   }
   if (columns) {
+    // The table is for reading on the terminal; a file given with it would be left unwritten.
+    if (app.count("--output") > 0) {
+      (void)platform::writeAll(devices.errors,
+                               "orifice: batch: --columns: the table is written to standard "
+                               "output; -o is not taken with it\n" +
+                                   std::string(kHint));
+      return 2;
+    }
     const int error = platform::writeAll(devices.standardOutput, batch::columnTable());
     if (error == 0) return 0;
     (void)platform::writeAll(devices.errors,
