@@ -59,14 +59,11 @@ std::string joinedChoices(batch::ChoiceTable choices) {
 CLI::Validator recordCapCheck() {
   return CLI::Validator(
       [](const std::string& text) {
-        const std::string fault =
-            "Value " + text + " not in range 1 to " + std::to_string(batch::kMostMaxRecordBytes);
-        if (text.empty() || text.size() > 10 ||
-            text.find_first_not_of("0123456789") != std::string::npos) {
-          return fault;
-        }
-        const unsigned long long bytes = std::stoull(text);
-        return bytes >= 1 && bytes <= batch::kMostMaxRecordBytes ? std::string() : fault;
+        const bool digits = !text.empty() && text.size() <= 10 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        const unsigned long long bytes = digits ? std::stoull(text) : 0;
+        if (bytes >= 1 && bytes <= batch::kMostMaxRecordBytes) return std::string();
+        return "Value " + text + " not in range 1 to " + std::to_string(batch::kMostMaxRecordBytes);
       },
       "N");
 }
