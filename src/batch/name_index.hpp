@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -19,9 +21,10 @@ struct IndexedName {
 /// kMaxIndexedName: the longest name that a NameIndex holds, in bytes.
 inline constexpr std::size_t kMaxIndexedName = 32;
 
-/// FoldedName: an IndexedName with A-Z read as a-z, its bytes zero-padded.
+/// FoldedName: a name with A-Z read as a-z, its bytes zero-padded and packed into words, byte i
+/// of the name in bits 8·(i mod 8) of word i / 8; compared word by word.
 struct FoldedName {
-  std::array<char, kMaxIndexedName> key{};
+  std::array<std::uint64_t, kMaxIndexedName / 8> words{};
   std::size_t size = 0;
   std::int32_t value = 0;
 };
@@ -35,13 +38,12 @@ constexpr char foldedByte(char c) {
 }
 
 /// compareFolded: the order of a NameIndex, negative, zero or positive: the shorter name first,
-/// names of one length by their folded bytes (as unsigned bytes).
+/// names of one length by their words. Zero exactly when the names are equal ASCII
+/// case-insensitively.
 constexpr int compareFolded(const FoldedName& a, const FoldedName& b) {
   if (a.size != b.size) return a.size < b.size ? -1 : 1;
-  for (std::size_t i = 0; i < a.size; ++i) {
-    const auto x = static_cast<unsigned char>(a.key[i]);
-    const auto y = static_cast<unsigned char>(b.key[i]);
-    if (x != y) return x < y ? -1 : 1;
+  for (std::size_t w = 0; w * 8 < a.size; ++w) {
+    if (a.words[w] != b.words[w]) return a.words[w] < b.words[w] ? -1 : 1;
   }
   return 0;
 }
@@ -50,7 +52,10 @@ constexpr int compareFolded(const FoldedName& a, const FoldedName& b) {
 constexpr FoldedName foldedName(std::string_view name, std::int32_t value = 0) {
   FoldedName folded;
   if (name.size() > kMaxIndexedName) return folded;
-  for (std::size_t i = 0; i < name.size(); ++i) folded.key[i] = foldedByte(name[i]);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    folded.words[i / 8] |= std::uint64_t{static_cast<unsigned char>(foldedByte(name[i]))}
+                           << (8 * (i % 8));
+  }
   folded.size = name.size();
   folded.value = value;
   return folded;
@@ -82,11 +87,24 @@ constexpr bool unambiguous(const std::array<FoldedName, N>& sorted) {
 }
 
 /// lookUpName: the value of `name` in `index` (ASCII case-insensitive; `name` as it is, blanks
-/// included), or -1: the name folded once, then a binary search of about log2 of the index's
-/// size steps, most of them decided by the length alone.
-constexpr std::int32_t lookUpName(NameIndex index, std::string_view name) {
+/// included), or -1: the name folded once, eight bytes at a time, then a binary search of about
+/// log2 of the index's size steps, most of them decided by the length alone.
+inline std::int32_t lookUpName(NameIndex index, std::string_view name) {
+  static_assert(std::endian::native == std::endian::little, "words are packed little-endian");
   if (name.empty() || name.size() > kMaxIndexedName) return -1;
-  const FoldedName key = foldedName(name);
+  FoldedName key;
+  key.size = name.size();
+  std::memcpy(key.words.data(), name.data(), name.size());
+  for (std::size_t w = 0; w * 8 < key.size; ++w) {
+    // 0x80 in each byte from 'A' to 'Z' (bytes above 0x7F excluded), turned into 0x20 added.
+    const std::uint64_t x = key.words[w];
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    const std::uint64_t ascii = ~x & (0x80 * kOnes);
+    const std::uint64_t low = x & (0x7F * kOnes);
+    const std::uint64_t fromA = (low + (0x80 - 'A') * kOnes) & ascii;
+    const std::uint64_t pastZ = (low + (0x80 - 'Z' - 1) * kOnes) & ascii;
+    key.words[w] = x + ((fromA & ~pastZ) >> 2);
+  }
   std::size_t low = 0;
   std::size_t high = index.size();
   while (low < high) {

@@ -358,34 +358,34 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   row = RowCase{};
   row.solve = defaultSolve;
   row.standard = defaultStandard;
-  // Each known column's cell as read (text columns keep their blanks) and trimmed, once.
-  constexpr auto kColumns = static_cast<std::size_t>(InputIndex::count);
-  std::array<std::string_view, kColumns> cells{};
-  std::array<std::string_view, kColumns> trimmed{};
-  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+  const auto cellOf = [&](std::size_t k) -> std::string_view {
     const int position = map.position[k];
-    if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) continue;
-    cells[k] = record.cells[static_cast<std::size_t>(position)];
-    trimmed[k] = trimBlanks(cells[k]);
-  }
+    if (position < 0 || static_cast<std::size_t>(position) >= record.cells.size()) return {};
+    return record.cells[static_cast<std::size_t>(position)];
+  };
 
   // Texts, choices and units first: the quantities depend on the solve and their units. The
   // device comes before them all, since the taps it takes depend on it.
   constexpr auto kDevice = static_cast<std::size_t>(InputIndex::primaryDevice);
   constexpr auto kTaps = static_cast<std::size_t>(InputIndex::taps);
-  if (!trimmed[kDevice].empty()) {
-    const std::int32_t code = findChoice(kInputColumns[kDevice], trimmed[kDevice]);
-    if (code < 0) {
-      return fault(record, kInputColumns[kDevice].name, quoted("unknown name", trimmed[kDevice]));
-    }
+  // Each cell is trimmed once, where it is read; the taps are kept for checkDevice.
+  if (const std::string_view device = trimBlanks(cellOf(kDevice)); !device.empty()) {
+    const std::int32_t code = findChoice(kInputColumns[kDevice], device);
+    if (code < 0) return fault(record, kInputColumns[kDevice].name, quoted("unknown name", device));
     row.device = static_cast<PrimaryDevice>(code);
   }
+  std::string_view taps;
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const InputColumn& column = kInputColumns[k];
-    const std::string_view cell = trimmed[k];
+    if (column.kind == CellKind::text) {
+      row.*column.text = cellOf(k);
+      continue;
+    }
+    if (column.kind == CellKind::quantity || k == kDevice) continue;
+    const std::string_view cell = trimBlanks(cellOf(k));
+    if (k == kTaps) taps = cell;
     switch (column.kind) {
       case CellKind::text:
-        row.*column.text = cells[k];
         break;
       case CellKind::choice: {
         if (cell.empty()) {
@@ -419,7 +419,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
     const InputColumn& column = kInputColumns[k];
     if (column.kind != CellKind::quantity) continue;
-    const std::string_view cell = trimmed[k];
+    const std::string_view cell = trimBlanks(cellOf(k));
     Quantity& quantity = row.*column.quantity;
     if (cell.empty()) {
       if (needed(column, row.solve, row.fluidModel)) return fault(record, column.name, "empty");
@@ -467,7 +467,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (const std::optional<ModelFault> model = applyFluidModel(row)) {
     return fault(record, model->column, model->what);
   }
-  if (std::optional<std::string> device = checkDevice(record, row, trimmed[kTaps])) return device;
+  if (std::optional<std::string> device = checkDevice(record, row, taps)) return device;
   return checkPhase(record, row);
 }
 

@@ -16,6 +16,14 @@ namespace sizing {
 /// meaningless figure by IEEE rules.
 double expansibility2003(double beta, double pressureRatio, double kappa);
 
+/// expansibilityPressureTerm2003: 1 − (p2/p1)^(1/κ), the factor of expansibility2003 that does not
+/// depend on β, so that a search over β computes it once.
+double expansibilityPressureTerm2003(double pressureRatio, double kappa);
+
+/// expansibility2003: ε of ISO 5167-2:2003 from that factor (`pressureTerm`); the same bits as
+/// expansibility2003(beta, pressureRatio, kappa).
+double expansibility2003(double beta, double pressureTerm);
+
 /// expansibility1991: ε of ISO 5167-1:1991,
 ///   ε = 1 − (0.41 + 0.35β⁴)·Δp/(κ·p1),
 /// for the diameter ratio `beta`, the differential pressure `dp` and the absolute upstream

@@ -123,14 +123,23 @@ std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double m
   if (c.gas.has_value() && !(dpPa < c.gas->upstreamPressurePa)) return std::nullopt;
   const double reynolds = pipeReynoldsSi(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
   // Solved for β rather than d so that the range (0, 1) is exact, whatever the pipe. The tap
-  // exponentials, the Reynolds terms of C and √(2·Δp·ρ1) stay the same from step to step.
+  // exponentials, the Reynolds terms of C, ε's pressure term and √(2·Δp·ρ1) stay the same from
+  // step to step.
   const ReaderHarrisGallagherPipe equation(c.taps, c.pipeDMm);
   const ReaderHarrisGallagherPipe::ReynoldsTerms reynoldsTerms =
       ReaderHarrisGallagherPipe::reynoldsTerms(reynolds);
   const double root = rootOfDp(c, dpPa);
+  const double pressureTerm =
+      c.gas.has_value()
+          ? expansibilityPressureTerm2003(
+                (c.gas->upstreamPressurePa - dpPa) / c.gas->upstreamPressurePa, c.gas->kappa)
+          : 0.0;
   const auto residual = [&](double beta) {
     const double coefficient = equation.c(equation.betaTerms(beta), reynoldsTerms);
-    return flowFactors(c, beta, beta * c.pipeDMm, dpPa, root).flow(coefficient) - massFlowKgPerS;
+    const FlowFactors factors{velocityOfApproach(beta),
+                              c.gas.has_value() ? expansibility2003(beta, pressureTerm) : 1.0,
+                              beta * c.pipeDMm * kMetresPerMm, root};
+    return factors.flow(coefficient) - massFlowKgPerS;
   };
   const std::optional<double> beta = findRoot(residual, 0.5, {0.0, 1.0});
   if (!beta.has_value()) return std::nullopt;
