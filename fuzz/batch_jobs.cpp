@@ -32,7 +32,7 @@ class StringSink : public platform::ByteSink {
 
 class RecordingSpooler : public platform::PrintSpooler {
  public:
-  std::optional<std::string> submit(const platform::PrintJob& job) override {
+  std::optional<platform::Failure> submit(const platform::PrintJob& job) override {
     jobs.push_back(job.title + '\n' + job.bytes);
     return std::nullopt;
   }

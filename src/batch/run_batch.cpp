@@ -205,7 +205,7 @@ void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome,
     if (!hasReport) {
       addMessage(outcome, outcome.noReport);
     } else if (auto failure = devices_.spooler.submit(job)) {
-      failures.push_back("not printed: " + *failure);
+      failures.push_back("not printed: " + failure->text());
     }
   }
   // A report the engineer counts on and does not get makes the row fail; later rows go on.

@@ -30,7 +30,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::size_t unread() const { return input_.size() - position_; }
 
   /// failSpooler: the next submissions fail with this cause.
-  void failSpooler(std::string cause) { spoolerFailure_ = std::move(cause); }
+  void failSpooler(std::string cause) { spoolerFailure_ = Failure{0, std::move(cause)}; }
   /// failScreen: the screen takes `room` more bytes; then writes take nothing and fail with
   /// this errno (0: the screen simply stops taking; a write across the end takes what fits).
   void failScreen(int error, std::size_t room = 0) {
@@ -74,14 +74,14 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
     return {bytes.size(), 0};
   }
 
-  std::optional<std::string> submit(const PrintJob& job) override {
+  std::optional<Failure> submit(const PrintJob& job) override {
     if (spoolerFailure_) return spoolerFailure_;
     jobs_.push_back(job.bytes);
     titles_.push_back(job.title);
     return std::nullopt;
   }
 
-  std::optional<std::string> run(std::string_view commandLine) override {
+  std::optional<Failure> run(std::string_view commandLine) override {
     commands_.emplace_back(commandLine);
     return std::nullopt;
   }
@@ -93,7 +93,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::vector<std::string> jobs_;
   std::vector<std::string> titles_;
   std::vector<std::string> commands_;
-  std::optional<std::string> spoolerFailure_;
+  std::optional<Failure> spoolerFailure_;
   std::optional<int> screenError_;
   std::size_t screenRoom_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/failure.hpp"
+
 namespace platform {
 
 /// KeyboardLine: one line as the keyboard delivered it, in the terminal's encoding, without its
@@ -48,23 +50,24 @@ struct PrintJob {
 };
 
 /// PrintSpooler: hands one print job to the system's spooler. Returns nullopt on success,
-/// otherwise a short lower-case cause ("cannot start lp: No such file or directory").
+/// otherwise the failure, whose text is a short lower-case cause ("cannot start lp: No such
+/// file or directory").
 class PrintSpooler {
  public:
   virtual ~PrintSpooler() = default;
-  [[nodiscard]] virtual std::optional<std::string> submit(const PrintJob& job) = 0;
+  [[nodiscard]] virtual std::optional<Failure> submit(const PrintJob& job) = 0;
   /// printFileOf: the path of the file the jobs are written into, when that is the file open
   /// on `fd`; nullopt for a spooler that hands its jobs on.
   virtual std::optional<std::string> printFileOf(int /*fd*/) const { return std::nullopt; }
 };
 
 /// CommandRunner: runs a command line typed at a pause and waits for it to finish. Returns
-/// nullopt once it has run (whatever its exit status), otherwise a short lower-case cause why it
-/// could not be started ("cannot start /bin/sh: Resource temporarily unavailable").
+/// nullopt once it has run (whatever its exit status), otherwise why it could not be started
+/// (its text "cannot start /bin/sh: Resource temporarily unavailable").
 class CommandRunner {
  public:
   virtual ~CommandRunner() = default;
-  [[nodiscard]] virtual std::optional<std::string> run(std::string_view commandLine) = 0;
+  [[nodiscard]] virtual std::optional<Failure> run(std::string_view commandLine) = 0;
 };
 
 /// Devices: the platform the units speak to. The program passes the real ones (posix_devices.hpp);

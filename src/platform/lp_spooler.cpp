@@ -22,10 +22,10 @@ constexpr int kLpWaitMilliseconds = 20;
 
 }  // namespace
 
-std::optional<std::string> LpSpooler::submit(const PrintJob& printJob) {
+std::optional<Failure> LpSpooler::submit(const PrintJob& printJob) {
   const std::string_view job = printJob.bytes;
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return "cannot start lp: " + detail::errnoText(errno);
+  if (pipe2(fds, O_CLOEXEC) != 0) return Failure{errno, "cannot start lp"};
   const int readEnd = fds[0];
   const int writeEnd = fds[1];
   posix_spawn_file_actions_t actions;
@@ -41,7 +41,7 @@ std::optional<std::string> LpSpooler::submit(const PrintJob& printJob) {
   if (spawnError != 0) {
     ::close(readEnd);
     ::close(writeEnd);
-    return "cannot start lp: " + detail::errnoText(spawnError);
+    return Failure{spawnError, "cannot start lp"};
   }
   // The read end stays open here until lp has ended, so that the bytes lp leaves in the pipe
   // can be counted then: an lp that exits without reading its job has not printed it. As the
@@ -83,16 +83,18 @@ std::optional<std::string> LpSpooler::submit(const PrintJob& printJob) {
   int inPipe = 0;
   if (ioctl(readEnd, FIONREAD, &inPipe) != 0) inPipe = 0;
   ::close(readEnd);
-  if (waitError != 0) return "cannot wait for lp: " + detail::errnoText(waitError);
-  if (WIFSIGNALED(status)) return "lp ended by signal " + std::to_string(WTERMSIG(status));
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    return "lp exited with status " + std::to_string(WEXITSTATUS(status));
+  if (waitError != 0) return Failure{waitError, "cannot wait for lp"};
+  if (WIFSIGNALED(status)) {
+    return Failure{0, "lp ended by signal " + std::to_string(WTERMSIG(status))};
   }
-  if (writeError != 0) return "lp did not take the print job: " + detail::errnoText(writeError);
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    return Failure{0, "lp exited with status " + std::to_string(WEXITSTATUS(status))};
+  }
+  if (writeError != 0) return Failure{writeError, "lp did not take the print job"};
   const std::size_t unread = job.size() - written + static_cast<std::size_t>(inPipe);
   if (unread > 0) {
-    return "lp exited without reading " + std::to_string(unread) + " of the " +
-           std::to_string(job.size()) + " bytes of the print job";
+    return Failure{0, "lp exited without reading " + std::to_string(unread) + " of the " +
+                          std::to_string(job.size()) + " bytes of the print job"};
   }
   return std::nullopt;
 }

@@ -14,7 +14,7 @@ namespace platform {
 /// the print job").
 class LpSpooler : public PrintSpooler {
  public:
-  [[nodiscard]] std::optional<std::string> submit(const PrintJob& job) override;
+  [[nodiscard]] std::optional<Failure> submit(const PrintJob& job) override;
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-std::optional<std::string> ShellRunner::run(std::string_view commandLine) {
+std::optional<Failure> ShellRunner::run(std::string_view commandLine) {
   const std::string command(commandLine);
   // As system(3) does: while the command runs, Ctrl-C and Ctrl-\ are meant for it alone; it
   // gets their default actions unless the program was started with them ignored.
@@ -32,7 +32,7 @@ std::optional<std::string> ShellRunner::run(std::string_view commandLine) {
   pid_t pid = 0;
   const int spawnError = posix_spawn(&pid, "/bin/sh", &actions, attributes.get(), argv, environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawnError != 0) return "cannot start /bin/sh: " + detail::errnoText(spawnError);
+  if (spawnError != 0) return Failure{spawnError, "cannot start /bin/sh"};
   (void)detail::waitFor(pid);
   return std::nullopt;
 }

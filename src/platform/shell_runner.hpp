@@ -15,7 +15,7 @@ namespace platform {
 /// actions (unless the program started with them ignored), as system(3).
 class ShellRunner : public CommandRunner {
  public:
-  [[nodiscard]] std::optional<std::string> run(std::string_view commandLine) override;
+  [[nodiscard]] std::optional<Failure> run(std::string_view commandLine) override;
 };
 
 }  // namespace platform

@@ -68,9 +68,4 @@ inline int waitFor(pid_t pid) {
   return status;
 }
 
-// errnoText: the C library's text of an errno value.
-inline std::string errnoText(int error) {
-  return std::strerror(error);
-}
-
 }  // namespace platform::detail

@@ -62,11 +62,14 @@ Destination PrintingSpooler::destination() {
   return answer;
 }
 
-std::optional<std::string> PrintingSpooler::submit(const platform::PrintJob& job) {
+std::optional<platform::Failure> PrintingSpooler::submit(const platform::PrintJob& job) {
   std::optional<JobFormat> format;
   if (settings_.format) {
     format = parseJobFormat(*settings_.format);
-    if (!format) return "ORIFICE_PRINT_FORMAT is neither raw nor pdf: " + *settings_.format;
+    if (!format) {
+      return platform::Failure{0,
+                               "ORIFICE_PRINT_FORMAT is neither raw nor pdf: " + *settings_.format};
+    }
   }
   if (file_) return submitToFile(job, format.value_or(JobFormat::pdf));
 
@@ -77,22 +80,21 @@ std::optional<std::string> PrintingSpooler::submit(const platform::PrintJob& job
   }
   if (*format == JobFormat::raw) return spooler_.submit(job);
   PdfResult pdf = renderJobPdf(job.bytes, job.title, asked.paper);
-  if (pdf.failure) return pdf.failure;
+  if (pdf.failure) return platform::Failure{0, *pdf.failure};
   return spooler_.submit({std::move(pdf.pdf), job.title});
 }
 
-std::optional<std::string> PrintingSpooler::submitToFile(const platform::PrintJob& job,
-                                                         JobFormat format) {
-  if (format == JobFormat::raw) {
-    if (auto failure = file_->write(job.bytes)) return failure->text();
-    return std::nullopt;
-  }
+std::optional<platform::Failure> PrintingSpooler::submitToFile(const platform::PrintJob& job,
+                                                               JobFormat format) {
+  if (format == JobFormat::raw) return file_->write(job.bytes);
   // Each report is made once, as a PDF of its own, and added to the document as an update.
   const PdfResult pdf = renderJobPdf(job.bytes, job.title);
-  if (pdf.failure) return pdf.failure;
+  if (pdf.failure) return platform::Failure{0, *pdf.failure};
   std::string revision;
-  if (auto failure = filePdf_.nextRevision(pdf.pdf, revision)) return failure;
-  if (auto failure = file_->write(revision)) return failure->text();
+  if (auto failure = filePdf_.nextRevision(pdf.pdf, revision)) {
+    return platform::Failure{0, *failure};
+  }
+  if (auto failure = file_->write(revision)) return failure;
   filePdf_.revisionWritten();
   return std::nullopt;
 }

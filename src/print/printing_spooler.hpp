@@ -56,7 +56,7 @@ class PrintingSpooler : public platform::PrintSpooler {
   PrintingSpooler(platform::PrintSpooler& spooler, PrintSettings settings,
                   DestinationQuery askDestination = {}, platform::ByteSink* notices = nullptr);
 
-  [[nodiscard]] std::optional<std::string> submit(const platform::PrintJob& job) override;
+  [[nodiscard]] std::optional<platform::Failure> submit(const platform::PrintJob& job) override;
 
   /// keepOutOfFile: the print file must not be the file open on `fd` (`what`: "standard
   /// output"); a job that would be written into it fails.
@@ -68,8 +68,8 @@ class PrintingSpooler : public platform::PrintSpooler {
 
  private:
   Destination destination();
-  [[nodiscard]] std::optional<std::string> submitToFile(const platform::PrintJob& job,
-                                                        JobFormat format);
+  [[nodiscard]] std::optional<platform::Failure> submitToFile(const platform::PrintJob& job,
+                                                              JobFormat format);
 
   platform::PrintSpooler& spooler_;
   PrintSettings settings_;

@@ -105,8 +105,8 @@ void pauseConsole(IoUnits& io, std::optional<std::string_view> text) {
     io.writeErrorLine(kPauseLineHasNul);
     return;
   }
-  if (const std::optional<std::string> failure = io.runCommand(command)) {
-    io.writeErrorLine(std::string(kPauseCommandNotStarted) + *failure + ".");
+  if (const std::optional<platform::Failure> failure = io.runCommand(command)) {
+    io.writeErrorLine(std::string(kPauseCommandNotStarted) + failure->text() + ".");
   }
 }
 

@@ -42,7 +42,7 @@ void IoUnits::submitPrintJob() {
   const platform::PrintJob job = std::move(printJob_);
   printJob_ = platform::PrintJob{};
   if (auto failure = devices_.spooler.submit(job)) {
-    ioErrorStop("WRITE", "PRN", ErrorNumber::noDataTaken, *failure);
+    ioErrorStop("WRITE", "PRN", ErrorNumber::noDataTaken, failure->text());
   }
 }
 
@@ -101,7 +101,7 @@ std::optional<IoUnits::PauseLine> IoUnits::readPauseLine() {
   return pause;
 }
 
-std::optional<std::string> IoUnits::runCommand(std::string_view typedCommand) {
+std::optional<platform::Failure> IoUnits::runCommand(std::string_view typedCommand) {
   flushConsole();
   return devices_.shell.run(typedCommand);
 }

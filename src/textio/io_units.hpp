@@ -88,9 +88,9 @@ class IoUnits {
   std::optional<PauseLine> readPauseLine();
 
   /// runCommand: flushes the console and runs a command line through the shell, its bytes as
-  /// typed (the terminal's encoding), unconverted. Returns the cause when the shell could not be
+  /// typed (the terminal's encoding), unconverted. Returns why when the shell could not be
   /// started (CommandRunner::run).
-  std::optional<std::string> runCommand(std::string_view typedCommand);
+  [[nodiscard]] std::optional<platform::Failure> runCommand(std::string_view typedCommand);
 
   /// writeErrorLine: flushes the console, then writes `text` (ASCII) and CR LF to standard
   /// error; a failure to write it changes nothing.

@@ -12,7 +12,9 @@ namespace {
 
 class NoSpooler : public platform::PrintSpooler {
  public:
-  std::optional<std::string> submit(const platform::PrintJob&) override { return "no spooler"; }
+  std::optional<platform::Failure> submit(const platform::PrintJob&) override {
+    return platform::Failure{0, "no spooler"};
+  }
 };
 
 }  // namespace

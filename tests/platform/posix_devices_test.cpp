@@ -14,9 +14,12 @@
 
 #include "platform/lp_spooler.hpp"
 #include "platform/shell_runner.hpp"
+#include "support/failure_text.hpp"
 
 namespace platform {
 namespace {
+
+using test_support::failureText;
 
 // A file descriptor reading the given bytes from an unlinked temporary file.
 int fdWith(const std::string& bytes) {
@@ -153,12 +156,12 @@ TEST_F(Spooler, HandsTheJobToLpSilently) {
 TEST_F(Spooler, NamesTheCauseOfEveryFailure) {
   LpSpooler spooler;
   setenv("FAKE_LP_EXIT", "1", 1);
-  EXPECT_EQ(spooler.submit({"job", ""}), "lp exited with status 1");
+  EXPECT_EQ(failureText(spooler.submit({"job", ""})), "lp exited with status 1");
   unsetenv("FAKE_LP_EXIT");
   setenv("FAKE_LP_MODE", "noread", 1);
-  EXPECT_EQ(spooler.submit({std::string(200000, 'x'), ""}), "lp exited with status 1");
+  EXPECT_EQ(failureText(spooler.submit({std::string(200000, 'x'), ""})), "lp exited with status 1");
   setenv("PATH", (dir_ + "/nowhere").c_str(), 1);
-  EXPECT_EQ(spooler.submit({"job", ""}), "cannot start lp: No such file or directory");
+  EXPECT_EQ(failureText(spooler.submit({"job", ""})), "cannot start lp: No such file or directory");
 }
 
 // An lp that exits with status 0 has not printed what it left unread, whether the job fits in
@@ -178,7 +181,8 @@ TEST_F(Spooler, AnLpThatExitsWithoutReadingTheWholeJobFails) {
   LpSpooler spooler;
   for (const Case& c : cases) {
     setenv("FAKE_LP_MODE", c.mode, 1);
-    EXPECT_EQ(spooler.submit({std::string(c.jobBytes, 'x'), ""}), c.cause) << c.mode << c.jobBytes;
+    EXPECT_EQ(failureText(spooler.submit({std::string(c.jobBytes, 'x'), ""})), c.cause)
+        << c.mode << c.jobBytes;
   }
   unsetenv("FAKE_LP_MODE");
   EXPECT_EQ(spooler.submit({std::string(300000, 'x'), ""}), std::nullopt);  // one that reads it all

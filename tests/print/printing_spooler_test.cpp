@@ -12,18 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "support/failure_text.hpp"
+
 namespace print {
 namespace {
+
+using test_support::failureText;
 
 // The jobs as the wrapped spooler receives them.
 class RecordingSpooler : public platform::PrintSpooler {
  public:
-  std::optional<std::string> submit(const platform::PrintJob& job) override {
+  std::optional<platform::Failure> submit(const platform::PrintJob& job) override {
     jobs.push_back(job.bytes);
     return failure;
   }
   std::vector<std::string> jobs;
-  std::optional<std::string> failure;
+  std::optional<platform::Failure> failure;
 };
 
 constexpr std::string_view kJobBytes = "\r\n  TAG-1 report\r\n\r\n\f\b \r";
@@ -83,15 +87,16 @@ TEST(PrintingSpoolerTest, TheDestinationOrTheSettingChoosesTheFormat) {
 TEST(PrintingSpoolerTest, FailuresAreShortCauses) {
   RecordingSpooler lp;
   PrintingSpooler unknown(lp, {"postscript", std::nullopt});
-  EXPECT_EQ(unknown.submit(kJob), "ORIFICE_PRINT_FORMAT is neither raw nor pdf: postscript");
+  EXPECT_EQ(failureText(unknown.submit(kJob)),
+            "ORIFICE_PRINT_FORMAT is neither raw nor pdf: postscript");
   EXPECT_TRUE(lp.jobs.empty());
 
-  lp.failure = "lp exited with status 1";
+  lp.failure = platform::Failure{0, "lp exited with status 1"};
   PrintingSpooler pdf(lp, {"pdf", std::nullopt});
-  EXPECT_EQ(pdf.submit(kJob), "lp exited with status 1");
+  EXPECT_EQ(failureText(pdf.submit(kJob)), "lp exited with status 1");
 
   PrintingSpooler unwritable(lp, {"raw", "/nonexistent-folder/out.prn"});
-  EXPECT_EQ(unwritable.submit(kJob),
+  EXPECT_EQ(failureText(unwritable.submit(kJob)),
             "cannot write /nonexistent-folder/out.prn: No such file or directory");
 }
 
@@ -149,7 +154,7 @@ TEST_F(PrintFileTest, AFirstJobThatFailsLeavesTheNextToReplaceTheFile) {
   const rlimit saved = limit;
   limit.rlim_cur = 4;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const std::optional<std::string> failure = raw.submit(kJob);
+  const std::string failure = failureText(raw.submit(kJob));
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_EQ(failure, "cannot write " + path() + ": File too large");
   EXPECT_EQ(raw.submit({"second", ""}), std::nullopt);
@@ -164,7 +169,8 @@ TEST_F(PrintFileTest, AFileKeptOutIsNeverWritten) {
   ASSERT_GE(fd, 0);
   EXPECT_EQ(raw.printFileOf(fd), path());
   raw.keepOutOfFile(fd, "standard output");
-  EXPECT_EQ(raw.submit({"second", ""}), "cannot write " + path() + ": it is standard output");
+  EXPECT_EQ(failureText(raw.submit({"second", ""})),
+            "cannot write " + path() + ": it is standard output");
   EXPECT_EQ(fileBytes(path()), kJobBytes);
   ::close(fd);
 }
