@@ -51,8 +51,8 @@ void renderReportPdf(benchmark::State& state) {
 // The jobs would go to lp without a file; none is ever handed on here.
 class NoSpooler : public platform::PrintSpooler {
  public:
-  std::optional<std::string> submit(const platform::PrintJob& /*job*/) override {
-    return "no spooler";
+  std::optional<platform::Failure> submit(const platform::PrintJob& /*job*/) override {
+    return platform::Failure{0, "no spooler"};
   }
 };
 
@@ -64,10 +64,10 @@ void addReportToPrintFile(benchmark::State& state) {
   NoSpooler lp;
   print::PrintingSpooler spooler(lp, {"pdf", path});
   for (int64_t i = 0; i < state.range(0); ++i) {
-    if (auto failure = spooler.submit(job)) state.SkipWithError(failure->c_str());
+    if (auto failure = spooler.submit(job)) state.SkipWithError(failure->text().c_str());
   }
   for (auto _ : state) {
-    if (auto failure = spooler.submit(job)) state.SkipWithError(failure->c_str());
+    if (auto failure = spooler.submit(job)) state.SkipWithError(failure->text().c_str());
   }
   std::remove(path.c_str());
   ::rmdir(folder);
