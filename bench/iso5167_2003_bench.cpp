@@ -9,9 +9,11 @@ namespace {
 using sizing::Conditions2003;
 
 // Water at 20 DEG-C in a 150 mm pipe with flange taps; natural gas at 40 bar in a 200 mm pipe.
-const Conditions2003 kLiquid{sizing::TapType::flange, 150.0, 998.2, 1.0e-3, std::nullopt};
+const Conditions2003 kLiquid{
+    sizing::TapType::flange, 150.0, 998.2, 1.0e-3, std::nullopt, std::nullopt};
 const Conditions2003 kGas{
-    sizing::TapType::flange, 200.0, 32.0, 1.2e-5, sizing::Gas{1.3, 4.0e6}
+    sizing::TapType::flange, 200.0, 32.0, 1.2e-5, sizing::Gas{1.3, 4.0e6},
+        std::nullopt
 };
 constexpr double kLiquidBoreMm = 90.0;
 constexpr double kLiquidDpPa = 25000.0;

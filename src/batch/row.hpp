@@ -58,6 +58,9 @@ struct RowCase {
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
   Quantity flowMax, flowAvg, density, temperature, pressure, viscosity, pipeId, dp, bore, kappa,
       densityNormal, vapourPressure, dischargeCoefficient;
+  // The `u_c` cell of a row with a `discharge_coefficient` cell: the uncertainty of that C, in
+  // percent (a `u_c` cell of any other row is an earlier run's result, and not read).
+  std::optional<double> dischargeUncertaintyPercent;
   FluidModel fluidModel = FluidModel::given;
   bool phaseGiven = false;                 // the row has a `phase` cell
   std::optional<WaterModel> water;         // iapws-if97 rows

@@ -180,9 +180,10 @@ std::optional<std::string> checkDevice(const CsvRecord& record, const RowCase& r
           record, "standard",
           quoted("an orifice row is 1991 or 2003, not", devicePartName(*row.standardPart)));
     }
-    if (row.dischargeCoefficient.given) {
+    if (row.dischargeCoefficient.given && row.standard == Standard::iso1991) {
       return fault(record, "discharge_coefficient",
-                   "not taken for an orifice row (its C is the standard's)");
+                   "not taken for a 1991 orifice row (the 1991 sizing computes C in its own "
+                   "passes; give standard 2003 for a calibrated C)");
     }
     return std::nullopt;
   }
@@ -204,6 +205,31 @@ std::optional<std::string> checkDevice(const CsvRecord& record, const RowCase& r
                  device + " is of " + std::string(devicePartName(equations.part)) +
                      " (leave the cell empty or give that)");
   }
+  return std::nullopt;
+}
+
+// The `u_c` cell of a row with a given C: that C's uncertainty. Without a given C the cell is an
+// earlier run's result (an output row fed back), so it is not read at all.
+std::optional<std::string> readDischargeUncertainty(const CsvRecord& record, const ColumnMap& map,
+                                                    RowCase& row) {
+  const auto cell = static_cast<std::size_t>(map.dischargeUncertaintyCell);
+  if (!row.dischargeCoefficient.given || map.dischargeUncertaintyCell < 0 ||
+      cell >= record.cells.size()) {
+    return std::nullopt;
+  }
+  const std::string_view text = trimBlanks(record.cells[cell]);
+  if (text.empty()) return std::nullopt;
+  double percent = 0;
+  switch (parseNumber(text, percent)) {
+    case Number::read:
+      break;
+    case Number::notANumber:
+      return fault(record, "u_c", quoted("not a number", text));
+    case Number::outOfRange:
+      return fault(record, "u_c", quoted("out of range:", text));
+  }
+  if (!(percent > 0.0)) return fault(record, "u_c", quoted("not above zero:", text));
+  row.dischargeUncertaintyPercent = percent;
   return std::nullopt;
 }
 
@@ -260,10 +286,21 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
       }
       outputOnlySeen[static_cast<std::size_t>(output)] = true;
       map.replaced.emplace_back(name);
+      if (outputOnlyColumn(static_cast<std::size_t>(output)) == "u_c") {
+        map.dischargeUncertaintyCell = static_cast<int>(cell);
+      }
       continue;
     }
     if (!extraNames.insert(lowerCase(name)).second) return duplicate(name);
     map.extra.push_back(cell);
+  }
+
+  // Beside a `discharge_coefficient` column, `u_c` is read as the uncertainty of a given C, so it
+  // is an input of those rows, not only a replaced result.
+  if (map.dischargeUncertaintyCell >= 0 &&
+      map.position[static_cast<std::size_t>(InputIndex::dischargeCoefficient)] >= 0) {
+    std::erase_if(map.replaced,
+                  [](const std::string& name) { return equalsIgnoringCase(name, "u_c"); });
   }
 
   // A misspelt known column would be carried through and its cells never read: refuse it while
@@ -463,6 +500,9 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     if (!std::isfinite(quantity.single)) {
       return fault(record, column.name, quoted("too large:", cell));
     }
+  }
+  if (std::optional<std::string> uncertainty = readDischargeUncertainty(record, map, row)) {
+    return uncertainty;
   }
   if (const std::optional<ModelFault> model = applyFluidModel(row)) {
     return fault(record, model->column, model->what);

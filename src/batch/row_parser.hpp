@@ -23,6 +23,9 @@ struct ColumnMap {
   // Output-only columns of the index (the figures of an earlier run), as the header names them:
   // dropped, the row's own results take their place.
   std::vector<std::string> replaced;
+  // The cell index of the `u_c` column, or -1: an output-only column that a row with a
+  // `discharge_coefficient` cell reads as the uncertainty of that C.
+  int dischargeUncertaintyCell = -1;
   std::vector<std::size_t> unnamed;  // cell indexes of columns without a name: written nowhere
   std::size_t headerCells = 0;
   bool hasSolveColumn() const { return position[static_cast<std::size_t>(InputIndex::solve)] >= 0; }
@@ -33,8 +36,9 @@ struct ColumnMap {
 /// (did you mean \"dp_unit\"?)", "line 1: unterminated quoted cell"). Names are compared ASCII
 /// case-insensitively without the blanks around them. A column a row needs only for some solves
 /// is required here when the index has no `solve` column and `defaultSolve` needs it. A name of
-/// an output-only column (kStatusColumns, kResultColumns) is dropped into `replaced`. Any other
-/// name that resembles a known column absent from the header (resemblesColumn) is refused,
+/// an output-only column (kStatusColumns, kResultColumns) is dropped into `replaced`, except
+/// `u_c` in a header that also has `discharge_coefficient` (it is then read, see parseRow). Any
+/// other name that resembles a known column absent from the header (resemblesColumn) is refused,
 /// unless it is one of kAlwaysCarriedColumns or of `keepColumns` (compared by
 /// normalColumnName). Blank names (spreadsheets write them after the last column) are not
 /// duplicates of each other.
@@ -58,9 +62,11 @@ std::string replacedColumnsNotice(const ColumnMap& map);
 /// pressure above zero); a flow in Nm3/h is for gas rows only and needs `density_normal`, by which
 /// the parser turns it into a mass flow (t/h) in `flowMax` and `flowAvg`. `primary_device`
 /// (default orifice) decides the rest: an orifice row needs `taps`, takes `standard` 1991 or 2003
-/// and no `discharge_coefficient`; another device's row takes the taps of its part
+/// and a `discharge_coefficient` only under 2003; another device's row takes the taps of its part
 /// (sizing::DeviceEquations::taps; none where its taps are its design's) and a `standard` cell
-/// that is empty or its part.
+/// that is empty or its part. A row with a `discharge_coefficient` cell reads its `u_c` cell, when
+/// not blank, as that C's uncertainty in percent (a number above zero); any other row leaves its
+/// `u_c` cell unread, as the result of an earlier run.
 [[nodiscard]] std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& map,
                                                   Solve defaultSolve, RowCase& row,
                                                   Standard defaultStandard = Standard::iso1991);

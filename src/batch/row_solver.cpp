@@ -183,6 +183,8 @@ std::string failureText(const cases::CaseFailure& failure) {
   switch (failure.reason) {
     case cases::FailureReason::noDeviceEquations:
       return "no equations of this device for the row's standard";
+    case cases::FailureReason::noGivenCoefficient:
+      return "a 1991 orifice row takes no discharge_coefficient";
     case cases::FailureReason::noEquation:
       return "vena contracta taps have no ISO 5167-2:2003 equation (standard 1991 has one)";
     case cases::FailureReason::boreNotBelowPipe:
@@ -226,6 +228,7 @@ cases::Case caseOf(const RowCase& row) {
   if (row.flowAvg.given) kase.flowAvg = entered(row.flowAvg);
   kase.dpMmH2O = entered(row.dp);
   if (row.dischargeCoefficient.given) kase.dischargeCoefficient = row.dischargeCoefficient.value;
+  kase.dischargeUncertaintyPercent = row.dischargeUncertaintyPercent;
   return kase;
 }
 

@@ -46,9 +46,12 @@ struct Case {
   std::optional<Entered> flowAvg;  // none: the maximum flow (the solved one for flow cases)
   Entered dpMmH2O;                 // bore and flow cases: ΔP at the maximum flow
 
-  // A calibrated discharge coefficient in place of the device's own (devices other than the
-  // orifice plate): the case then has no uncertainty of C.
+  // A calibrated discharge coefficient in place of the device's own (every device and the 2003
+  // orifice plate; a 1991 orifice case does not take one and fails with
+  // FailureReason::noGivenCoefficient). The case's uncertainty of C is then
+  // `dischargeUncertaintyPercent` (percent), or none; it is not consulted without a given C.
   std::optional<double> dischargeCoefficient;
+  std::optional<double> dischargeUncertaintyPercent;
 };
 
 }  // namespace cases

@@ -125,6 +125,7 @@ constexpr CaseInput unknownInput(Solve solve) {
 /// FailureReason: why a case has no valid solution.
 enum class FailureReason : std::uint8_t {
   noDeviceEquations,      // the case has no equations for the device under the standard
+  noGivenCoefficient,     // a 1991 orifice case with a given C (its C is its equations')
   noEquation,             // the standard has no equation for the taps
   boreNotBelowPipe,       // the given bore is not below the pipe at working temperature
   noSolution,             // the equations give no solution for the inputs

@@ -19,9 +19,12 @@ CaseResult solveOrificePlate2003(const Case& kase) {
   const double t = kase.temperatureC.value;
   const bool gas = kase.phase == Phase::gas;
   sizing::Conditions2003 conditions{
-      kase.taps, sizing::expandedDiameter(kase.pipeD20Mm.value, kase.pipeMaterial, t),
-      kase.densityKgPerM3.value, kase.viscosityCp.value / sizing::kCentipoisePerPascalSecond,
-      std::nullopt};
+      kase.taps,
+      sizing::expandedDiameter(kase.pipeD20Mm.value, kase.pipeMaterial, t),
+      kase.densityKgPerM3.value,
+      kase.viscosityCp.value / sizing::kCentipoisePerPascalSecond,
+      std::nullopt,
+      kase.dischargeCoefficient};
   if (gas) conditions.gas = sizing::Gas{kase.kappa, absolutePressurePa(kase.pressureKgfCm2G.value)};
   const double pipeDt = conditions.pipeDMm;
   const double boreDt = sizing::expandedDiameter(kase.boreD20Mm.value, kase.plateMaterial, t);
@@ -89,7 +92,12 @@ CaseResult solveOrificePlate2003(const Case& kase) {
   }
   result.findings =
       checks::limitsOfUse2003(kase.taps, p.boreMm, pipeDt, p.beta, p.reynoldsD, p.pressureRatio);
-  if (checks::coversDischargeCoefficient(result.findings)) {
+  if (kase.dischargeCoefficient) {
+    // A calibrated C holds over its calibration's Reynolds numbers, not the equation's: the
+    // Reynolds limit of Reader-Harris/Gallagher goes, the plate's geometry and ε's limit stay.
+    result.findings = result.findings.without(checks::Finding::reynolds);
+    f.dischargeUncertaintyPercent = kase.dischargeUncertaintyPercent;
+  } else if (checks::coversDischargeCoefficient(result.findings)) {
     f.dischargeUncertaintyPercent = sizing::dischargeUncertainty2003(p.beta, pipeDt, p.reynoldsD);
   }
   if (gas && !result.findings.contains(checks::Finding::pressureRatio)) {

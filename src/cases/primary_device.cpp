@@ -115,7 +115,8 @@ CaseResult solvePrimaryDevice(const Case& kase) {
   f.plateAreaExpansion = areaExpansion(kase.plateMaterial, t);
   f.calculatedFlow = flowInCaseUnit(kase, p.massFlowKgPerS * sizing::kSecondsPerHour);
   f.epsilon = p.epsilon;
-  f.dischargeUncertaintyPercent = p.cUncertaintyPercent;
+  f.dischargeUncertaintyPercent =
+      kase.dischargeCoefficient ? kase.dischargeUncertaintyPercent : p.cUncertaintyPercent;
   f.expansibilityUncertaintyPercent = p.epsilonUncertaintyPercent;
   switch (kase.solve) {
     case Solve::bore:

@@ -50,6 +50,11 @@ CaseResult solveCase(const Case& kase) {
   if (equations == nullptr) {
     return failedCase(CaseInput::device, FailureReason::noDeviceEquations);
   }
+  // The 1991 sizing is the dialogue's fixed procedure, whose passes compute C themselves.
+  if (kase.device == PrimaryDevice::orifice && kase.standard == Standard::iso1991 &&
+      kase.dischargeCoefficient) {
+    return failedCase(CaseInput::device, FailureReason::noGivenCoefficient);
+  }
   CaseResult result = equations->solve(kase);
   if (!result.failure) result.failure = validityGate(result.figures, unknownInput(kase.solve));
   if (result.failure) {

@@ -46,6 +46,15 @@ class Findings {
     return std::find(begin(), end(), finding) != end();
   }
 
+  /// without: the list less `finding` (the list itself when it does not hold it).
+  [[nodiscard]] constexpr Findings without(Finding finding) const {
+    Findings kept;
+    for (const Finding f : *this) {
+      if (f != finding) kept.add(f);
+    }
+    return kept;
+  }
+
   friend constexpr bool operator==(const Findings& a, const Findings& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }

@@ -58,6 +58,15 @@ bool dpUsable(const DeviceConditions& c, double dpPa) {
   return positiveFinite(dpPa) && (!c.gas.has_value() || dpPa < c.gas->upstreamPressurePa);
 }
 
+// A calibrated C holds over its calibration's Reynolds numbers, not over the part's equation's.
+DeviceLimitsLeft withoutReynoldsLimit(const DeviceLimitsLeft& limits) {
+  DeviceLimitsLeft kept;
+  for (const DeviceLimit* limit : limits) {
+    if (limit->figure != LimitFigure::reynolds) kept.add(*limit);
+  }
+  return kept;
+}
+
 DevicePoint evaluateAt(const DeviceConditions& c, double beta, double boreMm, double massFlowKgPerS,
                        double dpPa, double reynoldsFlowKgPerS) {
   const DeviceEquations& eq = *c.equations;
@@ -75,6 +84,7 @@ DevicePoint evaluateAt(const DeviceConditions& c, double beta, double boreMm, do
     p.pressureRatio = (c.gas->upstreamPressurePa - dpPa) / c.gas->upstreamPressurePa;
   }
   p.limits = deviceLimitsOfUse(eq, {boreMm, c.pipeDMm, beta, p.reynoldsD, p.pressureRatio});
+  if (c.calibratedC.has_value()) p.limits = withoutReynoldsLimit(p.limits);
   if (!c.calibratedC.has_value() && p.limits.coversDischargeCoefficient()) {
     p.cUncertaintyPercent = eq.cUncertainty(beta, c.pipeDMm, p.reynoldsD);
   }

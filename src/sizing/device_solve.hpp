@@ -46,7 +46,9 @@ struct DevicePoint {
   /// The uncertainty of ε in percent, gases within the pressure-ratio limit only, where the part
   /// gives one.
   std::optional<double> epsilonUncertaintyPercent;
-  DeviceLimitsLeft limits;  // the device's limits of use that the point leaves
+  // The device's limits of use that the point leaves; with a calibrated C, all but the Reynolds
+  // limit (which bounds the part's C, not a calibrated one).
+  DeviceLimitsLeft limits;
 };
 
 /// evaluateDevice: the figures at the given dimension, mass flow and differential pressure, C at

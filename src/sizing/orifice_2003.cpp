@@ -21,8 +21,14 @@ bool usable(const Conditions2003& c) {
       c.taps == TapType::corner || c.taps == TapType::dAndDHalf || c.taps == TapType::flange;
   const bool gasUsable = !c.gas.has_value() || (positiveFinite(c.gas->kappa) &&
                                                 positiveFinite(c.gas->upstreamPressurePa));
+  const bool calibratedUsable = !c.calibratedC.has_value() || positiveFinite(*c.calibratedC);
   return tapsHaveEquation && positiveFinite(c.pipeDMm) && positiveFinite(c.densityKgPerM3) &&
-         positiveFinite(c.viscosityPaS) && gasUsable;
+         positiveFinite(c.viscosityPaS) && gasUsable && calibratedUsable;
+}
+
+double coefficientAt(const Conditions2003& c, double beta, double reynoldsD) {
+  if (c.calibratedC.has_value()) return *c.calibratedC;
+  return readerHarrisGallagher(c.taps, beta, reynoldsD, c.pipeDMm);
 }
 
 double epsilonAt(const Conditions2003& c, double beta, double dpPa) {
@@ -78,7 +84,7 @@ Point2003 evaluate2003(const Conditions2003& conditions, double boreMm, double m
   p.dpPa = dpPa;
   p.beta = boreMm / c.pipeDMm;
   p.reynoldsD = pipeReynoldsSi(reynoldsFlowKgPerS, c.pipeDMm, c.viscosityPaS);
-  p.c = readerHarrisGallagher(c.taps, p.beta, p.reynoldsD, c.pipeDMm);
+  p.c = coefficientAt(c, p.beta, p.reynoldsD);
   p.e = 1.0 / std::sqrt(1.0 - p.beta * p.beta * p.beta * p.beta);
   p.epsilon = epsilonAt(c, p.beta, dpPa);
   p.pressureLossPa = pressureLoss2003(p.beta, p.c, dpPa);
@@ -96,11 +102,17 @@ std::optional<Point2003> rateFlow2003(const Conditions2003& conditions, double b
   }
   if (c.gas.has_value() && !(dpPa < c.gas->upstreamPressurePa)) return std::nullopt;
   const double beta = boreMm / c.pipeDMm;
+  const FlowFactors factors = flowFactors(c, beta, boreMm, dpPa, rootOfDp(c, dpPa));
+  if (c.calibratedC.has_value()) {
+    // A fixed C does not depend on the flow: the equation gives the flow at once.
+    const double massFlow = factors.flow(*c.calibratedC);
+    if (!positiveFinite(massFlow)) return std::nullopt;
+    return evaluate2003(c, boreMm, massFlow, dpPa, massFlow);
+  }
   // qm − K·C(Re(qm)): C varies slowly with the flow, so a guess at C = 0.6 starts close. Only
   // C's Reynolds terms change from step to step.
   const ReaderHarrisGallagherPipe equation(c.taps, c.pipeDMm);
   const ReaderHarrisGallagherPipe::BetaTerms betaTerms = equation.betaTerms(beta);
-  const FlowFactors factors = flowFactors(c, beta, boreMm, dpPa, rootOfDp(c, dpPa));
   const auto residual = [&](double massFlow) {
     const double reynolds = pipeReynoldsSi(massFlow, c.pipeDMm, c.viscosityPaS);
     const double coefficient =
@@ -135,7 +147,9 @@ std::optional<Point2003> sizeBore2003(const Conditions2003& conditions, double m
                 (c.gas->upstreamPressurePa - dpPa) / c.gas->upstreamPressurePa, c.gas->kappa)
           : 0.0;
   const auto residual = [&](double beta) {
-    const double coefficient = equation.c(equation.betaTerms(beta), reynoldsTerms);
+    const double coefficient = c.calibratedC.has_value()
+                                   ? *c.calibratedC
+                                   : equation.c(equation.betaTerms(beta), reynoldsTerms);
     const FlowFactors factors{velocityOfApproach(beta),
                               c.gas.has_value() ? expansibility2003(beta, pressureTerm) : 1.0,
                               beta * c.pipeDMm * kMetresPerMm, root};
@@ -155,11 +169,12 @@ std::optional<Point2003> rateDp2003(const Conditions2003& conditions, double bor
   }
   const double beta = boreMm / c.pipeDMm;
   const double reynolds = pipeReynoldsSi(massFlowKgPerS, c.pipeDMm, c.viscosityPaS);
-  const double coefficient = readerHarrisGallagher(c.taps, beta, reynolds, c.pipeDMm);
+  const double coefficient = coefficientAt(c, beta, reynolds);
   // With ε = 1 the flow goes with √Δp: the liquid's Δp is exact, and the gas's first guess.
-  const double flowAtOnePa = equationFlow(
-      Conditions2003{c.taps, c.pipeDMm, c.densityKgPerM3, c.viscosityPaS, std::nullopt}, beta,
-      boreMm, 1.0, coefficient);
+  const double flowAtOnePa =
+      equationFlow(Conditions2003{c.taps, c.pipeDMm, c.densityKgPerM3, c.viscosityPaS, std::nullopt,
+                                  c.calibratedC},
+                   beta, boreMm, 1.0, coefficient);
   const double ratio = massFlowKgPerS / flowAtOnePa;
   const double liquidDp = ratio * ratio;
   double dpPa = liquidDp;

@@ -10,18 +10,22 @@ namespace sizing {
 
 // The orifice equation of ISO 5167-2:2003 solved for one unknown, in double:
 //   qm = C/√(1 − β⁴) · ε · (π/4)d² · √(2·Δp·ρ1),
-// C from readerHarrisGallagher, ε = 1 for a liquid and expansibility2003 for a gas. Diameters
+// C from readerHarrisGallagher (or a calibrated C when given), ε = 1 for a liquid and
+// expansibility2003 for a gas. Diameters
 // are in mm at working temperature (see expandedDiameter), everything else in SI units.
 
 /// Conditions2003: the fixed quantities of a 2003 solve: the tap arrangement (corner, D and D/2
 /// or flange), the pipe diameter D in mm at working temperature, the density ρ1 in kg/m3 at
-/// upstream conditions, the dynamic viscosity μ in Pa·s and, for a gas, `gas`.
+/// upstream conditions, the dynamic viscosity μ in Pa·s, for a gas, `gas` and, for a calibrated
+/// plate, `calibratedC`: a C that replaces Reader-Harris/Gallagher in every solve (it must be
+/// above zero and finite, else no solve has a root).
 struct Conditions2003 {
   TapType taps{};
   double pipeDMm = 0;
   double densityKgPerM3 = 0;
   double viscosityPaS = 0;
   std::optional<Gas> gas;
+  std::optional<double> calibratedC;
 };
 
 /// Point2003: one consistent state of the equation and the figures that follow from it.
@@ -50,7 +54,8 @@ Point2003 evaluate2003(const Conditions2003& conditions, double boreMm, double m
                        double dpPa, double reynoldsFlowKgPerS);
 
 /// rateFlow2003: the mass flow that the bore `boreMm` gives at the differential pressure `dpPa`,
-/// with C at that flow's own Reynolds number, solved with findRoot to 1e-12 relative.
+/// with C at that flow's own Reynolds number, solved with findRoot to 1e-12 relative (with a
+/// calibrated C, in closed form).
 /// std::nullopt when the conditions give no root (a tap arrangement without a 2003 equation, a
 /// quantity not above zero or not finite, a bore not below the pipe, Δp not below p1 for a gas).
 std::optional<Point2003> rateFlow2003(const Conditions2003& conditions, double boreMm, double dpPa);

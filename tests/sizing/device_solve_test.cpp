@@ -61,7 +61,8 @@ TEST(DeviceSolve, TheOrificeDescriptionGivesTheFiguresOfThe2003Solver) {
   for (const oracle::OracleSolve& x : oracle::kOracleSolves) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(x.taps) << " D " << x.pipeDMm << " d "
                                     << x.boreMm << " kappa " << x.kappa);
-    Conditions2003 plate{x.taps, x.pipeDMm, x.densityKgPerM3, x.viscosityPaS, std::nullopt};
+    Conditions2003 plate{x.taps,         x.pipeDMm,    x.densityKgPerM3,
+                         x.viscosityPaS, std::nullopt, std::nullopt};
     DeviceConditions device{&deviceEquations(PrimaryDevice::orifice),
                             x.taps,
                             x.pipeDMm,

@@ -21,7 +21,7 @@ testing::AssertionResult nearRelative(double actual, double expected, double rel
 }
 
 // The published water case: ρ = 999.1 kg/m3, μ = 1.1 mPa·s, D = 73.66 mm, D and D/2 taps.
-const Conditions2003 kWater{TapType::dAndDHalf, 73.66, 999.1, 1.1e-3, std::nullopt};
+const Conditions2003 kWater{TapType::dAndDHalf, 73.66, 999.1, 1.1e-3, std::nullopt, std::nullopt};
 constexpr double kWaterFlowKgPerS = 7.9299168920313425;
 
 TEST(Orifice2003, RatesThePublishedWaterFlow) {
@@ -51,7 +51,8 @@ TEST(Orifice2003, SolvesLikeTheIndependentImplementation) {
   for (const oracle::OracleSolve& x : oracle::kOracleSolves) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(x.taps) << " D " << x.pipeDMm << " d "
                                     << x.boreMm << " kappa " << x.kappa);
-    Conditions2003 c{x.taps, x.pipeDMm, x.densityKgPerM3, x.viscosityPaS, std::nullopt};
+    Conditions2003 c{x.taps,         x.pipeDMm,    x.densityKgPerM3,
+                     x.viscosityPaS, std::nullopt, std::nullopt};
     if (x.kappa > 0.0) c.gas = Gas{x.kappa, x.p1Pa};
     const double dp = x.p1Pa - x.p2Pa;
 
@@ -80,7 +81,8 @@ TEST(Orifice2003, SolvesLikeTheIndependentImplementation) {
 
 TEST(Orifice2003, ReportsTheFiguresOfTheSolvedState) {
   Conditions2003 gas{
-      TapType::flange, 100.0, 10.0, 1.8e-5, Gas{1.3, 1.0e6}
+      TapType::flange, 100.0, 10.0, 1.8e-5, Gas{1.3, 1.0e6},
+          std::nullopt
   };
   // The figures of python3-fluids (differential_pressure_meter_solver, C_Reader_Harris_Gallagher
   // at its flow, orifice_expansibility, dP_orifice) for the same case.
@@ -126,7 +128,8 @@ TEST(Orifice2003, RefusesWhatHasNoSolution) {
   EXPECT_LT(wide->beta, 1.0);
 
   Conditions2003 gas{
-      TapType::corner, 100.0, 10.0, 1.8e-5, Gas{1.3, 1.0e5}
+      TapType::corner, 100.0, 10.0, 1.8e-5, Gas{1.3, 1.0e5},
+          std::nullopt
   };
   EXPECT_FALSE(rateFlow2003(gas, 50.0, 1.0e5).has_value());  // Δp not below p1
   gas.gas->kappa = 0.0;
