@@ -252,7 +252,12 @@ class CsvWriter : public RowWriter {
     for (const ResultColumn& column : kResultColumns) {
       *put++ = separator_;
       const std::optional<double>& figure = outcome.figure(column.figure);
-      if (figure) put = writeNumberText(put, *figure, outcome.singlePrecision);
+      if (figure) {
+        put = writeNumberText(put, *figure, outcome.singlePrecision);
+      } else if (column.figure == Result::uC) {
+        // A record cell: within the bound above, which counts every cell of the record.
+        put = putCell(put, givenUncertaintyCell(map, row.record));
+      }
     }
     for (const std::size_t cell : map.extra) {
       *put++ = separator_;
@@ -415,6 +420,12 @@ class JsonWriter : public RowWriter {
 };
 
 }  // namespace
+
+std::string_view givenUncertaintyCell(const ColumnMap& map, const CsvRecord& record) {
+  const int given = map.position[static_cast<std::size_t>(InputIndex::dischargeCoefficient)];
+  if (trimBlanks(cellAt(record, given)).empty()) return {};
+  return cellAt(record, map.dischargeUncertaintyCell);
+}
 
 void appendShortest(std::string& out, double value, bool single) {
   appendNumberText(out, value, single);

@@ -56,6 +56,11 @@ std::string_view statusName(Status status);
 /// columns; nullopt for the other columns or a row that did not parse.
 std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row);
 
+/// givenUncertaintyCell: the `u_c` cell of a row with a `discharge_coefficient` cell, as given
+/// (empty for any other row): the CSV writes it where the row has no `u_c` figure (a failed row),
+/// so that the row fed back after a correction still has it.
+std::string_view givenUncertaintyCell(const ColumnMap& map, const CsvRecord& record);
+
 /// makeRowWriter: the CSV or JSON writer of `format`; `separator` is the CSV separator (the index's
 /// own).
 std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, OutputEncoding encoding,

@@ -288,5 +288,41 @@ TEST(RowParser, FaultsSayWhatIsWrongAndWhatIsAccepted) {
   }
 }
 
+TEST(RowParser, AUCCellIsReadOnlyAsTheUncertaintyOfAGivenC) {
+  const std::string header = std::string(kHeader) + ",standard,discharge_coefficient,U_C";
+  const std::string cells = "1,120,990,80,0.8,1,150,6,2500,";
+  const std::string k1991Fault =
+      "line 2, column discharge_coefficient: not taken for a 1991 orifice row (the 1991 sizing "
+      "computes C in its own passes; give standard 2003 for a calibrated C)";
+  struct Case {
+    std::string cells;  // standard, discharge_coefficient, u_c
+    std::string fault;
+    std::optional<double> uncertainty;
+  };
+  const Case kCases[] = {
+      {"2003,0.6,0.4", "",                                           0.4         },
+      {"2003,0.6, ",   "",                                           std::nullopt},
+ // Without a given C the cell is an earlier run's result, whatever it holds.
+      {"2003,,0.4",    "",                                           std::nullopt},
+      {"2003,,n/a",    "",                                           std::nullopt},
+      {"2003,0.6,n/a", R"(line 2, column u_c: not a number "n/a")",  std::nullopt},
+      {"2003,0.6,0",   R"(line 2, column u_c: not above zero: "0")", std::nullopt},
+      {"1991,0.6,0.4", k1991Fault,                                   std::nullopt},
+      {",0.6,",        k1991Fault,                                   std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.cells);
+    const ParsedRow parsed = parse(header, cells + c.cells);
+    EXPECT_EQ(parsed.fault.value_or(""), c.fault);
+    if (c.fault.empty()) {
+      EXPECT_EQ(parsed.row.dischargeUncertaintyPercent, c.uncertainty);
+    }
+  }
+  // Beside a discharge_coefficient column u_c is an input; alone it is a replaced result.
+  EXPECT_EQ(mapHeaderOf(header).map.replaced, std::vector<std::string>{});
+  EXPECT_EQ(mapHeaderOf(std::string(kHeader) + ",u_c").map.replaced,
+            std::vector<std::string>{"u_c"});
+}
+
 }  // namespace
 }  // namespace batch
