@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "batch/columns.hpp"
 #include "encoding/cp932_decoding.hpp"
 #include "encoding/utf8.hpp"
 
@@ -22,9 +23,10 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::size_t kKeptView = static_cast<std::size_t>(-1);  // a cell not converted
 constexpr std::string_view kReplaced = "; bytes that do not decode are written as U+FFFD";
 
-bool allCellsEmpty(const CsvRecord& record) {
+// Cells are read trimmed: a row of blank cells (` , , ,`) is an empty row as `,,,,` is.
+bool allCellsBlank(const CsvRecord& record) {
   return std::all_of(record.cells.begin(), record.cells.end(),
-                     [](std::string_view cell) { return cell.empty(); });
+                     [](std::string_view cell) { return trimBlanks(cell).empty(); });
 }
 
 }  // namespace
@@ -348,10 +350,11 @@ bool CsvReader::readRecord(CsvRecord& record) {
     started_ = true;
     if (options_.encoding == InputEncoding::utf8) encoding_ = TextEncoding::utf8;
     if (options_.encoding == InputEncoding::cp932) encoding_ = TextEncoding::cp932;
-    if (options_.encoding != InputEncoding::cp932 && fill(2) &&
-        std::string_view(buffer_.data() + begin_, 3) == kBom) {
+    // EF BB BF begins no CP932 text: under --input-encoding cp932 it is a mark that a
+    // converting editor left, dropped as well.
+    if (fill(2) && std::string_view(buffer_.data() + begin_, 3) == kBom) {
       begin_ += 3;
-      encoding_ = TextEncoding::utf8;
+      if (options_.encoding != InputEncoding::cp932) encoding_ = TextEncoding::utf8;
     }
     detectSeparator();
     if (crOnly_) {
@@ -367,7 +370,7 @@ bool CsvReader::readRecord(CsvRecord& record) {
       case Parsed::record:
         break;
     }
-    if (record.fault.empty() && allCellsEmpty(record)) continue;
+    if (record.fault.empty() && allCellsBlank(record)) continue;
     decode(record);
     return true;
   }

@@ -57,10 +57,11 @@ struct CsvRecord {
 /// CsvReader: reads an RFC 4180 index from `source` record by record, with memory bounded by
 /// the record cap (a buffer of 64 KiB, doubled whenever one record fills half of it, never
 /// beyond what one record of the cap needs). Quoted cells may hold separators, doubled quotes
-/// and line ends; a record ends at LF or CR LF; lines without any byte and records of empty
-/// cells only (",,,,", as spreadsheets save empty rows) are skipped. The separator is the one
-/// of ',' ';' and tab that occurs most often outside quotes in the first record (',' on a tie or
-/// when none occurs). A UTF-8 BOM at the start is dropped unless CP932 is asked for.
+/// and line ends; a record ends at LF or CR LF; lines without any byte and records whose cells
+/// are all empty or blanks and tabs (",,,," as spreadsheets save empty rows, " , , ") are
+/// skipped. The separator is the one of ',' ';' and tab that occurs most often outside quotes in
+/// the first record (',' on a tie or when none occurs). A UTF-8 BOM at the start is dropped; it
+/// decides UTF-8 unless CP932 is asked for.
 /// Bytes are scanned for the ASCII delimiters before they are decoded, which is sound for CP932
 /// too: no trail byte of CP932 is below 0x40.
 ///
