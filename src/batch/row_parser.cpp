@@ -146,12 +146,13 @@ bool mayRoundTwice(double value) {
   return tie || magnitude > 3.4e38 || (magnitude < 1.2e-38 && magnitude != 0.0);
 }
 
-// What a gas row needs, and the normal volume flow turned into a mass flow.
+// What a gas row needs, a pressure that is one (of a liquid too), and the normal volume flow
+// turned into a mass flow.
 std::optional<std::string> checkPhase(const CsvRecord& record, RowCase& row) {
   const bool gas = row.phase == Phase::gas;
   if (gas && !row.kappa.given) return fault(record, "kappa", "empty (a gas row needs it)");
   if (gas && !row.pressure.given) return fault(record, "pressure", "empty (a gas row needs it)");
-  if (gas && !(absolutePressurePa(row) > 0.0)) {
+  if (row.pressure.given && !(absolutePressurePa(row) > 0.0)) {
     return fault(record, "pressure", "not above zero as an absolute pressure");
   }
   if (!row.flowUnit->normal) return std::nullopt;
@@ -331,11 +332,16 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
     const InputColumn& column = kInputColumns[k];
     // Without a `fluid_model` column every row gives its properties.
     const bool hasFluidModel = map.position[static_cast<std::size_t>(InputIndex::fluidModel)] >= 0;
+    // With a `primary_device` column a row may be a device whose taps are its design's: the
+    // rows that need taps say so each (an empty cell, as for a missing column).
+    const bool tapsPerRow = k == static_cast<std::size_t>(InputIndex::taps) &&
+                            map.position[static_cast<std::size_t>(InputIndex::primaryDevice)] >= 0;
     const bool required =
-        column.need == Need::always ||
-        (column.need == Need::givenModel
-             ? !hasFluidModel
-             : !map.hasSolveColumn() && needed(column, defaultSolve, FluidModel::given));
+        !tapsPerRow &&
+        (column.need == Need::always ||
+         (column.need == Need::givenModel
+              ? !hasFluidModel
+              : !map.hasSolveColumn() && needed(column, defaultSolve, FluidModel::given)));
     if (required && map.position[k] < 0) {
       result.error = "missing column '" + std::string(column.name) + "'";
       return result;

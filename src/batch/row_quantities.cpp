@@ -1,8 +1,11 @@
 #include "batch/row_quantities.hpp"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "cases/case_quantities.hpp"
+#include "sizing/units.hpp"
 
 namespace batch {
 
@@ -13,6 +16,13 @@ double flowUnitToBase(const RowCase& row) {
 
 double absolutePressurePa(const RowCase& row) {
   return cases::absolutePressurePa(row.pressure.value);
+}
+
+std::string kPaAText(double pa) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(),
+                                     pa / sizing::kPascalPerKPa, std::chars_format::general, 6);
+  return std::string(text.data(), written.ptr) + " kPaA";
 }
 
 void failRow(RowOutcome& outcome, std::size_t line, std::string_view column,

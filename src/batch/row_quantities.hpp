@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "batch/row.hpp"
@@ -16,6 +17,10 @@ double flowUnitToBase(const RowCase& row);
 
 /// absolutePressurePa: the row's `pressure` (kgf/cm2 G) as an absolute pressure in Pa.
 double absolutePressurePa(const RowCase& row);
+
+/// kPaAText: an absolute pressure `pa` in Pa as a message shows it: "N kPaA", N to six
+/// significant digits.
+std::string kPaAText(double pa);
 
 /// failRow: makes `outcome` an error row: "line L, column NAME: what", every figure empty.
 void failRow(RowOutcome& outcome, std::size_t line, std::string_view column, std::string_view what);

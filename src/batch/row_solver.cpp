@@ -59,14 +59,6 @@ constexpr bool figureColumnsInOrder() {
 }
 static_assert(figureColumnsInOrder(), "kFigureColumns holds one row per case figure, in order");
 
-// A pressure in kPaA for a message, to six significant digits.
-std::string kPaA(double pa) {
-  std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(),
-                                     pa / sizing::kPascalPerKPa, std::chars_format::general, 6);
-  return std::string(text.data(), written.ptr) + " kPaA";
-}
-
 // The fluid's columns: the values the row was computed with, in its units.
 void setFluidFigures(const RowCase& row, RowOutcome& outcome) {
   outcome.figure(Result::densityUsed) = row.density.value;
@@ -104,16 +96,16 @@ void addFluidWarnings(const RowCase& row, const cases::CaseFigures& f, RowOutcom
     const double recovered = p1 - *f.pressureLossMmH2O * sizing::kPascalPerMmH2O;
     if (recovered < vapour) {
       addWarning(outcome, "flashing",
-                 "flashing: the recovered pressure p1 - pressure loss (" + kPaA(recovered) +
-                     ") is below the vapour pressure (" + kPaA(vapour) +
+                 "flashing: the recovered pressure p1 - pressure loss (" + kPaAText(recovered) +
+                     ") is below the vapour pressure (" + kPaAText(vapour) +
                      "): not a single phase downstream");
       return;
     }
   }
   if (tap < vapour) {
     addWarning(outcome, "cavitation",
-               "cavitation: the pressure at the downstream tap p1 - dp (" + kPaA(tap) +
-                   ") is below the vapour pressure (" + kPaA(vapour) +
+               "cavitation: the pressure at the downstream tap p1 - dp (" + kPaAText(tap) +
+                   ") is below the vapour pressure (" + kPaAText(vapour) +
                    "): the liquid boils at the plate and the measured dp is not the standard's");
   }
 }
@@ -176,6 +168,21 @@ std::string shortest(double value) {
   return {text.data(), written.ptr};
 }
 
+// A device's solve that found no root, by what it solved for.
+std::string noRootText(cases::CaseInput input) {
+  switch (input) {
+    case cases::CaseInput::bore:
+      return "no solution: no bore below the pipe passes flow_max at this dp";
+    case cases::CaseInput::flowMax:
+      return "no solution: no flow gives this dp (the flow equation has no root)";
+    case cases::CaseInput::device:
+    case cases::CaseInput::taps:
+    case cases::CaseInput::dp:
+      break;
+  }
+  return "no solution: no dp passes flow_max (for a gas, none below the upstream pressure)";
+}
+
 std::string failureText(const cases::CaseFailure& failure) {
   const std::string figure =
       failure.figure ? std::string(figureName(*failure.figure)) + " = " + shortest(failure.value)
@@ -199,10 +206,34 @@ std::string failureText(const cases::CaseFailure& failure) {
       return "no solution: " + figure + " is not finite";
     case cases::FailureReason::negativePressureLoss:
       return "no solution: the pressure loss is negative";
+    case cases::FailureReason::noRoot:
+      return noRootText(failure.input);
+    case cases::FailureReason::noRootBelowReynolds:
+      return "no solution: no flow gives this dp: even the flow of C = 1, the largest any C "
+             "allows, has " +
+             figure + ", below the device's Reynolds number limit, where its C does not hold";
+    case cases::FailureReason::criticalFlow:
+      return "no solution: critical flow: p2/p1 = " + shortest(failure.value) +
+             " is below the critical pressure ratio " + shortest(failure.bound) +
+             " of the gas: the flow is choked, its expansibility and every figure do not hold";
     case cases::FailureReason::flowCoefficientNoRoot:
       break;
   }
   return "no solution: the vena contracta flow coefficient has no root for the flow";
+}
+
+// A liquid row that gives its pressure: p1 − Δp below zero absolute is no pressure a liquid
+// can have at the downstream tap (a gas row's Δp is already below p1).
+std::optional<std::string> downstreamBelowZero(const RowCase& row, const cases::CaseFigures& f) {
+  if (row.phase != Phase::liquid || !row.pressure.given) return std::nullopt;
+  const bool solved = row.solve == Solve::dp;
+  const double dpMmH2O = solved ? f.dpMmH2O.value_or(0.0) : row.dp.value;
+  const double p1 = absolutePressurePa(row);
+  const double tap = p1 - dpMmH2O * sizing::kPascalPerMmH2O;
+  if (tap >= 0.0) return std::nullopt;
+  return std::string(solved ? "no solution: " : "") + "the downstream tap's p1 - dp (" +
+         kPaAText(tap) + ") is below zero absolute (p1 = " + kPaAText(p1) +
+         "): no liquid flow has this dp at this pressure";
 }
 
 }  // namespace
@@ -241,6 +272,10 @@ RowOutcome solveRow(const RowCase& row, std::size_t line) {
     return outcome;
   }
   const cases::CaseFigures& f = solved.figures;
+  if (const std::optional<std::string> below = downstreamBelowZero(row, f)) {
+    failRow(outcome, line, "dp", *below);
+    return outcome;
+  }
   outcome.singlePrecision = solved.singlePrecision;
   for (const FigureColumn& column : kFigureColumns) {
     const std::optional<double>& value = f.*column.figure;

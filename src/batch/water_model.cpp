@@ -4,6 +4,7 @@
 
 #include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
+#include "fluids/if97_constants.hpp"
 #include "fluids/water_properties.hpp"
 #include "sizing/round_to_float.hpp"
 #include "sizing/units.hpp"
@@ -76,8 +77,11 @@ std::optional<ModelFault> applyIf97(RowCase& row) {
   WaterModel water;
   water.saturationPressurePa = fluids::saturationPressure(kelvin);
   fluids::WaterResult result;
+  // Above the critical temperature there is no saturation, however close Ts(p) of a pressure
+  // just below the critical one comes.
   const std::optional<double> saturation = fluids::saturationTemperature(pa);
-  if (saturation && std::fabs(kelvin - *saturation) <= kSaturationBandK) {
+  if (saturation && kelvin < fluids::kCriticalTemperatureK &&
+      std::fabs(kelvin - *saturation) <= kSaturationBandK) {
     if (!row.phaseGiven) {
       return ModelFault{"phase", "near saturation: give phase gas (dry saturated steam) or liquid"};
     }
@@ -124,6 +128,11 @@ std::optional<ModelFault> applyFluidModel(RowCase& row) {
                         "given without pressure (it is compared with the upstream pressure)"};
     }
     row.vapourPressurePa = row.vapourPressure.value * 1000.0;
+    const double p1 = absolutePressurePa(row);
+    if (row.phase == Phase::liquid && *row.vapourPressurePa > p1) {
+      return ModelFault{"vapour_pressure", "above the upstream pressure p1 (" + kPaAText(p1) +
+                                               "): the liquid boils before the element"};
+    }
   }
   return std::nullopt;
 }

@@ -9,7 +9,8 @@
 namespace batch {
 
 /// kSaturationBandK: the band around Ts(p), ±2 K, in which an `iapws-if97` row must give its
-/// `phase` and takes the saturated properties at its pressure.
+/// `phase` and takes the saturated properties at its pressure; only below the critical
+/// temperature, above which there is no saturation.
 inline constexpr double kSaturationBandK = 2.0;
 
 /// ModelFault: why a row's fluid model cannot give it properties: the column to name and what.

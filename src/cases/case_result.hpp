@@ -134,15 +134,20 @@ enum class FailureReason : std::uint8_t {
   notFinite,              // the gate: a figure that applies is not finite
   negativePressureLoss,   // the gate: the pressure loss below zero
   flowCoefficientNoRoot,  // the gate: vena contracta passes that did not settle and no root
+  noRoot,                 // a device's solve found no root of the flow equation
+  noRootBelowReynolds,    // no flow at the ΔP: even C = 1's flow is below the limit of Re_D
+  criticalFlow,           // a gas below the critical pressure ratio: choked, ε does not hold
 };
 
 /// CaseFailure: a case without a valid solution: the input it is named by, the reason and,
-/// for the gate's reasons, the figure and its value.
+/// for the gate's reasons, the figure and its value (noRootBelowReynolds: Re_D of C = 1's flow,
+/// Figure::reynoldsMax; criticalFlow: p2/p1, no figure, and `bound` the critical ratio).
 struct CaseFailure {
   CaseInput input;
   FailureReason reason;
   std::optional<Figure> figure;
   double value = 0;
+  double bound = 0;
 };
 
 /// StoredCase: a 1991 liquid orifice case in single precision, as the dialogue stores it for
@@ -170,7 +175,7 @@ struct CaseResult {
 /// failedCase: a result without figures that fails for `reason`, named by `input`.
 inline CaseResult failedCase(CaseInput input, FailureReason reason) {
   CaseResult result;
-  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
+  result.failure = CaseFailure{input, reason, std::nullopt, 0.0, 0.0};
   return result;
 }
 

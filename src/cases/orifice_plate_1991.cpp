@@ -110,8 +110,8 @@ CaseResult sizeLiquidBore(const Case& kase) {
   f.boreD20Mm = s.bore20;
   result.findings = checks::applicability(inputs, s);
   if (!solution.flowCoefficientSolved) {
-    result.failure =
-        CaseFailure{CaseInput::bore, FailureReason::flowCoefficientNoRoot, Figure::alpha, s.alpha};
+    result.failure = CaseFailure{CaseInput::bore, FailureReason::flowCoefficientNoRoot,
+                                 Figure::alpha, s.alpha, 0.0};
   }
   return result;
 }

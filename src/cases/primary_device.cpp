@@ -15,7 +15,7 @@ namespace {
 
 CaseResult failed(CaseInput input, FailureReason reason) {
   CaseResult result;
-  result.failure = CaseFailure{input, reason, std::nullopt, 0.0};
+  result.failure = CaseFailure{input, reason, std::nullopt, 0.0, 0.0};
   return result;
 }
 
@@ -49,6 +49,58 @@ checks::Finding findingOf(sizing::LimitFigure figure) {
   return checks::Finding::pressureRatio;
 }
 
+// Whether the device's flow chokes at its throat (or the cone's or wedge's least area) once
+// p2/p1 falls below the critical ratio, so that its ε, which assumes a subsonic throat, no
+// longer holds. The plates' empirical ε has no such bound: they keep their limit of use.
+bool chokesAtCriticalRatio(sizing::DevicePart part) {
+  switch (part) {
+    case sizing::DevicePart::iso5167Part3Of2003:
+    case sizing::DevicePart::iso5167Part4Of2003:
+    case sizing::DevicePart::iso5167Part5Of2016:
+    case sizing::DevicePart::iso5167Part6Of2019:
+      return true;
+    case sizing::DevicePart::iso5167Part2Of2003:
+    case sizing::DevicePart::isoTr15377Of2007:
+      break;
+  }
+  return false;
+}
+
+// (2/(κ + 1))^(κ/(κ − 1)): the critical pressure ratio of an ideal gas from rest, the lowest
+// that a throat with a velocity of approach reaches too.
+double criticalPressureRatio(double kappa) {
+  return std::pow(2.0 / (kappa + 1.0), kappa / (kappa - 1.0));
+}
+
+// A gas whose p2/p1 at `dpPa` is below the critical ratio of a device that chokes: the flow is
+// critical, and no figure of the flow equation holds. Named by ΔP, given or solved.
+std::optional<CaseFailure> chokedFlow(const Case& kase, const sizing::DeviceConditions& conditions,
+                                      double dpPa) {
+  if (!conditions.gas || !chokesAtCriticalRatio(conditions.equations->part)) return std::nullopt;
+  const double p1 = conditions.gas->upstreamPressurePa;
+  const double ratio = (p1 - dpPa) / p1;
+  const double critical = criticalPressureRatio(kase.kappa);
+  if (ratio >= critical) return std::nullopt;
+  return CaseFailure{CaseInput::dp, FailureReason::criticalFlow, std::nullopt, ratio, critical};
+}
+
+// Why a device's solve found no root. For a flow: when even the flow of C = 1 (the largest any
+// C allows) has Re_D below the device's Reynolds limit, C's equation does not hold at any
+// flow that the ΔP could give.
+CaseFailure noRootFailure(const sizing::DeviceConditions& conditions, const Case& kase,
+                          double dimensionDt, double dpPa) {
+  const CaseInput input = solvedInput(kase.solve);
+  if (kase.solve == Solve::flow) {
+    const std::optional<sizing::DevicePoint> ceiling =
+        sizing::flowCeilingDevice(conditions, dimensionDt, dpPa);
+    if (ceiling && ceiling->limits.contains(sizing::LimitFigure::reynolds)) {
+      return CaseFailure{input, FailureReason::noRootBelowReynolds, Figure::reynoldsMax,
+                         ceiling->reynoldsD, 0.0};
+    }
+  }
+  return CaseFailure{input, FailureReason::noRoot, std::nullopt, 0.0, 0.0};
+}
+
 }  // namespace
 
 CaseResult solvePrimaryDevice(const Case& kase) {
@@ -74,6 +126,14 @@ CaseResult solvePrimaryDevice(const Case& kase) {
   };
   const double dpPa = kase.dpMmH2O.value * sizing::kPascalPerMmH2O;
 
+  // A given ΔP is tested before the solve, a solved one after it.
+  if (kase.solve != Solve::dp) {
+    if (std::optional<CaseFailure> choked = chokedFlow(kase, conditions, dpPa)) {
+      CaseResult result;
+      result.failure = choked;
+      return result;
+    }
+  }
   std::optional<sizing::DevicePoint> point;
   switch (kase.solve) {
     case Solve::bore: {
@@ -91,7 +151,14 @@ CaseResult solvePrimaryDevice(const Case& kase) {
   }
   if (!point || !std::isfinite(point->massFlowKgPerS) || !std::isfinite(point->dpPa) ||
       !std::isfinite(point->boreMm)) {
-    return failed(solvedInput(kase.solve), FailureReason::noSolution);
+    CaseResult result;
+    result.failure = noRootFailure(conditions, kase, dimensionDt, dpPa);
+    return result;
+  }
+  if (std::optional<CaseFailure> choked = chokedFlow(kase, conditions, point->dpPa)) {
+    CaseResult result;
+    result.failure = choked;
+    return result;
   }
   const sizing::DevicePoint& p = *point;
   const double averageKgPerS = kase.flowAvg ? kgPerS(*kase.flowAvg) : p.massFlowKgPerS;

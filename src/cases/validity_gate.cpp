@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sizing/find_root.hpp"
+
 namespace cases {
 namespace {
 
@@ -14,9 +16,13 @@ bool insideZeroToOne(double value, bool closedAbove) {
 
 std::optional<CaseFailure> validityGate(const CaseFigures& figures, CaseInput input) {
   const auto fail = [&](FailureReason reason, Figure figure, double value) {
-    return CaseFailure{input, reason, figure, value};
+    return CaseFailure{input, reason, figure, value, 0.0};
   };
-  if (figures.beta && !insideZeroToOne(*figures.beta, false)) {
+  // A β that the root finder cannot tell from 1 is the end of its bracket, not a root: the
+  // equation's 1/√(1 − β⁴) grows without bound there, so any flow "fits" at it.
+  const bool betaAtOne =
+      figures.beta && 1.0 - *figures.beta <= sizing::kRootRelativeTolerance * *figures.beta;
+  if (figures.beta && (betaAtOne || !insideZeroToOne(*figures.beta, false))) {
     return fail(FailureReason::betaNotBelowOne, Figure::beta, *figures.beta);
   }
   if (figures.c && !insideZeroToOne(*figures.c, true)) {

@@ -128,6 +128,17 @@ std::optional<DevicePoint> rateFlowDevice(const DeviceConditions& conditions, do
   return evaluateAt(c, *beta, boreMm, massFlow, dpPa, massFlow);
 }
 
+std::optional<DevicePoint> flowCeilingDevice(const DeviceConditions& conditions, double boreMm,
+                                             double dpPa) {
+  const DeviceConditions& c = conditions;
+  if (!usable(c) || !dpUsable(c, dpPa)) return std::nullopt;
+  const std::optional<double> beta = betaOf(c, boreMm);
+  if (!beta.has_value()) return std::nullopt;
+  const double massFlow = equationFlow(c, *beta, boreMm, dpPa, 1.0);
+  if (!positiveFinite(massFlow)) return std::nullopt;
+  return evaluateAt(c, *beta, boreMm, massFlow, dpPa, massFlow);
+}
+
 std::optional<DevicePoint> sizeBoreDevice(const DeviceConditions& conditions, double massFlowKgPerS,
                                           double dpPa, double reynoldsFlowKgPerS) {
   const DeviceConditions& c = conditions;

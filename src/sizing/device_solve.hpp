@@ -64,6 +64,13 @@ DevicePoint evaluateDevice(const DeviceConditions& conditions, double boreMm, do
 [[nodiscard]] std::optional<DevicePoint> rateFlowDevice(const DeviceConditions& conditions,
                                                         double boreMm, double dpPa);
 
+/// flowCeilingDevice: the point at which `boreMm` passes, at `dpPa`, the flow that C = 1 gives,
+/// with the device's C then evaluated at that flow's Reynolds number: with ε and C at most 1 no
+/// flow at this Δp is larger, so no solution of rateFlowDevice has a higher Re_D. std::nullopt
+/// as for rateFlowDevice's inputs.
+[[nodiscard]] std::optional<DevicePoint> flowCeilingDevice(const DeviceConditions& conditions,
+                                                           double boreMm, double dpPa);
+
 /// sizeBoreDevice: the dimension that passes `massFlowKgPerS` at `dpPa`, with C at the Reynolds
 /// number of `reynoldsFlowKgPerS`. β is solved in (0, 1) with findRoot to 1e-12 relative, then
 /// turned into the dimension (boreForBeta). std::nullopt as for rateFlowDevice, and when no β

@@ -163,6 +163,19 @@ TEST(FluidModel, NearSaturationTakesTheSaturatedStateOfTheGivenPhase) {
   }
 }
 
+TEST(FluidModel, AboveTheCriticalTemperatureNoSaturationBandApplies) {
+  // 22.05 MPa is just below pc, so Ts(p) = 373.9 DEG-C lies within 2 K of 374 DEG-C; but 374
+  // DEG-C is above Tc (373.946 DEG-C): the state is the region-3 one, never saturated vapour.
+  Row row = steam("374", "219.48675");
+  row.phase = "gas";
+  const SolvedRow r = solveOne(row);
+  ASSERT_EQ(r.fault, "");
+  const fluids::WaterResult expected = fluids::waterProperties(22.05e6, 374.0 + 273.15);
+  ASSERT_TRUE(expected.state.has_value());
+  EXPECT_FALSE(hasWarning(r.outcome, "near-saturation")) << r.outcome.messages;
+  EXPECT_DOUBLE_EQ(*r.outcome.figure(Result::densityUsed), expected.state->densityKgPerM3);
+}
+
 TEST(FluidModel, RowsThatCannotHaveAState) {
   struct Case {
     const char* name;
@@ -207,6 +220,11 @@ TEST(FluidModel, RowsThatCannotHaveAState) {
             &Row::vapourPressure, "2.3"),
        "line 2, column vapour_pressure: given without pressure (it is compared with the upstream "
        "pressure)"},
+      {"vapour pressure above p1",
+       {"given", "liquid", "2003", "60", "m3/h", "40", "14", "480", "0.09", "", "1600", "80",
+        "150"},
+       "line 2, column vapour_pressure: above the upstream pressure p1 (1501.33 kPaA): the liquid "
+       "boils before the element"},
   };
   // clang-format on
   for (const Case& c : kCases) {

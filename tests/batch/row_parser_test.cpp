@@ -95,7 +95,7 @@ TEST(RowParser, UnitsConvertToTheDefaultUnits) {
       {Column::pressure,  "MPaG",      "1",        10.19716213 },
       {Column::pressure,  "barG",      "1",        1.019716213 },
       {Column::pressure,  "kPaA",      "199.3915", 1.0         },
-      {Column::pressure,  "kPaA",      "0",        -1.033227453},
+      {Column::pressure,  "kPaA",      "1",        -1.023030291},
       {Column::pressure,  "MPaA",      "1.08199",  10.0        },
       {Column::pressure,  "barA",      "1.993915", 1.0         },
       {Column::pressure,  "barA",      "1.01325",  0.0         },
@@ -186,6 +186,16 @@ TEST(MapHeader, SortsCarriedReplacedAndMisspeltColumns) {
       {base + ", Flow Average ",
        {},
        R"(unknown column "Flow Average" (did you mean "flow_avg"?))",                                                                                                         {},
+       {}                                                                                                                                                                                                                                                                },
+ // `taps` is required of an index of orifice rows only; with `primary_device` each row that
+  // needs taps has them.
+      {"flow_max,density,temperature,viscosity,pipe_material,pipe_id,plate_material,dp",
+       {},
+       "missing column 'taps'",                                                                                                                                               {},
+       {}                                                                                                                                                                                                                                                                },
+      {"primary_device,flow_max,density,temperature,viscosity,pipe_material,pipe_id,"
+       "plate_material,dp",                                                            {},
+       "",                                                                                                                                                                    {},
        {}                                                                                                                                                                                                                                                                },
  // A misspelt required column is named as such, not as missing.
       {"taps,flow_max,density,temperature,viscosity,pipe_material,pipe-id,plate_material,dp",

@@ -232,22 +232,31 @@ TEST(Standards, RowsThatCannotBeSolvedSaySo) {
   const Case kCases[] = {
       {"V,2003,,flow,vena-contracta,,,kg/s,999,,20,,,1,,,1,1,100,10,kPa,50\n",
        "line 2, column taps: vena contracta taps have no ISO 5167-2:2003 equation (standard "
-       "1991 has one)"                                                       },
+       "1991 has one)"                                                             },
       {"K,2003,gas,flow,corner,,,kg/s,5,,20,10,barA,0.012,cP,,1,1,100,10,kPa,50\n",
-       "line 2, column kappa: empty (a gas row needs it)"                    },
+       "line 2, column kappa: empty (a gas row needs it)"                          },
       {"P,1991,gas,flow,corner,,,kg/s,5,,20,,,0.012,cP,1.3,1,1,100,10,kPa,50\n",
-       "line 2, column pressure: empty (a gas row needs it)"                 },
+       "line 2, column pressure: empty (a gas row needs it)"                       },
       {"A,2003,gas,flow,corner,,,kg/s,5,,20,-2,kgf/cm2G,0.012,cP,1.3,1,1,100,10,kPa,50\n",
-       "line 2, column pressure: not above zero as an absolute pressure"     },
+       "line 2, column pressure: not above zero as an absolute pressure"           },
       {"L,2003,,bore,corner,100,,Nm3/h,5,0.8,20,,,1,,,1,1,100,10,kPa,\n",
-       "line 2, column flow_unit: Nm3/h is for gas rows"                     },
+       "line 2, column flow_unit: Nm3/h is for gas rows"                           },
       {"D,2003,gas,bore,corner,100,,Nm3/h,5,,20,10,barA,0.012,cP,1.3,1,1,100,10,kPa,\n",
-       "line 2, column density_normal: empty (a flow in Nm3/h needs it)"     },
+       "line 2, column density_normal: empty (a flow in Nm3/h needs it)"           },
       {"S,2004,,bore,corner,100,,m3/h,999,,20,,,1,,,1,1,100,10,kPa,\n",
        "line 2, column standard: unknown name \"2004\" (accepted: 1991, 2003, 5167-3:2003, "
-       "5167-4:2003, 5167-5:2016, 5167-6:2019, TR15377:2007)"                },
+       "5167-4:2003, 5167-5:2016, 5167-6:2019, TR15377:2007)"                      },
       {"G,2003,steam,bore,corner,100,,m3/h,999,,20,,,1,,,1,1,100,10,kPa,\n",
-       "line 2, column phase: unknown name \"steam\" (accepted: liquid, gas)"},
+       "line 2, column phase: unknown name \"steam\" (accepted: liquid, gas)"      },
+ // A liquid's given pressure: absolute above zero, and above ΔP.
+      {"N,2003,,bore,corner,100,,m3/h,999,,20,-5,barA,1,,,1,1,100,10,kPa,\n",
+       "line 2, column pressure: not above zero as an absolute pressure"           },
+      {"B,2003,,bore,corner,100,,m3/h,999,,20,2,barA,1,,,1,1,100,250,kPa,\n",
+       "line 2, column dp: the downstream tap's p1 - dp (-50 kPaA) is below zero absolute (p1 = "
+       "200 kPaA): no liquid flow has this dp at this pressure"                    },
+      {"R,2003,,dp,flange,500,,m3/h,1000,,20,2,barA,1,,,1,1,100,,kPa,50\n",
+       "line 2, column dp: no solution: the downstream tap's p1 - dp (-6255.45 kPaA) is below "
+       "zero absolute (p1 = 200 kPaA): no liquid flow has this dp at this pressure"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.row);

@@ -7,6 +7,7 @@
 
 #include "cases/solve_case.hpp"
 #include "sizing/rating.hpp"
+#include "sizing/units.hpp"
 
 namespace cases {
 namespace {
@@ -111,6 +112,70 @@ TEST(PrimaryDeviceCase, ACalibratedCIsTheCaseCAndHasNoUncertainty) {
   EXPECT_EQ(*calibrated.figures.c, 0.99);
   EXPECT_NEAR(*calibrated.figures.flowMax, *own.figures.flowMax * 0.99 / 0.995, 1e-9);
   EXPECT_FALSE(calibrated.figures.dischargeUncertaintyPercent.has_value());
+}
+
+// 1e6 m3/h of water at 1 Pa in a 100 mm pipe: the solve's β is the end of its bracket at 1,
+// not a root, never a bore equal to the pipe with E = 2^20.
+TEST(PrimaryDeviceCase, EveryDeviceSizedBeyondAnyBoreHasNoSolution) {
+  for (const DeviceCase& d : kDevices) {
+    SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(d.device));
+    Case kase = caseOf(d, Phase::liquid, Solve::bore);
+    kase.pipeMaterial = kase.plateMaterial = materials::MaterialCode::ss41p;
+    kase.temperatureC = entered(20.0);
+    kase.pipeD20Mm = entered(100.0);
+    kase.densityKgPerM3 = entered(1000.0);
+    kase.flowUnit = sizing::FlowUnit::volume;
+    kase.flowMax = entered(1e6);
+    kase.dpMmH2O = entered(1.0 / sizing::kPascalPerMmH2O);
+    const CaseResult result = solveCase(kase);
+    ASSERT_TRUE(result.failure.has_value());
+    EXPECT_EQ(result.failure->reason, FailureReason::betaNotBelowOne);
+    EXPECT_EQ(result.failure->input, CaseInput::bore);
+    EXPECT_FALSE(result.figures.beta.has_value());
+  }
+}
+
+// An ISA 1932 nozzle of a viscous liquid: even the flow of C = 1 is far below the nozzle's
+// Reynolds limit, and C's equation gives no flow at all: the failure says why.
+TEST(PrimaryDeviceCase, ANozzleFarBelowItsReynoldsLimitSaysWhyNoFlowFits) {
+  Case kase = caseOf(kDevices[0], Phase::liquid, Solve::flow);
+  kase.pipeMaterial = kase.plateMaterial = materials::MaterialCode::ss41p;
+  kase.temperatureC = entered(20.0);
+  kase.pipeD20Mm = entered(113.7);
+  kase.boreD20Mm = entered(58.6);
+  kase.densityKgPerM3 = entered(1000.0);
+  kase.viscosityCp = entered(9.3);
+  kase.dpMmH2O = entered(343.0 / sizing::kPascalPerMmH2O);
+  const CaseResult result = solveCase(kase);
+  ASSERT_TRUE(result.failure.has_value());
+  EXPECT_EQ(result.failure->reason, FailureReason::noRootBelowReynolds);
+  EXPECT_EQ(result.failure->figure, Figure::reynoldsMax);
+  EXPECT_NEAR(result.failure->value, 2790.0, 1.0);
+}
+
+// Below the critical pressure ratio a nozzle, Venturi tube, cone or wedge is choked: an error
+// named by ΔP, given or solved; a plate's empirical ε keeps its limit-of-use warning.
+TEST(PrimaryDeviceCase, AGasBelowTheCriticalRatioIsChokedThroughEveryDeviceButThePlates) {
+  for (const DeviceCase& d : kDevices) {
+    SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(d.device));
+    const bool plate = d.device == PrimaryDevice::eccentricOrifice ||
+                       d.device == PrimaryDevice::quarterCircleOrifice ||
+                       d.device == PrimaryDevice::conicalEntranceOrifice;
+    // p1 = 31.03 kgf/cm2 A; ΔP of 30 kgf/cm2 leaves p2/p1 = 0.033, far below 0.546 (κ 1.3).
+    Case flow = caseOf(d, Phase::gas, Solve::flow);
+    flow.dpMmH2O = entered(300000.0);
+    const CaseResult rated = solveCase(flow);
+    if (plate) {
+      EXPECT_FALSE(rated.failure.has_value());
+      EXPECT_TRUE(rated.findings.contains(checks::Finding::pressureRatio));
+      continue;
+    }
+    ASSERT_TRUE(rated.failure.has_value());
+    EXPECT_EQ(rated.failure->reason, FailureReason::criticalFlow);
+    EXPECT_EQ(rated.failure->input, CaseInput::dp);
+    EXPECT_NEAR(rated.failure->value, 1.0 - 30.0 / 31.0332, 1e-4);
+    EXPECT_NEAR(rated.failure->bound, 0.5457, 1e-4);
+  }
 }
 
 TEST(PrimaryDeviceCase, AWedgeOutsideItsHeightRatioIsAWarning) {

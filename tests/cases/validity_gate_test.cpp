@@ -40,35 +40,39 @@ TEST(ValidityGate, NamesTheFirstFigureThatIsNotPhysical) {
     Figure figure;
   };
   const Case kCases[] = {
-      {"physical",               [](CaseFigures&) {},                                          std::nullopt,                    Figure::beta                },
-      {"beta 1",                 [](CaseFigures& f) { f.beta = 1.0; },                         FailureReason::betaNotBelowOne,
-       Figure::beta                                                                                                                                         },
-      {"beta 0",                 [](CaseFigures& f) { f.beta = 0.0; },                         FailureReason::betaNotBelowOne,
-       Figure::beta                                                                                                                                         },
-      {"beta NaN",               [](CaseFigures& f) { f.beta = kNaN; },                        FailureReason::betaNotBelowOne,
-       Figure::beta                                                                                                                                         },
-      {"C 1 is inside",          [](CaseFigures& f) { f.c = 1.0; },                            std::nullopt,                    Figure::c                   },
-      {"C above 1",              [](CaseFigures& f) { f.c = 2129.0; },                         FailureReason::outsideZeroToOne,
-       Figure::c                                                                                                                                            },
-      {"C infinite, beta first", [](CaseFigures& f) { f.c = kInf, f.beta = 1.0; },
-       FailureReason::betaNotBelowOne,                                                                                          Figure::beta                },
-      {"epsilon 0",              [](CaseFigures& f) { f.epsilon = 0.0; },                      FailureReason::outsideZeroToOne,
-       Figure::epsilon                                                                                                                                      },
-      {"negative loss",          [](CaseFigures& f) { f.pressureLossMmH2O = -1e-30; },
-       FailureReason::negativePressureLoss,                                                                                     Figure::pressureLoss        },
-      {"zero loss is physical",  [](CaseFigures& f) { f.pressureLossMmH2O = 0.0; },            std::nullopt,
-       Figure::pressureLoss                                                                                                                                 },
-      {"alpha infinite",         [](CaseFigures& f) { f.alpha = kInf; },                       FailureReason::notFinite,
-       Figure::alpha                                                                                                                                        },
-      {"uncertainty NaN",        [](CaseFigures& f) { f.dischargeUncertaintyPercent = kNaN; },
-       FailureReason::notFinite,                                                                                                Figure::dischargeUncertainty},
+      {"physical",                           [](CaseFigures&) {},                                          std::nullopt,                    Figure::beta                },
+      {"beta 1",                             [](CaseFigures& f) { f.beta = 1.0; },                         FailureReason::betaNotBelowOne,
+       Figure::beta                                                                                                                                                     },
+      {"beta 0",                             [](CaseFigures& f) { f.beta = 0.0; },                         FailureReason::betaNotBelowOne,
+       Figure::beta                                                                                                                                                     },
+      {"beta the finder cannot tell from 1", [](CaseFigures& f) { f.beta = 1.0 - 0x1p-42; },
+       FailureReason::betaNotBelowOne,                                                                                                      Figure::beta                },
+      {"beta 1 - 1e-9 is below 1",           [](CaseFigures& f) { f.beta = 1.0 - 1e-9; },                  std::nullopt,
+       Figure::beta                                                                                                                                                     },
+      {"beta NaN",                           [](CaseFigures& f) { f.beta = kNaN; },                        FailureReason::betaNotBelowOne,
+       Figure::beta                                                                                                                                                     },
+      {"C 1 is inside",                      [](CaseFigures& f) { f.c = 1.0; },                            std::nullopt,                    Figure::c                   },
+      {"C above 1",                          [](CaseFigures& f) { f.c = 2129.0; },                         FailureReason::outsideZeroToOne,
+       Figure::c                                                                                                                                                        },
+      {"C infinite, beta first",             [](CaseFigures& f) { f.c = kInf, f.beta = 1.0; },
+       FailureReason::betaNotBelowOne,                                                                                                      Figure::beta                },
+      {"epsilon 0",                          [](CaseFigures& f) { f.epsilon = 0.0; },                      FailureReason::outsideZeroToOne,
+       Figure::epsilon                                                                                                                                                  },
+      {"negative loss",                      [](CaseFigures& f) { f.pressureLossMmH2O = -1e-30; },
+       FailureReason::negativePressureLoss,                                                                                                 Figure::pressureLoss        },
+      {"zero loss is physical",              [](CaseFigures& f) { f.pressureLossMmH2O = 0.0; },            std::nullopt,
+       Figure::pressureLoss                                                                                                                                             },
+      {"alpha infinite",                     [](CaseFigures& f) { f.alpha = kInf; },                       FailureReason::notFinite,
+       Figure::alpha                                                                                                                                                    },
+      {"uncertainty NaN",                    [](CaseFigures& f) { f.dischargeUncertaintyPercent = kNaN; },
+       FailureReason::notFinite,                                                                                                            Figure::dischargeUncertainty},
  // A figure that does not apply is not tested.
       {"no C, no beta, no loss",
        [](CaseFigures& f) {
          f.c.reset();
          f.beta.reset();
          f.pressureLossMmH2O.reset();
-       },                                                                                      std::nullopt,                    Figure::c                   },
+       },                                                                                                  std::nullopt,                    Figure::c                   },
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
