@@ -30,7 +30,7 @@ class BufferDevices : LineSource, ByteSink, PrintSpooler, CommandRunner {
   std::size_t unread() const { return input_.size() - position_; }
 
   /// failSpooler: the next submissions fail with this cause.
-  void failSpooler(std::string cause) { spoolerFailure_ = Failure{0, std::move(cause)}; }
+  void failSpooler(const std::string& cause) { spoolerFailure_ = Failure{0, cause}; }
   /// failScreen: the screen takes `room` more bytes; then writes take nothing and fail with
   /// this errno (0: the screen simply stops taking; a write across the end takes what fits).
   void failScreen(int error, std::size_t room = 0) {
