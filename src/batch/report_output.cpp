@@ -89,8 +89,23 @@ std::optional<platform::Failure> ReportFolder::open(const std::string& path) {
   return std::nullopt;
 }
 
+void ReportFolder::keepOff(int fd, std::string what) {
+  struct stat file {};
+  if (fd < 0 || ::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return;
+  kept_.push_back({file.st_dev, file.st_ino, std::move(what)});
+}
+
 std::optional<platform::Failure> ReportFolder::write(const std::string& name,
                                                      std::string_view bytes) {
+  // The rename would put the report in the place of the index or the output.
+  struct stat held {};
+  if (!kept_.empty() && ::fstatat(fd_.get(), name.c_str(), &held, AT_SYMLINK_NOFOLLOW) == 0) {
+    for (const KeptFile& kept : kept_) {
+      if (held.st_dev == kept.device && held.st_ino == kept.inode) {
+        return failure("the name is " + kept.what, 0);
+      }
+    }
+  }
   return platform::replaceFile(fd_.get(), name, bytes,
                                {.sync = false, .held = platform::HeldName::refuse});
 }

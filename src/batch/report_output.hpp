@@ -1,9 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/row.hpp"
 #include "platform/devices.hpp"
@@ -71,8 +74,20 @@ class ReportFolder {
   [[nodiscard]] std::optional<platform::Failure> write(const std::string& name,
                                                        std::string_view bytes);
 
+  /// keepOff: the regular file open on `fd` (the index being read, the output) is never
+  /// replaced: write() to a name of the folder that is that file, through any link, fails with
+  /// "the name is " plus `what`. A descriptor that is not open on a regular file is ignored.
+  void keepOff(int fd, std::string what);
+
  private:
+  struct KeptFile {
+    dev_t device;
+    ino_t inode;
+    std::string what;
+  };
+
   platform::FileDescriptor fd_;
+  std::vector<KeptFile> kept_;
 };
 
 }  // namespace batch

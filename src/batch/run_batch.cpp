@@ -302,6 +302,9 @@ int Run::run() {
     }
   }
   if (outputFile_) output_ = outputFile_.get();
+  // A report never takes the place of the index or the output, whatever name reaches them.
+  folder_.keepOff(input, "the index being read");
+  folder_.keepOff(outputFd_.valid() ? outputFd_.get() : devices_.standardOutputFd, "the output");
 
   // A workbook is written whole to its file by the writer's finish().
   const std::unique_ptr<RowWriter> writer =
