@@ -207,11 +207,12 @@ struct SheetValues {
   std::optional<DpAtFlow> atAverage;
 };
 
-SheetBlock identification(const RowCase& row, const RowOutcome& outcome) {
+SheetBlock identification(const RowCase& row, const RowOutcome& outcome, std::string_view service) {
   SheetBlock block = makeBlock("Identification", {}, {0.36, 0.64});
   block.rows.push_back(row2("TAG No.", std::string(row.tag)));
   block.rows.push_back(row2("Job No.", std::string(row.job)));
   block.rows.push_back(row2("Fluid", std::string(row.fluid)));
+  if (!service.empty()) block.rows.push_back(row2("Service", std::string(service)));
   block.rows.push_back(row2("Date", sheetDate()));
   block.rows.push_back(row2("Program", "orifice " + std::string(version::kVersion)));
   block.rows.push_back(row2("Standard", std::string(rowStandardName(row))));
@@ -557,7 +558,8 @@ std::string sheetDate() {
   return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome) {
+print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
+                             std::string_view service) {
   SheetValues v;
   const double toBase = flowUnitToBase(row);
   v.flowMax = row.solve == Solve::flow ? outcome.solved.value_or(0.0) : row.flowMax.value / toBase;
@@ -575,7 +577,8 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome) {
   }
   sheet.subtitle += " · " + std::string(rowStandardName(row)) + " · solved for " + solvedName(row);
   sheet.creator = "orifice " + std::string(version::kVersion);
-  sheet.left = {identification(row, outcome), processConditions(row, v), element(row, outcome, v)};
+  sheet.left = {identification(row, outcome, service), processConditions(row, v),
+                element(row, outcome, v)};
   sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};
   sheet.wide = {messages(outcome)};
   sheet.chart = dpChart(row, v.boreD20, v.flowMax, v.flowAvg);

@@ -34,7 +34,9 @@ std::string sheetDate();
 /// process conditions (each in the row's unit and in SI), the element, the results, the limits
 /// of use of the row's standard and taps with the row's values and whether each holds, the
 /// row's messages in words, and the ΔP–flow chart computed by the engine (dpChart). The solved
-/// value's row is marked solved. Texts are UTF-8 as the row gives them.
-print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome);
+/// value's row is marked solved. Texts are UTF-8 as the row gives them; `service` is the text
+/// of the index's own `service` column (carried through), shown beside the fluid when not empty.
+print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
+                             std::string_view service = {});
 
 }  // namespace batch

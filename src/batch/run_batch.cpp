@@ -141,7 +141,13 @@ class Run {
     return status;
   }
   bool flush(bool always);
-  void report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line);
+  void report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line,
+              std::string_view service);
+  // The text of the index's carried `service` column in `record`, for the data sheet.
+  std::string_view serviceOf(const CsvRecord& record) const {
+    return serviceCell_ < record.cells.size() ? trimBlanks(record.cells[serviceCell_])
+                                              : std::string_view{};
+  }
   bool reports() const { return options_.print || !options_.reportFolder.empty(); }
   void noteFailure(std::size_t line) {
     if (++failed_ <= kNamedFailures) failedLines_.push_back(line);
@@ -166,7 +172,8 @@ class Run {
   std::chrono::steady_clock::time_point started_;
   std::size_t rows_ = 0;
   std::size_t failed_ = 0;
-  std::vector<std::size_t> failedLines_;  // the first kNamedFailures
+  std::size_t serviceCell_ = static_cast<std::size_t>(-1);  // none
+  std::vector<std::size_t> failedLines_;                    // the first kNamedFailures
 };
 
 bool Run::flush(bool always) {
@@ -178,7 +185,8 @@ bool Run::flush(bool always) {
   return false;
 }
 
-void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line) {
+void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome, std::size_t line,
+                 std::string_view service) {
   // Only 1991 liquid orifice rows have the dialogue's report; every solved row has a data sheet.
   const bool hasReport = outcome.noReport.empty();
   const platform::PrintJob job = hasReport ? reportJob(row, outcome) : platform::PrintJob{};
@@ -192,7 +200,7 @@ void Run::report(std::size_t rowNumber, const RowCase& row, RowOutcome& outcome,
       rendered = format.render(job);
     } else {
       name = reportFileName(rowNumber, row.tag, ".pdf");
-      print::PdfResult sheet = sheets_.render(datasheetOf(row, outcome));
+      print::PdfResult sheet = sheets_.render(datasheetOf(row, outcome, service));
       rendered = {std::move(sheet.pdf), std::move(sheet.failure)};
     }
     std::optional<std::string> failure = rendered.failure;
@@ -237,6 +245,9 @@ int Run::run() {
   const HeaderMapping header = mapHeader(record, options_.solve, options_.keepColumns);
   if (!header.error.empty()) return say(inputName_, header.error, 2);
   const ColumnMap& map = header.map;
+  for (const std::size_t cell : map.extra) {
+    if (equalsIgnoringCase(map.cellNames[cell], "service")) serviceCell_ = cell;
+  }
   const bool workbook = options_.format == OutputFormat::xlsx;
   if (workbook) {
     if (auto fault = workbookColumnsFault(map)) return say(inputName_, *fault, 2);
@@ -326,7 +337,8 @@ int Run::run() {
     ++rows_;
     RowOutcome outcome;
     const bool parsed = solveRecord(record, map, options_, row, outcome);
-    if (reports() && outcome.status != Status::error) report(rows_, row, outcome, record.line);
+    if (reports() && outcome.status != Status::error)
+      report(rows_, row, outcome, record.line, serviceOf(record));
     if (outcome.status == Status::error) noteFailure(record.line);
     writer->writeRow(
         map, {record, parsed ? &row : nullptr, parsed ? row.solve : options_.solve, outcome},
@@ -375,7 +387,7 @@ bool Run::takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer) {
       record.faultCell = held->faultCell;
       const bool parsed = !parseRow(record, map, options_.solve, row, options_.standard);
       if (parsed && reports() && held->outcome.status != Status::error) {
-        report(before + k, row, held->outcome, held->line);
+        report(before + k, row, held->outcome, held->line, serviceOf(record));
       }
       if (held->outcome.status == Status::error) noteFailure(held->line);
       writer.writeRow(

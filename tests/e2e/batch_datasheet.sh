@@ -3,8 +3,8 @@
 # `orifice batch --report DIR --report-format datasheet` on datasheet/index.csv (1991 and 2003,
 # liquid and gas, bore, flow and dp, steam by IAPWS-IF97, a nozzle, and a row that fails) writes
 # one A4 page per solved row and none for the failed row; read back with pdftotext, each sheet
-# holds every label, and the row's figures in the row's units as the sheet rounds them; every font
-# is embedded; the solved value is marked once; a dashed part of the chart is labelled; with
+# holds every label, the index's service text where it has one, and the row's figures in the
+# row's units as the sheet rounds them; every font is embedded; the solved value is marked once; a dashed part of the chart is labelled; with
 # SOURCE_DATE_EPOCH two runs write the same bytes, dated that day. Needs poppler-utils, DejaVu Sans
 # and IPAGothic; without them it is skipped (exit 77), except in CI.
 set -uo pipefail
@@ -42,12 +42,12 @@ labels=("Identification" "TAG No." "Job No." "Fluid" "Date" "2023-11-14" "Progra
   "outside the limits of use")
 # Each sheet's own texts: identification, the row's figures in its units, its limits.
 declare -A values
-values[000001-FT-101.pdf]="冷却水|J-2026-001|ISO 5167-1:1991|the bore d at 20 DEG-C|120 m3/h|0.0333333 m3/s|80 m3/h|5 kgf/cm2G|80 DEG-C|353.15 K|990 kg/m3|0.8 cP|0.0008 Pa.s|flange taps|SS41P|SUS304|150.000 mm|150.102 mm|95.223 mm|95.322 mm|0.63505|0.60733|1.09281|1.00000|0.66369|350220|233480|2500 mmH2O|1444.28 mmH2O|50 to 760 mm|0.2 to 0.75|76273 to 1E8|Flow (m3/h)|Differential pressure (mmH2O)"
+values[000001-FT-101.pdf]="冷却水|Service|CW-3 cooler inlet|J-2026-001|ISO 5167-1:1991|the bore d at 20 DEG-C|120 m3/h|0.0333333 m3/s|80 m3/h|5 kgf/cm2G|80 DEG-C|353.15 K|990 kg/m3|0.8 cP|0.0008 Pa.s|flange taps|SS41P|SUS304|150.000 mm|150.102 mm|95.223 mm|95.322 mm|0.63505|0.60733|1.09281|1.00000|0.66369|350220|233480|2500 mmH2O|1444.28 mmH2O|50 to 760 mm|0.2 to 0.75|76273 to 1E8|Flow (m3/h)|Differential pressure (mmH2O)"
 values[000002-FT-401.pdf]="ISO 5167-2:2003|the maximum flow at the differential pressure|7.92992 kg/s|1.1 mPa.s|D and D/2 taps|50.000 mm|73.660 mm|0.67879|0.61500|124610|17 kPa|9.07056 kPa|0.632 %|at least 7373|Flow (kg/s)|Differential pressure (kPa)"
 values[000003-FT-403.pdf]="NATURAL GAS|ISO 5167-1:1991|36000 Nm3/h|7.8 kg/s|0.78 kg/Nm3|40 barA|4000 kPa abs|1.3|94.892|0.47449|0.99589|4142027|50 kPa|Pressure ratio p2/p1|at least 0.75|0.98750|Flow (Nm3/h)"
 values[000004-FT-404.pdf]="the differential pressure at the maximum flow|0.11 kg/s|1.2 barA|corner taps|30.000 mm|0.30000|0.92952|77809|32.1356 kPa|28.8326 kPa|warning|pressure ratio p2/p1 below 0.75|0.73220|outside|outside the limits of use: p2/p1"
 values[000005-FT-503.pdf]="MAIN STEAM|60 t/h|50 t/h|40 barG|400 DEG-C|13.9846 kg/m3|0.0244028 cP|gas, IAPWS-IF97, region 2|163.259 mm|164.344 mm|3455418|2879515|34.6351 kPa|0.0332 %"
-values[000006-FE-501.pdf]="ISA 1932 nozzle|ISO 5167-3:2003|the throat d at 20 DEG-C|Throat d|Element material|89.749 mm|250 m3/h|60 barA|0.96233|0.8 %|0.3 to 0.8|20000 to 1E7"
+values[000006-FE-501.pdf]="BOILER FEED WATER|boiler feed pump discharge|ISA 1932 nozzle|ISO 5167-3:2003|the throat d at 20 DEG-C|Throat d|Element material|89.749 mm|250 m3/h|60 barA|0.96233|0.8 %|0.3 to 0.8|20000 to 1E7"
 for f in $expected_files; do
   [ -f "$work/a/$f" ] || continue
   text=$(pdftotext "$work/a/$f" - 2>/dev/null)
