@@ -337,8 +337,9 @@ int Run::run() {
     ++rows_;
     RowOutcome outcome;
     const bool parsed = solveRecord(record, map, options_, row, outcome);
-    if (reports() && outcome.status != Status::error)
+    if (reports() && outcome.status != Status::error) {
       report(rows_, row, outcome, record.line, serviceOf(record));
+    }
     if (outcome.status == Status::error) noteFailure(record.line);
     writer->writeRow(
         map, {record, parsed ? &row : nullptr, parsed ? row.solve : options_.solve, outcome},
