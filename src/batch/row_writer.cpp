@@ -275,6 +275,8 @@ class CsvWriter : public RowWriter {
 
  private:
   static char* putText(char* put, std::string_view text) {
+    // An absent cell is a view without data, which memcpy may not take even for no bytes.
+    if (text.empty()) return put;
     std::memcpy(put, text.data(), text.size());
     return put + text.size();
   }
