@@ -13,6 +13,7 @@
 
 #include "batch/column_descriptions.hpp"
 #include "batch/columns.hpp"
+#include "print_boundary/source_date.hpp"
 
 namespace batch {
 namespace {
@@ -292,15 +293,7 @@ class WorkbookWriter : public RowWriter {
 }  // namespace
 
 std::time_t workbookCreationTime(std::time_t runStart) {
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch == nullptr) return runStart;
-  const std::string_view text(epoch);
-  long long seconds = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || seconds < 0) {
-    return runStart;
-  }
-  return static_cast<std::time_t>(seconds);
+  return print::sourceEpoch().value_or(runStart);
 }
 
 std::optional<std::string> workbookColumnsFault(const ColumnMap& map) {
