@@ -1,14 +1,8 @@
 #include "print/output_file.hpp"
 
 #include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
-#include "platform/file_descriptor.hpp"
 #include "platform/replace_file.hpp"
-#include "platform/write_all.hpp"
 
 namespace print {
 
@@ -25,16 +19,6 @@ std::optional<platform::Failure> replaceFile(const std::string& path, std::strin
   const std::optional<platform::Failure> replaced = platform::replaceFile(
       AT_FDCWD, path, bytes, {.sync = true, .held = platform::HeldName::replace});
   if (replaced) return failure(path, replaced->error);
-  return std::nullopt;
-}
-
-std::optional<platform::Failure> appendToFile(const std::string& path, std::string_view bytes) {
-  platform::FileDescriptor file(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-  if (!file.valid()) return failure(path, errno);
-  int error = platform::writeAll(file.get(), bytes);
-  if (const int closeError = file.close(); error == 0) error = closeError;
-  if (error != 0) return failure(path, error);
   return std::nullopt;
 }
 

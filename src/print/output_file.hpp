@@ -17,10 +17,4 @@ namespace print {
 [[nodiscard]] std::optional<platform::Failure> replaceFile(const std::string& path,
                                                            std::string_view bytes);
 
-/// appendToFile: adds `bytes` at the end of `path` (created with mode 0666 less the umask when
-/// it is missing). A failure part-way leaves what `path` held before and part of `bytes`.
-/// Returns nullopt, or the cause as replaceFile does.
-[[nodiscard]] std::optional<platform::Failure> appendToFile(const std::string& path,
-                                                            std::string_view bytes);
-
 }  // namespace print
