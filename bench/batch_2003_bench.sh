@@ -8,7 +8,8 @@
 # which has the same 2003 equations, and the ratio of rows per second. fluids is installed from
 # Debian (python3-fluids) when missing; nothing else needs it.
 set -euo pipefail
-binary=$(realpath "$1"); rows=${2-200000}; fluids_rows=${3-20000}
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+rows=${2-200000}; fluids_rows=${3-20000}
 here=$(dirname "$(realpath "$0")")
 . "$here/bench_setup.sh"
 

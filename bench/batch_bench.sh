@@ -14,7 +14,8 @@
 # (batch_devices_bench.sh). fluids and iapws are installed from
 # Debian (python3-fluids, python3-iapws) when missing; nothing else needs them.
 set -euo pipefail
-binary=$(realpath "$1"); shift
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+ shift
 counts=(); fluids_rows=100000
 while [ $# -gt 0 ]; do
   case $1 in
@@ -79,4 +80,4 @@ bash "$here/batch_steam_bench.sh" "$binary" 100000 5000
 # Every primary device beside the plate rows, each solve, and fluids' solver with the device's
 # meter_type on the same rows (batch_devices_bench.sh).
 printf '\nPrimary devices (gas rows):\n'
-bash "$here/batch_devices_bench.sh" "$binary" 200000 2000
+bash "$here/batch_devices_bench.sh" "$binary" 100000 2000 5

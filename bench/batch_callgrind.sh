@@ -7,7 +7,8 @@
 # and flange taps). Instruction counts do not depend on the machine's load, so two binaries
 # (before and after a change) compare to the instruction.
 set -euo pipefail
-binary=$(realpath "$1")
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+
 rows=${2:-2000}
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT

@@ -6,7 +6,8 @@
 # the time per row of the 50-row runs beyond the one-row run. Time that grows linearly with the
 # number of columns doubles from 80000 to 160000.
 set -euo pipefail
-binary=$(realpath "$1"); shift
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+ shift
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(8000 80000 160000)
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT

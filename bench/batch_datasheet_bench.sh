@@ -6,7 +6,8 @@
 # of each row (`--report DIR --report-format datasheet`); wall and CPU seconds, and milliseconds
 # per row above the run without reports.
 set -euo pipefail
-binary=$(realpath "$1"); shift
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+ shift
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 core=$(( $(nproc) - 1 ))

@@ -15,7 +15,8 @@
 # /dev/null: the program is measured, not the file system. The machine's load average is printed
 # before and after: other work on the machine takes cores from the -j all runs.
 set -euo pipefail
-binary=$(realpath "$1"); rows=${2-200000}; rounds=${3-3}; shift $(($# < 3 ? $# : 3))
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+rows=${2-200000}; rounds=${3-3}; shift $(($# < 3 ? $# : 3))
 memory_rows=("$@"); [ ${#memory_rows[@]} -gt 0 ] || memory_rows=(10000 1000000 10000000)
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT

@@ -8,7 +8,8 @@
 # python3-iapws (IAPWS97) and the Python fluids library's differential_pressure_meter_solver.
 # Both Python packages are installed from Debian when missing; nothing else needs them.
 set -euo pipefail
-binary=$(realpath "$1"); rows=${2-100000}; peer_rows=${3-5000}
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+rows=${2-100000}; peer_rows=${3-5000}
 here=$(dirname "$(realpath "$0")")
 . "$here/bench_setup.sh"
 if ! /usr/bin/python3 -c 'import iapws' 2>/dev/null; then

@@ -6,7 +6,8 @@
 # libxlsxwriter's constant-memory mode keeps each sheet's rows in a temporary file (TMPDIR)
 # until the workbook is assembled, so the peak memory should not grow with the rows.
 set -euo pipefail
-binary=$(realpath "$1"); shift
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+ shift
 counts=("$@"); [ ${#counts[@]} -gt 0 ] || counts=(10000 1000000)
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT

@@ -5,7 +5,8 @@
 # from the final menu), runs the program on it with output to /dev/null under a UTF-8 locale
 # and under a Shift-JIS locale, and prints wall time, cases per second and peak memory.
 set -euo pipefail
-binary=$(realpath "$1"); shift
+binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+ shift
 counts=("$@"); [ ${#counts[@]} -gt 0 ] || counts=(100 1000 10000)
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 localedef -c -i ja_JP -f SHIFT_JIS "$work/ja_JP.SJIS" 2>/dev/null || true
