@@ -133,6 +133,11 @@ double inRowUnit(const RowCase& row, double value, InRowUnit unit, bool single) 
 constexpr std::string_view kUncalibratedCone =
     "uncalibrated cone meter: C = 0.82 with an uncertainty of 5 % (give discharge_coefficient "
     "from a calibration)";
+// The part ties the quarter-circle plate's lowest Reynolds number to β in a table that the
+// engine does not hold: the row says that this limit went unchecked.
+constexpr std::string_view kQuarterCircleLowestReynolds =
+    "quarter-circle orifice plate: the lowest Reynolds number of ISO/TR 15377 for this beta is "
+    "not checked";
 
 std::string_view inputColumn(cases::CaseInput input) {
   switch (input) {
@@ -301,6 +306,9 @@ RowOutcome solveRow(const RowCase& row, std::size_t line) {
   addFluidWarnings(row, f, outcome);
   if (row.device == PrimaryDevice::cone && !row.dischargeCoefficient.given) {
     addMessage(outcome, kUncalibratedCone);
+  }
+  if (row.device == PrimaryDevice::quarterCircleOrifice && !row.dischargeCoefficient.given) {
+    addMessage(outcome, kQuarterCircleLowestReynolds);
   }
   if (row.device != PrimaryDevice::orifice) {
     outcome.noReport = kNoReportForDevice;
