@@ -157,6 +157,8 @@ class Run {
   int runChunked(CsvReader& reader, ByteSource& source, int inputFd, const ColumnMap& map,
                  RowWriter& writer, std::size_t jobs);
   bool takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer);
+  std::size_t lastRowBeforeFlush(const ChunkRows& chunk, std::size_t k, std::size_t from,
+                                 std::vector<HeldRow>::const_iterator held);
 
   const BatchOptions& options_;
   const BatchDevices& devices_;
@@ -369,18 +371,19 @@ void Run::showProgress() {
 }
 
 bool Run::takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer) {
-  // Row by row, as one job goes: the progress line, the failures and the flushes of the output
-  // come at the same rows.
+  // As one job goes: the failures and the flushes of the output come at the same rows, and so
+  // does the progress line on a terminal.
   const std::size_t before = rows_;
+  const std::size_t count = chunk.rowEnds.size();
   std::size_t from = 0;
   auto held = chunk.held.begin();
   auto failure = chunk.failures.begin();
   CsvRecord record;
   RowCase row;
-  for (std::size_t k = 1; k <= chunk.rowEnds.size(); ++k) {
-    showProgress();
-    ++rows_;
+  for (std::size_t k = 1; k <= count;) {
     if (held != chunk.held.end() && held->row == k) {
+      showProgress();
+      ++rows_;
       // Solved on a worker; parsed again here from its own copy of the cells.
       record.line = held->line;
       record.cells.assign(held->cells.begin(), held->cells.end());
@@ -396,15 +399,40 @@ bool Run::takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer) {
           {record, parsed ? &row : nullptr, parsed ? row.solve : options_.solve, held->outcome},
           buffer_);
       ++held;
+      ++k;
     } else {
-      const std::size_t end = chunk.rowEnds[k - 1];
+      const std::size_t last = lastRowBeforeFlush(chunk, k, from, held);
+      const std::size_t end = chunk.rowEnds[last - 1];
       buffer_.append(chunk.output, from, end - from);
       from = end;
-      if (failure != chunk.failures.end() && failure->row == k) noteFailure((failure++)->line);
+      rows_ += last - k + 1;
+      for (; failure != chunk.failures.end() && failure->row <= last; ++failure) {
+        noteFailure(failure->line);
+      }
+      k = last + 1;
     }
     if (!flush(false)) return false;
   }
   return true;
+}
+
+std::size_t Run::lastRowBeforeFlush(const ChunkRows& chunk, std::size_t k, std::size_t from,
+                                    std::vector<HeldRow>::const_iterator held) {
+  // On a terminal the progress line is drawn before each row.
+  if (progress_) {
+    showProgress();
+    return k;
+  }
+  // The rows written as they are, from row k up to the next held one, that leave the buffer
+  // short of a flush, and the one that reaches it: taken in one piece, they are flushed after
+  // the same row as one row at a time would be.
+  const std::size_t stop = held != chunk.held.end() ? held->row : chunk.rowEnds.size() + 1;
+  const std::size_t room = buffer_.size() < kFlushBytes ? kFlushBytes - buffer_.size() : 0;
+  const auto first = chunk.rowEnds.begin() + static_cast<std::ptrdiff_t>(k - 1);
+  const auto limit = chunk.rowEnds.begin() + static_cast<std::ptrdiff_t>(stop - 1);
+  const auto reaching = std::lower_bound(first, limit, from + room);
+  if (reaching == limit) return stop - 1;
+  return static_cast<std::size_t>(reaching - chunk.rowEnds.begin()) + 1;
 }
 
 int Run::runChunked(CsvReader& reader, ByteSource& source, int inputFd, const ColumnMap& map,
