@@ -235,7 +235,12 @@ std::optional<std::string> IncrementalPdf::nextRevision(std::string_view jobPdf,
   }
   const std::size_t treeOffset = written_.fileBytes + bytes.size();
   bytes.append("2 0 obj\n<< /Type /Pages /Kids [");
-  for (const int tree : next.jobTrees) bytes.append(" " + std::to_string(tree) + " 0 R");
+  for (const int tree : next.jobTrees) {
+    // Appended piece by piece: g++ 12 warns (-Wrestrict, a false positive) on " " + to_string.
+    bytes.push_back(' ');
+    bytes.append(std::to_string(tree));
+    bytes.append(" 0 R");
+  }
   bytes.append(" ] /Count " + std::to_string(next.pageCount) + " >>\nendobj\n");
 
   const std::size_t xrefOffset = written_.fileBytes + bytes.size();
