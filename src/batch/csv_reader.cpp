@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -27,6 +29,36 @@ constexpr std::string_view kReplaced = "; bytes that do not decode are written a
 bool allCellsBlank(const CsvRecord& record) {
   return std::all_of(record.cells.begin(), record.cells.end(),
                      [](std::string_view cell) { return trimBlanks(cell).empty(); });
+}
+
+// The first separator or LF in [p, end), or end; `high` gathers the bits of the bytes before
+// it (a byte above 0x7F sets its top bit). Eight bytes are tested at a time, as a word:
+// (x - kOnes) & ~x & kHighs has its lowest bit set in the first zero byte of x (the bits above
+// it may be wrong, never those below), here the first byte of `word ^ (c * kOnes)` that was c.
+const char* findCellEnd(const char* p, const char* end, char separator, unsigned char& high) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHighs = 0x8080808080808080U;
+  const std::uint64_t separators = static_cast<unsigned char>(separator) * kOnes;
+  constexpr std::uint64_t kLineEnds = '\n' * kOnes;
+  std::uint64_t bits = 0;
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    const std::uint64_t x = word ^ separators;
+    const std::uint64_t y = word ^ kLineEnds;
+    const std::uint64_t found = ((x - kOnes) & ~x & kHighs) | ((y - kOnes) & ~y & kHighs);
+    if (found != 0) {
+      const int before = std::countr_zero(found) / 8;  // bytes before the delimiter
+      bits |= word & ((std::uint64_t{1} << (8 * before)) - 1);
+      p += before;
+      high = static_cast<unsigned char>(high | (bits & kHighs ? 0x80 : 0));
+      return p;
+    }
+    bits |= word;
+  }
+  high = static_cast<unsigned char>(high | (bits & kHighs ? 0x80 : 0));
+  while (p < end && *p != separator && *p != '\n') high |= static_cast<unsigned char>(*p++);
+  return p;
 }
 
 }  // namespace
@@ -123,6 +155,7 @@ CsvReader::Parsed CsvReader::parseRecord(CsvRecord& record) {
     }
   }
   record.line = line_;
+  if (parsePlainRecord(record)) return Parsed::record;
   std::size_t i = 0;        // offset from begin_ of the byte being looked at
   std::size_t lineEnd = 0;  // bytes of the line end that closed the record
   bool open = false;        // a quoted cell was still open where the record stopped
@@ -205,7 +238,7 @@ CsvReader::Parsed CsvReader::parseRecord(CsvRecord& record) {
       const char* p = base + i;
       const char* const end = base + std::min(end_ - begin_, limit_ + 1);
       unsigned char high = 0;
-      while (p < end && *p != separator_ && *p != '\n') high |= static_cast<unsigned char>(*p++);
+      p = findCellEnd(p, end, separator_, high);
       nonAscii_ = nonAscii_ || high >= 0x80;
       i = static_cast<std::size_t>(p - base);
       if (p < end || !fill(i)) break;
@@ -225,10 +258,11 @@ CsvReader::Parsed CsvReader::parseRecord(CsvRecord& record) {
   }
   if (readError_ != 0) return Parsed::end;
   const std::size_t size = i - lineEnd;
-  const std::string cap = std::to_string(options_.maxRecordBytes);
+  // Written out only for a fault: most records have none.
+  const auto cap = [&] { return std::to_string(options_.maxRecordBytes); };
   if (open && capped_) {
-    stopFault_ = "line " + std::to_string(record.line) + ": a quoted cell still open after " + cap +
-                 " bytes, the cap on a record (--max-record-bytes raises it)";
+    stopFault_ = "line " + std::to_string(record.line) + ": a quoted cell still open after " +
+                 cap() + " bytes, the cap on a record (--max-record-bytes raises it)";
     return Parsed::stopped;
   }
   if (open) {
@@ -237,7 +271,7 @@ CsvReader::Parsed CsvReader::parseRecord(CsvRecord& record) {
     return Parsed::stopped;
   }
   if (capped_ || size > options_.maxRecordBytes) {
-    stopFault_ = "line " + std::to_string(record.line) + ": a record longer than " + cap +
+    stopFault_ = "line " + std::to_string(record.line) + ": a record longer than " + cap() +
                  " bytes, the cap on a record (--max-record-bytes raises it)";
     return Parsed::stopped;
   }
@@ -250,6 +284,34 @@ CsvReader::Parsed CsvReader::parseRecord(CsvRecord& record) {
   }
   begin_ += i;
   return Parsed::record;
+}
+
+bool CsvReader::parsePlainRecord(CsvRecord& record) {
+  // A record that lies whole in the buffer, shorter than the cap, after a read that did not
+  // fail, without a quote (as most are): its cells are cut at the separators in one pass, with
+  // no look at the buffer's end or the cap at each cell. Any other takes parseRecord's way.
+  if (readError_ != 0) return false;
+  const char* const first = buffer_.data() + begin_;
+  const std::size_t room = std::min(end_ - begin_, options_.maxRecordBytes);
+  const auto* const lineEnd = static_cast<const char*>(std::memchr(first, '\n', room));
+  if (lineEnd == nullptr) return false;
+  const auto size = static_cast<std::size_t>(lineEnd - first);
+  if (std::memchr(first, '"', size) != nullptr) return false;
+  record.cells.clear();
+  unsigned char high = 0;
+  for (const char* cell = first;;) {
+    const char* const cellEnd = findCellEnd(cell, lineEnd, separator_, high);
+    record.cells.emplace_back(cell, static_cast<std::size_t>(cellEnd - cell));
+    if (cellEnd == lineEnd) break;
+    cell = cellEnd + 1;
+  }
+  // A CR before the LF belongs to the line end.
+  std::string_view& last = record.cells.back();
+  if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+  nonAscii_ = high >= 0x80;
+  begin_ += size + 1;
+  ++line_;
+  return true;
 }
 
 void CsvReader::setEncodingFault(CsvRecord& record, std::size_t cell, std::string_view what,

@@ -118,6 +118,7 @@ class CsvReader {
   }
   bool refill(std::size_t at);
   Parsed parseRecord(CsvRecord& record);
+  bool parsePlainRecord(CsvRecord& record);
   void detectSeparator();
   void decode(CsvRecord& record);
   void decodeCells(CsvRecord& record, TextEncoding as);

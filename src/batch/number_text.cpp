@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace batch {
 namespace {
@@ -26,15 +28,23 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// The number of decimal digits of `n` (1 for 0). The significand of a float is 32 bits wide,
-// whose divisions are cheaper than those of 64.
+// The number of decimal digits of `n` (1 for 0): the bit width times log10(2) (1233 / 4096),
+// rounded down, is the count or one less, which one comparison with a power of ten settles.
 template <typename Unsigned>
 int digitCount(Unsigned n) {
-  int count = 1;
-  for (; n >= 10000; n /= 10000) count += 4;
-  if (n >= 1000) return count + 3;
-  if (n >= 100) return count + 2;
-  return n >= 10 ? count + 1 : count;
+  static constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  // 0 counts as 1, whose digit count it has; no other count changes, as 10^k - 1 is odd.
+  const Unsigned odd = n | 1U;
+  const auto estimate = static_cast<std::size_t>(std::bit_width(odd) * 1233 >> 12);
+  return static_cast<int>(estimate) + (odd < kPowersOfTen[estimate] ? 0 : 1);
 }
 
 // Writes the `count` digits of `n` at `put`, two at a time from the last.
@@ -89,9 +99,12 @@ char* writeShortest(char* put, Real value) {
   } else if (exponent >= 0) {
     return nullptr;
   } else if (scientificExponent >= 0) {
+    // The digits after the point are moved one place on by a move of a fixed size, which is
+    // two instructions where a move of their own size is a call: at most 16 of them (17 digits
+    // at most, one before the point at least), written within the room of kMaxNumberText.
     const int whole = scientificExponent + 1;
-    writeDigits(put + 1, significand, count);
-    for (int i = 0; i < whole; ++i) put[i] = put[i + 1];
+    writeDigits(put, significand, count);
+    std::memmove(put + whole + 1, put + whole, 16);
     put[whole] = '.';
     put += count + 1;
   } else {
@@ -107,9 +120,11 @@ char* writeShortest(char* put, Real value) {
 template <typename Real>
 char* writeReal(char* put, Real value) {
   // Zero takes to_chars, so that negative zero stays "-0"; so do the infinities.
-  if (value != 0 && std::fabs(static_cast<double>(value)) < kIntegerBound &&
-      std::trunc(value) == value) {
-    const auto whole = static_cast<std::int64_t>(value);
+  // Below the bound the conversion to an integer is exact for a whole number and drops the
+  // fraction of any other, so a round trip tells them apart (cheaper than std::trunc).
+  const auto whole =
+      std::fabs(static_cast<double>(value)) < kIntegerBound ? static_cast<std::int64_t>(value) : 0;
+  if (whole != 0 && static_cast<Real>(whole) == value) {
     if (whole < 0) *put++ = '-';
     const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
     const int count = digitCount(magnitude);

@@ -76,25 +76,24 @@ bool parseShortDecimal(std::string_view text, double& value) {
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) ++i;
-  std::uint64_t digits = 0;
-  int count = 0;
-  int decimals = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (++count > 15) return false;
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
+  // The digits before the point, then those after it: a test of each byte, no state.
+  std::uint64_t digits = 0;  // wraps beyond 19 digits, which are refused below
+  const auto readDigits = [&] {
+    const std::size_t start = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
     }
+    return i - start;
+  };
+  std::size_t count = readDigits();
+  std::size_t decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    decimals = readDigits();
+    count += decimals;
   }
-  if (count == 0) return false;
-  const double magnitude =
-      static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  if (i != text.size() || count == 0 || count > 15) return false;
+  const double magnitude = static_cast<double>(digits) / kPowers[decimals];
   value = negative ? -magnitude : magnitude;
   return true;
 }

@@ -38,6 +38,8 @@ TEST(NumberText, AwkwardValuesInBothPrecisions) {
       Case{"0.1 + 0.2",           0.1 + 0.2,               "0.30000000000000004",     "0.3"},
       Case{"small",               1e-4,                    "1e-04",                   "1e-04"},
       Case{"half",                0.5,                     "0.5",                     "0.5"},
+      Case{"16 digits after the point", 1.2345678901234567,  "1.2345678901234567",      "1.2345679"},
+      Case{"digits at a power of ten", 99999999.5,             "99999999.5",              "100000000"},
       Case{"Reynolds 300000",     300000,                  "300000",                  "300000"},
       Case{"negative whole",      -300000,                 "-300000",                 "-300000"},
       Case{"fixed already",       38000,                   "38000",                   "38000"},
