@@ -2,7 +2,8 @@
 # usage: bench/batch_jobs_bench.sh BINARY [ROWS] [ROUNDS] [MEMORY_ROWS...]
 # `orifice batch` on one core and on every core, in one interleaved run. For each standard
 # (1991, 2003) × phase (liquid, gas) × solve (bore, flow, dp), an index of ROWS rows (default
-# 200000; index_2003.py's cases, the standard cell rewritten for 1991) is solved ROUNDS times
+# 1000000, enough for every job to reach its steady rate; index_2003.py's cases, the standard
+# cell rewritten for 1991) is solved ROUNDS times
 # (default 3) at -j 1 and at the default -j (the cores this process may run on), the runs of the
 # two and of every kind interleaved round by round so that a change of the machine's load falls
 # on all of them alike; the best round's rows per second (wall) of each is printed, with their
@@ -16,7 +17,7 @@
 # before and after: other work on the machine takes cores from the -j all runs.
 set -euo pipefail
 binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
-rows=${2-200000}; rounds=${3-3}; shift $(($# < 3 ? $# : 3))
+rows=${2-1000000}; rounds=${3-3}; shift $(($# < 3 ? $# : 3))
 memory_rows=("$@"); [ ${#memory_rows[@]} -gt 0 ] || memory_rows=(10000 1000000 10000000)
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
