@@ -31,32 +31,41 @@ bool allCellsBlank(const CsvRecord& record) {
                      [](std::string_view cell) { return trimBlanks(cell).empty(); });
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101U;
+constexpr std::uint64_t kHighs = 0x8080808080808080U;
+
+std::uint64_t loadWord(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// The top bit of each byte of `word` that is c, for `spread` = c * kOnes: the seven low bits
+// of a byte plus 0x7F reach its top bit unless they are all zero, and no byte carries into the
+// next, so every byte is told exactly (eight bytes tested at a time).
+std::uint64_t bytesEqual(std::uint64_t word, std::uint64_t spread) {
+  const std::uint64_t x = word ^ spread;
+  return ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs);
+}
+
 // The first separator or LF in [p, end), or end; `high` gathers the bits of the bytes before
-// it (a byte above 0x7F sets its top bit). Eight bytes are tested at a time, as a word:
-// (x - kOnes) & ~x & kHighs has its lowest bit set in the first zero byte of x (the bits above
-// it may be wrong, never those below), here the first byte of `word ^ (c * kOnes)` that was c.
+// it (a byte above 0x7F sets its top bit).
 const char* findCellEnd(const char* p, const char* end, char separator, unsigned char& high) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101U;
-  constexpr std::uint64_t kHighs = 0x8080808080808080U;
   const std::uint64_t separators = static_cast<unsigned char>(separator) * kOnes;
-  constexpr std::uint64_t kLineEnds = '\n' * kOnes;
   std::uint64_t bits = 0;
   for (; end - p >= 8; p += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    const std::uint64_t x = word ^ separators;
-    const std::uint64_t y = word ^ kLineEnds;
-    const std::uint64_t found = ((x - kOnes) & ~x & kHighs) | ((y - kOnes) & ~y & kHighs);
+    const std::uint64_t word = loadWord(p);
+    const std::uint64_t found = bytesEqual(word, separators) | bytesEqual(word, '\n' * kOnes);
     if (found != 0) {
       const int before = std::countr_zero(found) / 8;  // bytes before the delimiter
       bits |= word & ((std::uint64_t{1} << (8 * before)) - 1);
       p += before;
-      high = static_cast<unsigned char>(high | (bits & kHighs ? 0x80 : 0));
+      high = static_cast<unsigned char>(high | ((bits & kHighs) != 0 ? 0x80 : 0));
       return p;
     }
     bits |= word;
   }
-  high = static_cast<unsigned char>(high | (bits & kHighs ? 0x80 : 0));
+  high = static_cast<unsigned char>(high | ((bits & kHighs) != 0 ? 0x80 : 0));
   while (p < end && *p != separator && *p != '\n') high |= static_cast<unsigned char>(*p++);
   return p;
 }
@@ -297,18 +306,32 @@ bool CsvReader::parsePlainRecord(CsvRecord& record) {
   if (lineEnd == nullptr) return false;
   const auto size = static_cast<std::size_t>(lineEnd - first);
   if (std::memchr(first, '"', size) != nullptr) return false;
+  // The line is looked at a word at a time, however many cells end in a word.
   record.cells.clear();
-  unsigned char high = 0;
-  for (const char* cell = first;;) {
-    const char* const cellEnd = findCellEnd(cell, lineEnd, separator_, high);
-    record.cells.emplace_back(cell, static_cast<std::size_t>(cellEnd - cell));
-    if (cellEnd == lineEnd) break;
-    cell = cellEnd + 1;
+  const std::uint64_t separators = static_cast<unsigned char>(separator_) * kOnes;
+  const char* cell = first;
+  const char* p = first;
+  std::uint64_t bits = 0;  // every byte of the line or'ed, for the test of bytes above 0x7F
+  for (; lineEnd - p >= 8; p += 8) {
+    const std::uint64_t word = loadWord(p);
+    bits |= word;
+    for (std::uint64_t found = bytesEqual(word, separators); found != 0; found &= found - 1) {
+      const char* const at = p + std::countr_zero(found) / 8;
+      record.cells.emplace_back(cell, static_cast<std::size_t>(at - cell));
+      cell = at + 1;
+    }
   }
+  for (; p < lineEnd; ++p) {
+    bits |= static_cast<unsigned char>(*p);
+    if (*p != separator_) continue;
+    record.cells.emplace_back(cell, static_cast<std::size_t>(p - cell));
+    cell = p + 1;
+  }
+  record.cells.emplace_back(cell, static_cast<std::size_t>(lineEnd - cell));
   // A CR before the LF belongs to the line end.
   std::string_view& last = record.cells.back();
   if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
-  nonAscii_ = high >= 0x80;
+  nonAscii_ = (bits & kHighs) != 0;
   begin_ += size + 1;
   ++line_;
   return true;
