@@ -86,6 +86,26 @@ constexpr bool unambiguous(const std::array<FoldedName, N>& sorted) {
   return true;
 }
 
+/// packedWord: the `count` bytes (1 to 8) at `at` packed as in a FoldedName, zeros above them;
+/// by loads of a size known at compile time, which stay in registers where a copy of `count`
+/// bytes is a call of memcpy.
+inline std::uint64_t packedWord(const char* at, std::size_t count) {
+  const auto load = [](const char* from, auto word) {
+    std::memcpy(&word, from, sizeof word);
+    return static_cast<std::uint64_t>(word);
+  };
+  if (count == 8) return load(at, std::uint64_t{0});
+  if (count >= 4) {
+    // Two loads that overlap: the bytes in both are the same, so or-ing them changes none.
+    return load(at, std::uint32_t{0}) | load(at + count - 4, std::uint32_t{0}) << (8 * (count - 4));
+  }
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    word |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+  }
+  return word;
+}
+
 /// lookUpName: the value of `name` in `index` (ASCII case-insensitive; `name` as it is, blanks
 /// included), or -1: the name folded once, eight bytes at a time, then a binary search of about
 /// log2 of the index's size steps, most of them decided by the length alone.
@@ -94,10 +114,10 @@ inline std::int32_t lookUpName(NameIndex index, std::string_view name) {
   if (name.empty() || name.size() > kMaxIndexedName) return -1;
   FoldedName key;
   key.size = name.size();
-  std::memcpy(key.words.data(), name.data(), name.size());
   for (std::size_t w = 0; w * 8 < key.size; ++w) {
     // 0x80 in each byte from 'A' to 'Z' (bytes above 0x7F excluded), turned into 0x20 added.
-    const std::uint64_t x = key.words[w];
+    const std::uint64_t x =
+        packedWord(name.data() + 8 * w, std::min<std::size_t>(8, key.size - 8 * w));
     constexpr std::uint64_t kOnes = 0x0101010101010101U;
     const std::uint64_t ascii = ~x & (0x80 * kOnes);
     const std::uint64_t low = x & (0x7F * kOnes);
