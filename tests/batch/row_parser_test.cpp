@@ -49,13 +49,19 @@ TEST(RowParser, DefaultUnitsReadStraightToSinglePrecision) {
     for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
     text.insert(random() % (text.size() + 1), ".");
     if (text.front() == '.') text.insert(0, "1");
-    if (random() % 8 == 0) text += "e" + std::to_string(static_cast<int>(random() % 20) - 10);
+    if (random() % 4 == 0) {
+      const char* const signs[] = {"e", "e+", "E-", "e0"};
+      text += signs[random() % 4] + std::to_string(random() % 30);
+    }
     float expected = 0;
     std::from_chars(text.data(), text.data() + text.size(), expected);
     if (!(expected > 0.0f)) continue;
+    double expectedDouble = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expectedDouble);
     const ParsedRow parsed = parse(header, "1," + text + ",990,80,0.8,1,150,6,2500");
     ASSERT_FALSE(parsed.fault.has_value()) << text << ": " << *parsed.fault;
     EXPECT_EQ(parsed.row.flowMax.single, expected) << text;
+    EXPECT_EQ(parsed.row.flowMax.value, expectedDouble) << text;
   }
   // A decimal exactly halfway between two floats once rounded to double: 1 + 2^-24.
   const ParsedRow tie = parse(header, "1,1.000000059604644775390625,990,80,0.8,1,150,6,2500");
