@@ -158,7 +158,7 @@ class Run {
                  RowWriter& writer, std::size_t jobs);
   bool takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer);
   std::size_t lastRowBeforeFlush(const ChunkRows& chunk, std::size_t k, std::size_t from,
-                                 std::vector<HeldRow>::const_iterator held);
+                                 std::vector<HeldRow>::const_iterator held) const;
 
   const BatchOptions& options_;
   const BatchDevices& devices_;
@@ -401,7 +401,9 @@ bool Run::takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer) {
       ++held;
       ++k;
     } else {
-      const std::size_t last = lastRowBeforeFlush(chunk, k, from, held);
+      // On a terminal the progress line is drawn before each row, so they go one at a time.
+      if (progress_) showProgress();
+      const std::size_t last = progress_ ? k : lastRowBeforeFlush(chunk, k, from, held);
       const std::size_t end = chunk.rowEnds[last - 1];
       buffer_.append(chunk.output, from, end - from);
       from = end;
@@ -417,12 +419,7 @@ bool Run::takeChunk(ChunkRows& chunk, const ColumnMap& map, RowWriter& writer) {
 }
 
 std::size_t Run::lastRowBeforeFlush(const ChunkRows& chunk, std::size_t k, std::size_t from,
-                                    std::vector<HeldRow>::const_iterator held) {
-  // On a terminal the progress line is drawn before each row.
-  if (progress_) {
-    showProgress();
-    return k;
-  }
+                                    std::vector<HeldRow>::const_iterator held) const {
   // The rows written as they are, from row k up to the next held one, that leave the buffer
   // short of a flush, and the one that reaches it: taken in one piece, they are flushed after
   // the same row as one row at a time would be.
