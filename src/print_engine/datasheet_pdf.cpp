@@ -1,6 +1,5 @@
 #include "print_engine/datasheet_pdf.hpp"
 
-#include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -12,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "print_boundary/source_date.hpp"
 #include "print_engine/chart_scale.hpp"
 #include "print_engine/page_geometry.hpp"
+#include "print_engine/pdf_document.hpp"
 #include "print_engine/report_font.hpp"
 
 namespace print {
@@ -44,26 +43,6 @@ constexpr Rgb kGridInk{0.82, 0.82, 0.82};
 constexpr Rgb kDpInk{0.05, 0.25, 0.60};
 constexpr Rgb kLossInk{0.80, 0.40, 0.05};
 constexpr Rgb kMarkInk{0.45, 0.45, 0.45};
-
-struct SurfaceFree {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextFree {
-  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-};
-struct GObjectFree {
-  void operator()(void* object) const { g_object_unref(object); }
-};
-struct FontDescriptionFree {
-  void operator()(PangoFontDescription* description) const {
-    pango_font_description_free(description);
-  }
-};
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
 
 enum class Align : std::uint8_t { left, centre, right };
 
@@ -450,25 +429,14 @@ PdfResult DatasheetPdfWriter::write(const Datasheet& sheet) {
   if (missing_) return {{}, missing_};
   PdfResult result;
   {
-    const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_pdf_surface_create_for_stream(
-        appendToString, &result.pdf, kA4.widthPt, kA4.heightPt));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, sheet.title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
-                                   sheet.creator.c_str());
-    if (const std::optional<std::string> date = sourceDate("%Y-%m-%dT%H:%M:%SZ")) {
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
-    }
-    cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
+    const std::unique_ptr<cairo_surface_t, SurfaceFree> surface =
+        openPdfSurface(result.pdf, kA4.widthPt, kA4.heightPt, sheet.title, sheet.creator);
     const std::unique_ptr<cairo_t, ContextFree> cairo(cairo_create(surface.get()));
     const std::unique_ptr<PangoContext, GObjectFree> context(
         pango_font_map_create_context(fontMap_->map.get()));
     pango_cairo_update_context(cairo.get(), context.get());
     const std::unique_ptr<PangoLayout, GObjectFree> layout(pango_layout_new(context.get()));
-    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
-        cairo_font_options_create(), cairo_font_options_destroy);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context.get(), options.get());
+    setUnhintedFonts(context.get());
     pango_layout_context_changed(layout.get());
     const std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(
         pango_font_description_from_string(std::string(kFamilies).c_str()));

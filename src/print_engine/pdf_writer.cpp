@@ -1,6 +1,5 @@
 #include "print_engine/pdf_writer.hpp"
 
-#include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
 #include <array>
@@ -15,33 +14,13 @@
 
 #include "encoding/cp932_lead_byte.hpp"
 #include "encoding/terminal_codec.hpp"
-#include "print_boundary/source_date.hpp"
+#include "print_engine/pdf_document.hpp"
 #include "print_engine/report_font.hpp"
 #include "version/version.hpp"
 
 namespace print {
 
 namespace {
-
-struct SurfaceFree {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextFree {
-  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-};
-struct GObjectFree {
-  void operator()(void* object) const { g_object_unref(object); }
-};
-struct FontDescriptionFree {
-  void operator()(PangoFontDescription* description) const {
-    pango_font_description_free(description);
-  }
-};
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
 
 std::string_view trimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -87,17 +66,9 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
   const PageGeometry geometry = pageGeometryFor(paper);
   PdfResult result;
   {
-    const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_pdf_surface_create_for_stream(
-        appendToString, &result.pdf, geometry.paper.widthPt, geometry.paper.heightPt));
-    const std::string title(titleUtf8);
-    const std::string creator = "orifice " + std::string(version::kVersion);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.c_str());
-    if (const std::optional<std::string> date = sourceDate("%Y-%m-%dT%H:%M:%SZ")) {
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
-    }
-    // A classic cross-reference table, which IncrementalPdf reads to add the pages to a file.
-    cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
+    const std::unique_ptr<cairo_surface_t, SurfaceFree> surface =
+        openPdfSurface(result.pdf, geometry.paper.widthPt, geometry.paper.heightPt,
+                       std::string(titleUtf8), "orifice " + std::string(version::kVersion));
     const std::unique_ptr<cairo_t, ContextFree> cairo(cairo_create(surface.get()));
     // A font map of this document's own, not the process-wide default: its caches go with it.
     const std::unique_ptr<PangoFontMap, GObjectFree> fontMap(pango_cairo_font_map_new());
@@ -105,12 +76,7 @@ PdfResult writePdf(std::span<const Page> pages, PaperSize paper, std::string_vie
         pango_font_map_create_context(fontMap.get()));
     pango_cairo_update_context(cairo.get(), context.get());
     const std::unique_ptr<PangoLayout, GObjectFree> layout(pango_layout_new(context.get()));
-    // Hinted metrics would round each advance to whole device units and pull words off the grid.
-    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
-        cairo_font_options_create(), cairo_font_options_destroy);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context.get(), options.get());
+    setUnhintedFonts(context.get());
     pango_layout_context_changed(layout.get());
     const std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(
         pango_font_description_new());
