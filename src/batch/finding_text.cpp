@@ -10,6 +10,7 @@
 #include "materials/catalogue.hpp"
 #include "materials/expansion_table.hpp"
 #include "sizing/device_equations.hpp"
+#include "sizing/tap_type.hpp"
 
 namespace batch {
 namespace {
@@ -41,22 +42,9 @@ std::string rangeText(const Range& range) {
   return limit(range.low) + " to " + limit(range.high);
 }
 
-// Whether the tap arrangement is checked against the vena contracta equation's limits.
-bool hasVenaContractaLimits(TapType taps) {
-  switch (taps) {
-    case TapType::venaContracta:
-      return true;
-    case TapType::corner:
-    case TapType::dAndDHalf:
-    case TapType::flange:
-      return false;
-  }
-  return false;
-}
-
 std::string text1991(Finding finding, TapType taps) {
   const bool corner = checks::hasCornerLimits(taps);
-  const bool vena = hasVenaContractaLimits(taps);
+  const bool vena = sizing::tapFacts(taps).hasVenaContractaEquation;
   const checks::StolzLimits& stolz = corner ? checks::kCornerLimits : checks::kDAndFlangeLimits;
   const checks::VenaContractaLimits& venaLimits = checks::kVenaContractaLimits;
   switch (finding) {

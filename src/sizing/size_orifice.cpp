@@ -7,6 +7,7 @@
 #include "sizing/reynolds.hpp"
 #include "sizing/round_to_float.hpp"
 #include "sizing/stolz.hpp"
+#include "sizing/tap_type.hpp"
 #include "sizing/units.hpp"
 #include "sizing/vena_contracta.hpp"
 
@@ -17,20 +18,6 @@ namespace {
 // double as a part of the formula that uses it.
 double expansionFactor(double factor, float coefficient, float temperature) {
   return 1.0 + factor * coefficient * (static_cast<double>(temperature) - 20.0);
-}
-
-// Whether the tap arrangement takes the vena contracta equation, which gives α directly (else
-// the Stolz equation, which gives C).
-bool usesVenaContractaEquation(TapType taps) {
-  switch (taps) {
-    case TapType::venaContracta:
-      return true;
-    case TapType::corner:
-    case TapType::dAndDHalf:
-    case TapType::flange:
-      return false;
-  }
-  return false;
 }
 
 }  // namespace
@@ -64,7 +51,8 @@ SizingSolution solveSizing(const SizingInputs& inputs) {
   out.redMax = reynoldsNumber(massFlowMax, out.pipeDt, in.viscosity);
   out.redAv = reynoldsNumber(massFlowAv, out.pipeDt, in.viscosity);
 
-  const bool venaEquation = usesVenaContractaEquation(in.itap);
+  // The vena contracta equation gives α directly, the Stolz equation C.
+  const bool venaEquation = tapFacts(in.itap).hasVenaContractaEquation;
   if (venaEquation) {
     const VenaContractaSolution solved = solveVenaContracta(out.redAv, out.pipeDt, out.ab2);
     const VenaContractaResult& vena = solved.result;

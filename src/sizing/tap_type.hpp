@@ -19,17 +19,18 @@ enum class TapType : std::int32_t {
 /// TapFacts: what follows from the tap arrangement alone.
 struct TapFacts {
   TapType taps;
-  bool hasTapPositions;  // the tap positions xu and xd apply (measured from the plate)
-  bool has2003Equation;  // ISO 5167-2:2003 gives a discharge coefficient for them
+  bool hasTapPositions;           // the tap positions xu and xd apply (measured from the plate)
+  bool has2003Equation;           // ISO 5167-2:2003 gives a discharge coefficient for them
+  bool hasVenaContractaEquation;  // 1991: the vena contracta equation (α, with its limits)
 };
 
 /// kTapFacts: one row per TapType, in the order of tapIndex.
 inline constexpr std::array<TapFacts, 4> kTapFacts{
     {
-     {TapType::corner, false, true},
-     {TapType::dAndDHalf, true, true},
-     {TapType::flange, false, true},
-     {TapType::venaContracta, true, false},
+     {TapType::corner, false, true, false},
+     {TapType::dAndDHalf, true, true, false},
+     {TapType::flange, false, true, false},
+     {TapType::venaContracta, true, false, true},
      }
 };
 
