@@ -12,6 +12,7 @@
 #include "batch/datasheet_chart.hpp"
 #include "batch/finding_text.hpp"
 #include "batch/row_quantities.hpp"
+#include "batch/row_writer.hpp"
 #include "checks/published_limits.hpp"
 #include "materials/catalogue.hpp"
 #include "print_boundary/source_date.hpp"
@@ -160,18 +161,6 @@ std::string solvedName(const RowCase& row) {
 std::string materialName(materials::MaterialCode code) {
   const materials::MaterialEntry* entry = materials::findMaterial(code);
   return entry != nullptr ? std::string(entry->designation) : std::string();
-}
-
-std::string_view statusName(Status status) {
-  switch (status) {
-    case Status::ok:
-      return "ok";
-    case Status::warning:
-      return "warning";
-    case Status::error:
-      break;
-  }
-  return "error";
 }
 
 bool hasWarning(const RowOutcome& outcome, Finding finding) {
