@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: fuzz/run.sh [SECONDS] [TARGET...]
 # Builds the fuzz preset, replays every kept regression input, then fuzzes each target (all of
-# them unless named: answer_fields real_field terminal_codec dialogue batch_rows batch_jobs) for SECONDS (default 60)
+# them unless named: answer_fields real_field terminal_codec dialogue batch_rows batch_jobs render_wire) for SECONDS (default 60)
 # from a copy of its committed seed corpus, so that the committed corpus does not grow.
 # Exits non-zero on any finding: a crash, a failed check, a hang (10 s for one input), running
 # out of memory or a leak. Findings are written to fuzz/findings/<target>/ (not committed);
@@ -13,12 +13,12 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(answer_fields real_field terminal_codec dialogue batch_rows batch_jobs)
+[ ${#targets[@]} -eq 0 ] && targets=(answer_fields real_field terminal_codec dialogue batch_rows batch_jobs render_wire)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j8
 
-declare -A max_len=([answer_fields]=256 [real_field]=64 [terminal_codec]=1024 [dialogue]=4096 [batch_rows]=4096 [batch_jobs]=4096)
+declare -A max_len=([answer_fields]=256 [real_field]=64 [terminal_codec]=1024 [dialogue]=4096 [batch_rows]=4096 [batch_jobs]=4096 [render_wire]=8192)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 options=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
