@@ -3,6 +3,7 @@
 #include "print_engine/destination_query.hpp"
 #include "print_engine/pdf_writer.hpp"
 #include "print_engine/pdf_writers.hpp"
+#include "print_engine/report_font.hpp"
 
 namespace {
 
@@ -24,11 +25,15 @@ void closePdfWriters(print::PdfWriters* writers) {
   delete writers;
 }
 
+bool loadFontconfig() {
+  return print::fontconfigLoaded();
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const print::PrintEngine* orificePrintEngine() {
-  static constexpr print::PrintEngine kEngine{print::writeJobsPdf, print::askScheduler,
-                                              openPdfWriters,      writeDatasheet,
-                                              writeJobs,           closePdfWriters};
+  static constexpr print::PrintEngine kEngine{
+      print::writeJobsPdf, print::askScheduler, openPdfWriters, writeDatasheet,
+      writeJobs,           closePdfWriters,     loadFontconfig};
   return &kEngine;
 }
