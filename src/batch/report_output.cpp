@@ -113,19 +113,19 @@ ReportFile ReportRenderer::render(const RowCase& row, const RowOutcome& outcome,
       return {
           ".prn", {job.bytes, std::nullopt}
       };
-    case RowReport::dialoguePdf: {
-      print::PdfResult pdf = pdfs_.job(job.bytes, job.title);
-      return {
-          ".pdf", {std::move(pdf.pdf), std::move(pdf.failure)}
-      };
-    }
+    case RowReport::dialoguePdf:
+      pdfs_.queueJob(job.bytes, job.title);
+      return {".pdf", {}, true};
     case RowReport::datasheet:
       break;
   }
-  print::PdfResult sheet = pdfs_.datasheet(datasheetOf(row, outcome, service));
-  return {
-      ".pdf", {std::move(sheet.pdf), std::move(sheet.failure)}
-  };
+  pdfs_.queueDatasheet(datasheetOf(row, outcome, service));
+  return {".pdf", {}, true};
+}
+
+RenderedReport ReportRenderer::takeRendered() {
+  print::PdfResult pdf = pdfs_.takeQueued();
+  return {std::move(pdf.pdf), std::move(pdf.failure)};
 }
 
 RowReport rowReport(ReportChoice choice, bool hasDialogueReport, Solve solve) {

@@ -54,10 +54,12 @@ struct [[nodiscard]] RenderedReport {
 
 /// ReportFile: the file that --report writes for one solved row, before it has its name
 /// (reportFileName, which needs the row's number): its extension, with the dot, and its bytes
-/// or why none could be made.
+/// or why none could be made. `pending`: the bytes are still to be taken from the renderer
+/// (ReportRenderer::takeRendered), and `rendered` is empty until then.
 struct ReportFile {
   std::string_view extension;
   RenderedReport rendered;
+  bool pending = false;
 };
 
 /// ReportRenderer: the report files of solved rows, each as rowReport gives it for `choice`:
@@ -65,17 +67,29 @@ struct ReportFile {
 /// job's title, the TAG No., as the document's title) in a ".pdf" file, or as the printer
 /// job's own CP932 bytes, as a raw printer gets them, in a ".prn" file, or the row's data sheet
 /// (datasheetOf) in a ".pdf" file. The PDFs are made by a print::PdfRenderer of its own, which
-/// keeps its fonts loaded from one file to the next: one ReportRenderer per thread, never used
-/// by two at once (pdf_renderer.hpp).
+/// keeps its fonts loaded from one file to the next, in this process or in a renderer process
+/// of its own (`place`, made under the rules of pdf_renderer.hpp): one ReportRenderer per
+/// thread, never used by two at once.
 class ReportRenderer {
  public:
-  explicit ReportRenderer(ReportChoice choice) : choice_(choice) {}
+  explicit ReportRenderer(ReportChoice choice,
+                          print::RenderPlace place = print::RenderPlace::thisProcess)
+      : choice_(choice), pdfs_(place) {}
 
   /// render: the file of the solved row `row` (`outcome` not an error); `job` is
   /// reportJob(row, outcome) for a row with the dialogue's report (RowOutcome::noReport none)
-  /// and is not read for another; `service` as datasheetOf takes it.
+  /// and is not read for another; `service` as datasheetOf takes it. A PDF is queued on the
+  /// renderer (`pending`), so that a renderer process makes it while the caller readies the
+  /// next row; its bytes are taken with takeRendered().
   ReportFile render(const RowCase& row, const RowOutcome& outcome, const platform::PrintJob& job,
                     std::string_view service);
+
+  /// pending: the files whose bytes are still to be taken.
+  std::size_t pending() const { return pdfs_.queued(); }
+
+  /// takeRendered: the bytes of the oldest pending file, or why none could be made (waits for
+  /// them); pending() must not be 0.
+  RenderedReport takeRendered();
 
  private:
   ReportChoice choice_;

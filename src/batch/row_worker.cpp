@@ -28,15 +28,19 @@ bool solveRecord(const CsvRecord& record, const RowWork& work, cases::CaseSolver
 
 }  // namespace
 
-RowWorker::RowWorker(const RowWork& work)
+RowWorker::RowWorker(const RowWork& work, print::RenderPlace place)
     : work_(work), reports_(work.options.print || !work.options.reportFolder.empty()) {
   if (work.options.format == OutputFormat::xlsx) {
     cells_.emplace(work.map);
   } else {
     text_ = makeRowWriter(work.options.format, work.options.encoding, work.separator);
   }
-  if (!work.options.reportFolder.empty()) renderer_.emplace(work.options.reportFormat);
+  if (!work.options.reportFolder.empty()) renderer_.emplace(work.options.reportFormat, place);
 }
+
+// A renderer process makes a row's PDF while the worker readies the next row: one file waits
+// its turn behind the one being made, so that the renderer never waits for the worker.
+constexpr std::size_t kRendersAhead = 1;
 
 void RowWorker::process(const Chunk& chunk, ChunkRows& rows) {
   const BatchOptions& options = work_.options;
@@ -52,8 +56,10 @@ void RowWorker::process(const Chunk& chunk, ChunkRows& rows) {
       if (reported.file || reported.job) {
         reported.span = writeRow({record_, &row_, row_.solve, outcome}, rows, true);
         reported.outcome = std::move(outcome);
+        if (reported.file && reported.file->pending) pendingFiles_.push_back(rows.reported.size());
         rows.reported.push_back(std::move(reported));
         rows.rowEnds.push_back(rows.output.size());
+        while (pendingFiles_.size() > kRendersAhead) takeRendered(rows);
         continue;
       }
     }
@@ -63,8 +69,16 @@ void RowWorker::process(const Chunk& chunk, ChunkRows& rows) {
         false);
     rows.rowEnds.push_back(rows.output.size());
   }
+  while (!pendingFiles_.empty()) takeRendered(rows);
   rows.stopFault = reader.stopFault();
   rows.end = reader.state();
+}
+
+void RowWorker::takeRendered(ChunkRows& rows) {
+  ReportFile& file = *rows.reported[pendingFiles_.front()].file;
+  pendingFiles_.pop_front();
+  file.rendered = renderer_->takeRendered();
+  file.pending = false;
 }
 
 ReportedRow RowWorker::makeReports(std::size_t number, RowOutcome& outcome) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -37,16 +38,21 @@ struct RowWork {
 /// them all in input order. A row with a file or a job to write is a ReportedRow, its output
 /// marked (OutcomeSpan) for the writing thread to put new outcome cells in should the file or
 /// the job fail; a row of a --print run without the dialogue's report has its note added
-/// here ("no report: ..."). Each worker has a renderer of its own (its fonts and surfaces).
+/// here ("no report: ..."). Each worker has a renderer of its own (its fonts and surfaces),
+/// which renders in this process or, with `place` print::RenderPlace::ownProcess, in a renderer
+/// process forked when the worker is made (before the pipeline starts its threads).
 class RowWorker : public ChunkWorker {
  public:
-  explicit RowWorker(const RowWork& work);
+  explicit RowWorker(const RowWork& work,
+                     print::RenderPlace place = print::RenderPlace::thisProcess);
 
   void process(const Chunk& chunk, ChunkRows& rows) override;
 
  private:
   // The file and the job of a solved row (either may be absent), its outcome's note added.
   ReportedRow makeReports(std::size_t number, RowOutcome& outcome);
+  // The bytes of the oldest file still pending, into its row of `rows`.
+  void takeRendered(ChunkRows& rows);
   OutcomeSpan writeRow(const WrittenRow& row, ChunkRows& rows, bool marked);
 
   RowWork work_;
@@ -54,6 +60,7 @@ class RowWorker : public ChunkWorker {
   std::unique_ptr<TextRowWriter> text_;      // CSV, JSON Lines
   std::optional<WorkbookRowEncoder> cells_;  // a workbook
   std::optional<ReportRenderer> renderer_;   // --report
+  std::deque<std::size_t> pendingFiles_;     // rows.reported's entries whose bytes are to come
   CsvRecord record_;
   RowCase row_;
   cases::CaseSolver solver_;  // this worker's: its fluid models' caches

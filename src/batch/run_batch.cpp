@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -56,6 +57,28 @@ std::size_t availableCores() {
   CPU_ZERO(&set);
   if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
   return static_cast<std::size_t>(std::max(CPU_COUNT(&set), 1));
+}
+
+// The most rows that the regular file open on `fd` can hold after its header line (its lines
+// but the first), counted up to `most`; at least 1.
+std::size_t rowsAtMost(int fd, std::size_t most) {
+  std::array<char, std::size_t{1} << 16> block{};
+  std::size_t lineEnds = 0;
+  off_t offset = 0;
+  char last = '\n';
+  for (;;) {
+    const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return most;
+    if (got == 0) break;
+    const auto end = block.begin() + got;
+    lineEnds += static_cast<std::size_t>(std::count(block.begin(), end, '\n'));
+    last = *(end - 1);
+    offset += got;
+    if (lineEnds > most) return most;
+  }
+  const std::size_t lines = lineEnds + (last == '\n' ? 0 : 1);
+  return std::clamp<std::size_t>(lines > 0 ? lines - 1 : 0, 1, std::max<std::size_t>(most, 1));
 }
 
 class Run {
@@ -272,6 +295,9 @@ int Run::run() {
     jobs = std::min<std::uint64_t>(jobs,
                                    indexBytes / std::max<std::size_t>(options_.chunkBytes, 1) + 1);
   }
+  // Nor more jobs than rows (each part holds one at least): a run of one report starts no
+  // renderer process.
+  if (indexBytes > 0 && reports()) jobs = std::min(jobs, rowsAtMost(input, jobs));
   return runChunked(reader, source, input, map, jobs);
 }
 
@@ -422,13 +448,20 @@ int Run::runChunked(CsvReader& reader, ByteSource& source, int inputFd, const Co
   const RowWork work{options_, map, reader.separator(), serviceCell_};
   bool written = true;
   std::string stopFault;
-  const int readError = runChunks(
-      plan, [&] { return std::make_unique<RowWorker>(work); },
-      [&](ChunkRows& chunk) {
-        written = takeChunk(chunk);
-        if (written) stopFault = chunk.stopFault;
-        return written;
-      });
+  // With several jobs, every worker but the first renders in a process of its own, forked as it
+  // is made, before the pipeline starts its threads: renderers on threads of one process slow
+  // one another in cairo's process-wide state (docs/benchmarks.md).
+  std::size_t made = 0;
+  const auto makeWorker = [&] {
+    const print::RenderPlace place =
+        jobs > 1 && made++ > 0 ? print::RenderPlace::ownProcess : print::RenderPlace::thisProcess;
+    return std::make_unique<RowWorker>(work, place);
+  };
+  const int readError = runChunks(plan, makeWorker, [&](ChunkRows& chunk) {
+    written = takeChunk(chunk);
+    if (written) stopFault = chunk.stopFault;
+    return written;
+  });
   if (!written) return 1;
   return finish(readError, stopFault);
 }

@@ -7,7 +7,9 @@
 # row's units as the sheet rounds them; every font is embedded; the solved value is marked once; a
 # dashed part of the chart is labelled; a dash for a missing figure never stands without its
 # reason; with SOURCE_DATE_EPOCH two runs write the same bytes, dated that day, one with the
-# sheets made on four threads at once (each row a part of its own), one on one thread. A row of texts
+# sheets made on four threads at once (each row a part of its own), one on one thread; and so do
+# runs of many rows at -j 1, 4 and 15 (each job but the first with a renderer process of its
+# own), data sheets and the dialogue's reports as PDFs alike, their outputs the same. A row of texts
 # far too long for their boxes (a 10,000-character TAG, a long job, fluid and service) still
 # gives one page with every block and the chart, the title on one line cut with an ellipsis, and
 # the whole TAG in the CSV. Needs poppler-utils, DejaVu Sans and IPAGothic; without them it is
@@ -80,6 +82,31 @@ grep -q 'IPAGothic' <<< "$(pdffonts "$work/a/000001-FT-101.pdf" 2>/dev/null)" ||
 run b 1
 diff -r "$work/a" "$work/b" > /dev/null ||
   { echo "SOURCE_DATE_EPOCH: two runs differ (four threads, one thread)"; fail=1; }
+
+# Many rows: the fixture's again and again, each TAG its own; with --report-format pdf the 1991
+# liquid rows have the dialogue's report, the others a data sheet, from the same renderers.
+awk -F, -v OFS=, 'NR == 1 { print; next } { row[++k] = $0 }
+  END { for (i = 0; i < 280; i++) { $0 = row[i % k + 1]; $1 = $1 "-" i; print } }' \
+  "$here/datasheet/index.csv" > "$work/many.csv"
+for format in datasheet pdf; do
+  for jobs in 1 4 15; do
+    env -i "${sanitizers[@]}" PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 \
+      SOURCE_DATE_EPOCH=1700000000 "$binary" batch --jobs "$jobs" --report "$work/$format-$jobs" \
+      --report-format "$format" -o "$work/$format-$jobs.csv" "$work/many.csv" \
+      2> "$work/$format-$jobs.err"
+    echo $? > "$work/$format-$jobs.status"
+  done
+  [ "$(ls "$work/$format-1" | wc -l)" = 240 ] ||
+    { echo "$format: $(ls "$work/$format-1" | wc -l) files at -j 1, not 240"; fail=1; }
+  for jobs in 4 15; do
+    for what in "" .csv .err .status; do
+      diff -r "$work/$format-1$what" "$work/$format-$jobs$what" > /dev/null ||
+        { echo "$format: -j $jobs differs from -j 1 ($format-$jobs$what)"; fail=1; }
+    done
+  done
+done
+grep -q '^Title: *FT-101-0$' <<< "$(pdfinfo "$work/pdf-1/000001-FT-101-0.pdf" 2>/dev/null)" ||
+  { echo "pdf: 000001-FT-101-0.pdf is not the dialogue's report"; fail=1; }
 
 # Texts far too long for their boxes.
 repeat() { local out=; for ((i = 0; i < $1; i++)); do out+=$2; done; printf '%s' "$out"; }
