@@ -154,11 +154,13 @@ void putChart(Writer& out, const SheetChart& chart) {
 }
 
 // The fewest bytes an item of each list takes (empty texts and lists: their counts alone).
-constexpr std::size_t kLeastText = 4;
-constexpr std::size_t kLeastRow = 4 + 1;
-constexpr std::size_t kLeastBlock = 4 * 5;
-constexpr std::size_t kLeastPoint = 8 * 3 + 1;
-constexpr std::size_t kLeastNote = 8 * 2 + 4;
+constexpr std::size_t kCountBytes = 4;
+constexpr std::size_t kNumberBytes = 8;
+constexpr std::size_t kLeastText = kCountBytes;
+constexpr std::size_t kLeastRow = kCountBytes + 1;
+constexpr std::size_t kLeastBlock = kCountBytes * 5;
+constexpr std::size_t kLeastPoint = kNumberBytes * 3 + 1;
+constexpr std::size_t kLeastNote = kNumberBytes * 2 + kCountBytes;
 
 void getRow(Reader& in, SheetRow& row) {
   auto& [cells, solved] = row;
@@ -170,7 +172,7 @@ void getBlock(Reader& in, SheetBlock& block) {
   auto& [title, headings, widths, rows, cutNote] = block;
   title = in.text();
   in.list(headings, kLeastText, [](Reader& r, std::string& heading) { heading = r.text(); });
-  in.list(widths, 8, [](Reader& r, double& width) { width = r.number(); });
+  in.list(widths, kNumberBytes, [](Reader& r, double& width) { width = r.number(); });
   in.list(rows, kLeastRow, getRow);
   cutNote = in.text();
 }
