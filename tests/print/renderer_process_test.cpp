@@ -119,6 +119,29 @@ TEST_F(RendererProcessTest, MakesTheBytesThisProcessMakes) {
   EXPECT_NE(first.pdf, second.pdf);
 }
 
+TEST_F(RendererProcessTest, ARequestSentAheadNeverLeavesBothSidesWaiting) {
+  // A reply larger than the socket holds (a job of 3,000 pages), and behind it a request larger
+  // too (a cell of 4 MB): the renderer reads the second while the first reply waits for room.
+  // Were neither to read while it sends, both would wait for ever; the alarm ends the test then.
+  PdfRenderer apart(RenderPlace::ownProcess);
+  ASSERT_GT(apart.rendererPid(), 0);
+  std::string pages;
+  for (int k = 0; k < 3000; ++k) pages += "\r\n  PAGE " + std::to_string(k) + " 0123456789\f";
+  Datasheet large = sheet("FT-101");
+  large.left[0].rows[0].cells[1] = std::string(std::size_t{4} << 20, 'x');
+  ::alarm(60);
+  apart.queueJob(pages, "PAGES");
+  apart.queueDatasheet(large);
+  const PdfResult job = apart.takeQueued();
+  const PdfResult cell = apart.takeQueued();
+  ::alarm(0);
+  ASSERT_EQ(job.failure, std::nullopt);
+  EXPECT_GT(job.pdf.size(), std::size_t{1} << 20);
+  EXPECT_EQ(cell.failure, std::nullopt);
+  PdfRenderer here;
+  EXPECT_EQ(job.pdf, here.job(pages, "PAGES").pdf);
+}
+
 TEST_F(RendererProcessTest, ARendererThatDiesFailsTheRenderItWasGivenAndNoOther) {
   struct Case {
     const char* name;
