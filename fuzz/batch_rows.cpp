@@ -23,6 +23,7 @@
 #include "batch/byte_source.hpp"
 #include "batch/csv_reader.hpp"
 #include "batch/report_output.hpp"
+#include "batch/row_figures.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
 #include "batch/row_writer.hpp"
@@ -135,9 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       outcome = batch::solveRow(row, record.line);
       if (outcome.status != batch::Status::error) {
-        require(outcome.solved && std::isfinite(*outcome.solved),
-                "a solved row has its solved cell");
-        for (const std::optional<double>& figure : outcome.figures) {
+        const std::optional<double> solvedValue = batch::solvedCell(outcome);
+        require(solvedValue && std::isfinite(*solvedValue), "a solved row has its solved cell");
+        for (const batch::ResultColumn& column : batch::kResultColumns) {
+          const std::optional<double> figure = batch::rowFigure(outcome, column.figure);
           require(!figure || std::isfinite(*figure), "a figure that applies is finite");
         }
         if (!reported) {

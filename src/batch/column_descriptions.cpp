@@ -10,8 +10,10 @@ namespace {
 using enum ColumnRole;
 constexpr InputIndex kFixed = InputIndex::count;
 
+// The columns read from the index and the status columns; the result columns follow from
+// kFigureColumns (resultDescriptions).
 // clang-format off
-constexpr std::array kDescriptions{
+constexpr std::array kReadDescriptions{
     ColumnDescription{"tag",                  input,  "",         kFixed,                         kGeneral,      "identification (TAG), carried as given"},
     ColumnDescription{"job",                  input,  "",         kFixed,                         kGeneral,      "identification (job), carried as given"},
     ColumnDescription{"fluid",                input,  "",         kFixed,                         kGeneral,      "identification (fluid or service), carried as given"},
@@ -50,29 +52,6 @@ constexpr std::array kDescriptions{
     ColumnDescription{"status",               result, "",         kFixed,                         kGeneral,      "ok, warning or error"},
     ColumnDescription{"warnings",             result, "",         kFixed,                         kGeneral,      "codes of the warnings, ';'-separated"},
     ColumnDescription{"messages",             result, "",         kFixed,                         kGeneral,      "the warnings in words, or the error"},
-    ColumnDescription{"pipe_dt",              result, "mm",       kFixed,                         3,             "pipe inner diameter at working temperature"},
-    ColumnDescription{"bore_dt",              result, "mm",       kFixed,                         3,             "bore at working temperature"},
-    ColumnDescription{"beta",                 result, "",         kFixed,                         5,             "diameter ratio d/D at working temperature"},
-    ColumnDescription{"m",                    result, "",         kFixed,                         5,             "area ratio, beta squared"},
-    ColumnDescription{"c",                    result, "",         kFixed,                         5,             "discharge coefficient C"},
-    ColumnDescription{"e",                    result, "",         kFixed,                         5,             "velocity of approach factor 1/sqrt(1 - beta^4)"},
-    ColumnDescription{"alpha",                result, "",         kFixed,                         5,             "flow coefficient, C times e"},
-    ColumnDescription{"re_max",               result, "",         kFixed,                         0,             "pipe Reynolds number at maximum flow"},
-    ColumnDescription{"re_avg",               result, "",         kFixed,                         0,             "pipe Reynolds number at average flow"},
-    ColumnDescription{"xu",                   result, "mm",       kFixed,                         3,             "upstream tap distance (D and D/2, vena contracta taps, long radius nozzle)"},
-    ColumnDescription{"xd",                   result, "mm",       kFixed,                         3,             "downstream tap distance (D and D/2, vena contracta taps, long radius nozzle)"},
-    ColumnDescription{"pressure_loss",        result, "mmH2O",    InputIndex::dpUnit,             kUnitDecimals, "pressure loss at maximum flow"},
-    ColumnDescription{"e1",                   result, "",         kFixed,                         6,             "area expansion factor of the pipe at working temperature"},
-    ColumnDescription{"e2",                   result, "",         kFixed,                         6,             "area expansion factor of the plate at working temperature"},
-    ColumnDescription{"qcal",                 result, "m3/h",     InputIndex::flowUnit,           kUnitDecimals, "flow calculated back through the bore at dp"},
-    ColumnDescription{"epsilon",              result, "",         kFixed,                         5,             "expansibility factor (1 for a liquid)"},
-    ColumnDescription{"u_c",                  result, "%",        kFixed,                         2,             "relative uncertainty of C (2003 rows, devices), or the one given with discharge_coefficient"},
-    ColumnDescription{"u_epsilon",            result, "%",        kFixed,                         2,             "relative uncertainty of epsilon (2003 rows, devices)"},
-    ColumnDescription{"density_used",         result, "kg/m3",    InputIndex::densityUnit,        kUnitDecimals, "density the row was computed with, given or computed"},
-    ColumnDescription{"viscosity_used",       result, "cP",       InputIndex::viscosityUnit,      kUnitDecimals, "viscosity the row was computed with, given or computed"},
-    ColumnDescription{"kappa_used",           result, "",         kFixed,                         4,             "isentropic exponent the row was computed with (gas rows)"},
-    ColumnDescription{"if97_region",          result, "",         kFixed,                         0,             "IAPWS-IF97 region of the state (iapws-if97 rows)"},
-    ColumnDescription{"p_sat",                result, "kgf/cm2G", InputIndex::pressureUnit,       kUnitDecimals, "saturation pressure at the temperature (iapws-if97 rows)"},
 };
 
 // The places shown of a number in each unit of the unit tables, about the same resolution in
@@ -97,6 +76,62 @@ constexpr std::array<UnitPlaces, 44> kUnitPlaces{{
     {"mm",       3}, {"m",       6}, {"in",      4},
 }};
 // clang-format on
+
+// The column that gives the unit of a result column shown in `unit` in each row, or kFixed.
+constexpr InputIndex unitColumnOf(InRowUnit unit) {
+  switch (unit) {
+    case InRowUnit::none:
+    case InRowUnit::percent:
+    case InRowUnit::length:
+      return kFixed;
+    case InRowUnit::dp:
+      return InputIndex::dpUnit;
+    case InRowUnit::flow:
+      return InputIndex::flowUnit;
+    case InRowUnit::density:
+      return InputIndex::densityUnit;
+    case InRowUnit::viscosity:
+      return InputIndex::viscosityUnit;
+    case InRowUnit::pressure:
+      break;
+  }
+  return InputIndex::pressureUnit;
+}
+
+// The unit of a result column shown in `unit`: its one unit, or the default of its unit column.
+constexpr std::string_view unitNameOf(InRowUnit unit) {
+  switch (unit) {
+    case InRowUnit::none:
+      return "";
+    case InRowUnit::percent:
+      return "%";
+    case InRowUnit::length:
+      return kLengthUnits.front().name;
+    case InRowUnit::dp:
+      return kDpUnits.front().name;
+    case InRowUnit::flow:
+      return kFlowUnits.front().name;
+    case InRowUnit::density:
+      return kDensityUnits.front().name;
+    case InRowUnit::viscosity:
+      return kViscosityUnits.front().name;
+    case InRowUnit::pressure:
+      break;
+  }
+  return kPressureUnits.front().name;
+}
+
+constexpr auto kDescriptions = [] {
+  std::array<ColumnDescription, kReadDescriptions.size() + kResultColumns.size()> all{};
+  std::size_t at = 0;
+  for (const ColumnDescription& read : kReadDescriptions) all[at++] = read;
+  for (const FigureColumn& figure : kFigureColumns) {
+    if (figure.shown != Shown::resultColumn) continue;
+    all[at++] = {figure.name,     result,        unitNameOf(figure.unit), unitColumnOf(figure.unit),
+                 figure.decimals, figure.meaning};
+  }
+  return all;
+}();
 
 }  // namespace
 

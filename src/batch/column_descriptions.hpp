@@ -28,12 +28,9 @@ struct ColumnDescription {
   std::string_view meaning;
 };
 
-inline constexpr std::int8_t kGeneral = -1;
-inline constexpr std::int8_t kUnitDecimals = -2;
-
 /// columnDescriptions: every input column, status column and result column. A column added to
-/// kInputColumns, kStatusColumns or kResultColumns gets its line in this table too (a test
-/// checks that every output column has one).
+/// kInputColumns or kStatusColumns gets its line in this table too (a test checks that every
+/// output column has one); a result column's comes from its row of kFigureColumns.
 std::span<const ColumnDescription> columnDescriptions();
 
 /// kCarriedColumn: the description of a column of the index that the program does not know.

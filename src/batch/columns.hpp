@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "batch/figure_columns.hpp"
 #include "batch/name_index.hpp"
 #include "batch/quantity_units.hpp"
 #include "batch/row.hpp"
@@ -286,43 +287,8 @@ enum class InputIndex : std::uint8_t {
 /// InputIndex (columns.cpp checks at compile time that each stands at its index).
 extern const std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> kInputColumns;
 
-/// ResultColumn: one column of results, after the known input columns.
-struct ResultColumn {
-  std::string_view name;
-  Result figure;
-};
-
 /// kStatusColumns: the three status columns that open the results.
 inline constexpr std::array<std::string_view, 3> kStatusColumns{"status", "warnings", "messages"};
-
-/// kResultColumns: the figures, after the status columns.
-inline constexpr std::array<ResultColumn, 23> kResultColumns{
-    {
-     {"pipe_dt", Result::pipeDt},
-     {"bore_dt", Result::boreDt},
-     {"beta", Result::beta},
-     {"m", Result::m},
-     {"c", Result::c},
-     {"e", Result::e},
-     {"alpha", Result::alpha},
-     {"re_max", Result::reMax},
-     {"re_avg", Result::reAvg},
-     {"xu", Result::xu},
-     {"xd", Result::xd},
-     {"pressure_loss", Result::pressureLoss},
-     {"e1", Result::e1},
-     {"e2", Result::e2},
-     {"qcal", Result::qcal},
-     {"epsilon", Result::epsilon},
-     {"u_c", Result::uC},
-     {"u_epsilon", Result::uEpsilon},
-     {"density_used", Result::densityUsed},
-     {"viscosity_used", Result::viscosityUsed},
-     {"kappa_used", Result::kappaUsed},
-     {"if97_region", Result::if97Region},
-     {"p_sat", Result::pSat},
-     }
-};
 
 /// kOutputOnlyColumnCount: the columns that are results only, never read from an index:
 /// kStatusColumns, then kResultColumns.

@@ -25,6 +25,7 @@
 namespace batch {
 namespace {
 
+using cases::Figure;
 using checks::Finding;
 using print::SheetBlock;
 using print::SheetRow;
@@ -311,20 +312,20 @@ SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetVal
   const auto mm = [](const std::optional<double>& x) {
     return x ? sheetNumber(*x, kMillimetres) + " mm" : missing(kNoneForThisRow);
   };
-  block.rows.push_back(
-      cells({"Pipe inner diameter D", mm(row.pipeId.value), mm(outcome.figure(Result::pipeDt))}));
-  SheetRow bore = cells(
-      {std::string(dimensionName(row.device)), mm(v.boreD20), mm(outcome.figure(Result::boreDt))});
+  block.rows.push_back(cells(
+      {"Pipe inner diameter D", mm(row.pipeId.value), mm(rowFigure(outcome, Figure::pipeDt))}));
+  SheetRow bore = cells({std::string(dimensionName(row.device)), mm(v.boreD20),
+                         mm(rowFigure(outcome, Figure::boreDt))});
   if (row.solve == Solve::bore) {
     bore.solved = true;
     bore.cells.emplace_back(kSolvedMark);
   }
   block.rows.push_back(bore);
-  if (const auto& beta = outcome.figure(Result::beta)) {
+  if (const auto beta = rowFigure(outcome, Figure::beta)) {
     block.rows.push_back(cells({"Diameter ratio beta", "", sheetNumber(*beta, kRatio)}));
   }
-  const auto& xu = outcome.figure(Result::xu);
-  const auto& xd = outcome.figure(Result::xd);
+  const auto xu = rowFigure(outcome, Figure::upstreamTap);
+  const auto xd = rowFigure(outcome, Figure::downstreamTap);
   block.rows.push_back(cells({"Tap distances upstream / downstream",
                               xu && xd ? mm(xu) + " / " + mm(xd) : noTapDistances(row)}));
   return block;
@@ -332,19 +333,19 @@ SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetVal
 
 SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetValues& v) {
   SheetBlock block = makeBlock("Results", {}, {0.5, 0.34, 0.16});
-  const auto figure = [&](const char* label, Result r, SheetNumber format) {
-    if (const auto& x = outcome.figure(r)) {
+  const auto figure = [&](const char* label, Figure r, SheetNumber format) {
+    if (const auto x = rowFigure(outcome, r)) {
       block.rows.push_back(row2(label, sheetNumber(*x, format)));
     }
   };
-  const auto ratio = [&](const char* label, Result r) { figure(label, r, kRatio); };
-  ratio("Discharge coefficient C", Result::c);
-  ratio("Velocity of approach factor E", Result::e);
-  ratio("Expansibility factor epsilon", Result::epsilon);
-  ratio("Flow coefficient alpha = C E", Result::alpha);
-  const auto whole = [&](const char* label, Result r) { figure(label, r, kWhole); };
-  whole("Reynolds number at maximum flow", Result::reMax);
-  whole("Reynolds number at average flow", Result::reAvg);
+  const auto ratio = [&](const char* label, Figure r) { figure(label, r, kRatio); };
+  ratio("Discharge coefficient C", Figure::c);
+  ratio("Velocity of approach factor E", Figure::e);
+  ratio("Expansibility factor epsilon", Figure::epsilon);
+  ratio("Flow coefficient alpha = C E", Figure::alpha);
+  const auto whole = [&](const char* label, Figure r) { figure(label, r, kWhole); };
+  whole("Reynolds number at maximum flow", Figure::reynoldsMax);
+  whole("Reynolds number at average flow", Figure::reynoldsAverage);
   const std::string dpUnit(row.dpUnit->name);
   SheetRow dpMax = row2("Differential pressure at maximum flow", quantity(v.dpMax, dpUnit));
   if (row.solve == Solve::dp) {
@@ -355,16 +356,16 @@ SheetBlock results(const RowCase& row, const RowOutcome& outcome, const SheetVal
   block.rows.push_back(row2(
       "Differential pressure at average flow",
       v.atAverage.point ? quantity(v.atAverage.point->dp, dpUnit) : missing(v.atAverage.failure)));
-  if (const auto& loss = outcome.figure(Result::pressureLoss)) {
+  if (const auto loss = rowFigure(outcome, Figure::pressureLoss)) {
     block.rows.push_back(row2("Pressure loss at maximum flow", quantity(*loss, dpUnit)));
   }
-  const auto percent = [&](const char* label, Result r) {
-    if (const auto& x = outcome.figure(r)) {
+  const auto percent = [&](const char* label, Figure r) {
+    if (const auto x = rowFigure(outcome, r)) {
       block.rows.push_back(row2(label, withUnit(sheetNumber(*x, kPercent), "%")));
     }
   };
-  percent("Uncertainty of C", Result::uC);
-  percent("Uncertainty of epsilon", Result::uEpsilon);
+  percent("Uncertainty of C", Figure::dischargeUncertainty);
+  percent("Uncertainty of epsilon", Figure::expansibilityUncertainty);
   return block;
 }
 
@@ -426,10 +427,10 @@ std::string deviceBound(const sizing::DeviceLimit& limit, double beta, std::stri
 // The limits of a device other than the orifice: its table's, those that apply at its β.
 void deviceLimits(const RowCase& row, const RowOutcome& outcome, double pressureRatio,
                   SheetBlock& block) {
-  const std::optional<double> beta = outcome.figure(Result::beta);
+  const std::optional<double> beta = rowFigure(outcome, Figure::beta);
   const double b = beta.value_or(0.0);
-  const std::optional<double> dt = outcome.figure(Result::boreDt);
-  const std::optional<double> pipe = outcome.figure(Result::pipeDt);
+  const std::optional<double> dt = rowFigure(outcome, Figure::boreDt);
+  const std::optional<double> pipe = rowFigure(outcome, Figure::pipeDt);
   for (const sizing::DeviceLimit& limit : sizing::deviceEquations(row.device).limits) {
     if (b < limit.betaFrom || b >= limit.betaBelow) continue;
     const bool holds = !hasWarning(outcome, findingOf(limit.figure));
@@ -452,7 +453,7 @@ void deviceLimits(const RowCase& row, const RowOutcome& outcome, double pressure
         break;
       case sizing::LimitFigure::reynolds:
         block.rows.push_back(limitRow("Reynolds number, maximum flow", deviceBound(limit, b, ""),
-                                      outcome.figure(Result::reMax), kWhole, holds));
+                                      rowFigure(outcome, Figure::reynoldsMax), kWhole, holds));
         break;
       case sizing::LimitFigure::pressureRatio:
         if (phaseOf(row, outcome) == Phase::gas) {
@@ -467,21 +468,22 @@ void deviceLimits(const RowCase& row, const RowOutcome& outcome, double pressure
 SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
   SheetBlock block = makeBlock("Limits of use", {"", "bound", "row", ""}, {0.34, 0.34, 0.18, 0.14});
   const auto holds = [&](Finding f) { return !hasWarning(outcome, f); };
-  const double dpPa = outcome.solved && row.solve == Solve::dp
-                          ? *outcome.solved * row.dpUnit->toBase * units::kPascalPerMmH2O
-                          : row.dp.value * units::kPascalPerMmH2O;
+  const std::optional<double> solvedDp =
+      row.solve == Solve::dp ? solvedCell(outcome) : std::nullopt;
+  const double dpPa = solvedDp ? *solvedDp * row.dpUnit->toBase * units::kPascalPerMmH2O
+                               : row.dp.value * units::kPascalPerMmH2O;
   const double pressureRatio = 1 - dpPa / absolutePressurePa(row);
   if (row.device != cases::PrimaryDevice::orifice) {
     deviceLimits(row, outcome, pressureRatio, block);
     return block;
   }
-  const std::optional<double> dt = outcome.figure(Result::boreDt);
-  const std::optional<double> pipeDt = outcome.figure(Result::pipeDt);
-  const std::optional<double> beta = outcome.figure(Result::beta);
+  const std::optional<double> dt = rowFigure(outcome, Figure::boreDt);
+  const std::optional<double> pipeDt = rowFigure(outcome, Figure::pipeDt);
+  const std::optional<double> beta = rowFigure(outcome, Figure::beta);
   const double b = beta.value_or(0.0);
   switch (row.standard) {
     case Standard::iso1991: {
-      const std::optional<double> re = outcome.figure(Result::reAvg);
+      const std::optional<double> re = rowFigure(outcome, Figure::reynoldsAverage);
       if (row.itap == sizing::TapType::venaContracta) {
         const checks::VenaContractaLimits& l = checks::kVenaContractaLimits;
         block.rows.push_back(limitRow("Pipe D at 20 DEG-C",
@@ -537,7 +539,7 @@ SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
         low = std::max(low, l.highBetaReynoldsFactor * b * b);
       }
       block.rows.push_back(limitRow("Reynolds number, maximum flow", atLeast(std::ceil(low), ""),
-                                    outcome.figure(Result::reMax), kWhole,
+                                    rowFigure(outcome, Figure::reynoldsMax), kWhole,
                                     holds(Finding::reynolds)));
       break;
     }
@@ -587,12 +589,14 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
                              std::string_view service) {
   SheetValues v;
   const double toBase = flowUnitToBase(row);
-  v.flowMax = row.solve == Solve::flow ? outcome.solved.value_or(0.0) : row.flowMax.value / toBase;
+  v.flowMax =
+      row.solve == Solve::flow ? solvedCell(outcome).value_or(0.0) : row.flowMax.value / toBase;
   v.flowAvg = row.flowAvg.given ? row.flowAvg.value / toBase : v.flowMax;
-  v.boreD20 = row.solve == Solve::bore ? toDefaultUnit(*row.boreUnit, outcome.solved.value_or(0.0))
-                                       : row.bore.value;
-  v.dpMax =
-      row.solve == Solve::dp ? outcome.solved.value_or(0.0) : row.dp.value / row.dpUnit->toBase;
+  v.boreD20 = row.solve == Solve::bore
+                  ? toDefaultUnit(*row.boreUnit, solvedCell(outcome).value_or(0.0))
+                  : row.bore.value;
+  v.dpMax = row.solve == Solve::dp ? solvedCell(outcome).value_or(0.0)
+                                   : row.dp.value / row.dpUnit->toBase;
   v.atAverage = dpAtFlow(row, v.boreD20, v.flowAvg);
 
   print::Datasheet sheet;

@@ -76,47 +76,27 @@ struct RowCase {
 /// Status: the outcome of a row.
 enum class Status : std::uint8_t { ok, warning, error };
 
-/// Result: the figures a row produces, in the order of kResultColumns.
-enum class Result : std::uint8_t {
-  pipeDt,
-  boreDt,
-  beta,
-  m,
-  c,
-  e,
-  alpha,
-  reMax,
-  reAvg,
-  xu,
-  xd,
-  pressureLoss,
-  e1,
-  e2,
-  qcal,
-  epsilon,
-  uC,
-  uEpsilon,
-  densityUsed,
-  viscosityUsed,
-  kappaUsed,
-  if97Region,
-  pSat,
-  count,
-};
-
 /// NoReport: why a row has no dialogue's report (none: it has one): it is a gas's (the report is
 /// for liquids), of 2003 (it holds the 1991 equations) or of a device other than the plate.
 enum class NoReport : std::uint8_t { none, gas, standard2003, device };
 
 /// RowUnits: how a row shows the engine's SI figures: its dp and flow units, the base units (m3/h
 /// or t/h) per unit of its flow (a base volume flow's `density_base` included), the kind of its
-/// case's flows and its fluid's density (kg/m3), through which a volume flow is a mass.
+/// case's flows and its fluid's density (kg/m3), through which a volume flow is a mass; the units
+/// of its density, viscosity, pressure and bore columns; and, for a row that gives its viscosity
+/// (fluid model `given`), that cell in cP, which the row shows as the viscosity it was solved with
+/// (a round trip through Pa·s would move it by an ulp).
 struct RowUnits {
   const QuantityUnit* dpUnit = kDpUnits.data();
   const QuantityUnit* flowUnit = kFlowUnits.data();
   double flowUnitToBase = 1.0;
   cases::FlowKind flowKind = cases::FlowKind::volume;
   double densityKgPerM3 = 0.0;
+  const QuantityUnit* densityUnit = kDensityUnits.data();
+  const QuantityUnit* viscosityUnit = kViscosityUnits.data();
+  const QuantityUnit* pressureUnit = kPressureUnits.data();
+  const QuantityUnit* boreUnit = kLengthUnits.data();
+  std::optional<double> givenViscosityCp;
 };
 
 /// RowFacts: what the texts of a row's outcome take of the row, so that they are made from the
@@ -136,12 +116,10 @@ struct RowFacts {
 };
 
 /// RowOutcome: what reading and solving a row gave, as values: the fault of its cells, or its
-/// case's result (its failure, its findings, its fluid's state, the case as the report stores
-/// it) with what the texts take of the row; its figures in the row's units; and the notes of its
-/// report. The `warnings` and `messages` cells are made of it when the row is written
-/// (rowTexts). An empty figure does not apply (an empty cell, JSON null).
-/// `singlePrecision`: the figures are single-precision values (bore rows, as sizing stores
-/// them) and are written as the shortest float that reads back to them.
+/// case's result (its figures in SI, its failure, its findings, its fluid's state, the case as
+/// the report stores it) with what the texts and the figures in the row's units take of the row
+/// (rowFigure, solvedCell); and the notes of its report. The `warnings` and `messages` cells are
+/// made of it when the row is written (rowTexts).
 struct RowOutcome {
   Status status = Status::ok;
   // A fault of the row's cells, as the parser words it ("line L, column NAME: what"); empty for
@@ -149,9 +127,6 @@ struct RowOutcome {
   std::string fault;
   cases::CaseResult result;
   RowFacts facts;
-  std::array<std::optional<double>, static_cast<std::size_t>(Result::count)> figures{};
-  bool singlePrecision = false;
-  std::optional<double> solved;  // the solved cell, in the row's unit
   // The row's cells are written as they were given, none applied: a fault of the fluid's, found
   // as the parser finds the faults of its cells.
   bool writtenAsGiven = false;
@@ -161,11 +136,6 @@ struct RowOutcome {
   // What of its report file or print job failed, each said after "line L: " (the writing
   // thread's notes): the row is an error.
   std::vector<std::string> reportFailures;
-
-  std::optional<double>& figure(Result r) { return figures[static_cast<std::size_t>(r)]; }
-  const std::optional<double>& figure(Result r) const {
-    return figures[static_cast<std::size_t>(r)];
-  }
 };
 
 }  // namespace batch

@@ -4,18 +4,12 @@
 
 #include "batch/columns.hpp"
 #include "batch/row_quantities.hpp"
+#include "cases/case_quantities.hpp"
+#include "sizing/round_to_float.hpp"
 #include "units/constants.hpp"
 
 namespace batch {
 namespace {
-
-constexpr bool figureColumnsInOrder() {
-  for (std::size_t i = 0; i < kFigureColumns.size(); ++i) {
-    if (kFigureColumns[i].result != static_cast<Result>(i)) return false;
-  }
-  return true;
-}
-static_assert(figureColumnsInOrder(), "kFigureColumns holds one row per case figure, in order");
 
 std::string shortest(double value) {
   std::array<char, 32> text{};
@@ -27,7 +21,11 @@ std::string shortest(double value) {
 }  // namespace
 
 RowUnits rowUnits(const RowCase& row, const cases::Case& kase, const cases::FluidState& fluid) {
-  return {row.dpUnit, row.flowUnit, flowUnitToBase(row), kase.flowKind, fluid.densityKgPerM3};
+  RowUnits units{row.dpUnit,           row.flowUnit,    flowUnitToBase(row), kase.flowKind,
+                 fluid.densityKgPerM3, row.densityUnit, row.viscosityUnit,   row.pressureUnit,
+                 row.boreUnit,         std::nullopt};
+  if (cases::isGivenModel(row.fluidModel)) units.givenViscosityCp = row.viscosity.value;
+  return units;
 }
 
 double flowInRowUnit(const RowUnits& units, double kgPerS) {
@@ -38,6 +36,65 @@ double flowInRowUnit(const RowUnits& units, double kgPerS) {
                                 ? kgPerH / units.densityKgPerM3
                                 : kgPerH / units::kKgPerTonne;
   return inCaseUnit / units.flowUnitToBase;
+}
+
+double inRowUnit(const RowUnits& units, double value, InRowUnit unit, bool single) {
+  double converted = value;
+  switch (unit) {
+    case InRowUnit::none:
+    case InRowUnit::percent:
+      return value;
+    case InRowUnit::length:
+      converted = value * units::kMmPerMetre;
+      break;
+    case InRowUnit::dp:
+      converted = value / units::kPascalPerMmH2O / units.dpUnit->toBase;
+      break;
+    case InRowUnit::flow:
+      converted = flowInRowUnit(units, value);
+      break;
+    case InRowUnit::density:
+      converted = fromDefaultUnit(*units.densityUnit, value);
+      break;
+    case InRowUnit::viscosity:
+      converted = units.givenViscosityCp.value_or(value * units::kCentipoisePerPascalSecond) /
+                  units.viscosityUnit->toBase;
+      break;
+    case InRowUnit::pressure:
+      converted = (cases::gaugePressureKgfCm2(value) - units.pressureUnit->offset) /
+                  units.pressureUnit->toBase;
+      break;
+  }
+  return single ? sizing::roundToFloat(converted) : converted;
+}
+
+std::optional<double> rowFigure(const RowOutcome& outcome, cases::Figure figure) {
+  const std::optional<double>& value = outcome.result.figures.*cases::figureField(figure).field;
+  if (!value) return std::nullopt;
+  return inRowUnit(outcome.facts.units, *value, unitOf(figure), outcome.result.singlePrecision);
+}
+
+std::optional<double> solvedCell(const RowOutcome& outcome) {
+  const cases::CaseResult& solved = outcome.result;
+  const cases::CaseFigures& f = solved.figures;
+  const RowUnits& units = outcome.facts.units;
+  switch (outcome.facts.solve) {
+    case Solve::bore: {
+      if (!f.boreD20M) return std::nullopt;
+      // In the row's bore unit; mm, the default, leaves the figure as it is.
+      const double mm = inRowUnit(units, *f.boreD20M, InRowUnit::length, solved.singlePrecision);
+      const double inUnit =
+          isDefaultUnit(*units.boreUnit) ? mm : fromDefaultUnit(*units.boreUnit, mm);
+      return solved.singlePrecision ? sizing::roundToFloat(inUnit) : inUnit;
+    }
+    case Solve::flow:
+      if (!f.flowMaxKgPerS) return std::nullopt;
+      return inRowUnit(units, *f.flowMaxKgPerS, InRowUnit::flow, false);
+    case Solve::dp:
+      break;
+  }
+  if (!f.dpPa) return std::nullopt;
+  return inRowUnit(units, *f.dpPa, InRowUnit::dp, false);
 }
 
 UsedFluid usedFluid(const RowCase& row, const cases::FluidState& fluid) {
@@ -83,39 +140,32 @@ std::string_view inputColumn(cases::CaseInput input) {
   return "flow_unit";
 }
 
-std::string_view figureName(cases::Figure figure) {
-  const auto field = cases::kFigureFields[static_cast<std::size_t>(figure)].field;
-  for (const FigureColumn& column : kFigureColumns) {
-    if (column.figure == field) return kResultColumns[static_cast<std::size_t>(column.result)].name;
-  }
-  if (field == &cases::CaseFigures::boreD20M) return inputColumn(cases::CaseInput::bore);
-  if (field == &cases::CaseFigures::flowMaxKgPerS) return inputColumn(cases::CaseInput::flowMax);
-  return inputColumn(cases::CaseInput::dp);
-}
-
-InRowUnit unitOf(cases::Figure figure) {
-  const auto field = cases::kFigureFields[static_cast<std::size_t>(figure)].field;
-  for (const FigureColumn& column : kFigureColumns) {
-    if (column.figure == field) return column.unit;
-  }
-  if (field == &cases::CaseFigures::flowMaxKgPerS) return InRowUnit::flow;
-  if (field == &cases::CaseFigures::dpPa) return InRowUnit::dp;
-  if (field == &cases::CaseFigures::boreD20M) return InRowUnit::length;
-  return InRowUnit::none;
-}
-
 std::string valueText(const RowUnits& units, double value, InRowUnit unit) {
   std::string number = shortest(inRowUnit(units, value, unit, false));
+  const QuantityUnit* unitOfRow = nullptr;
   switch (unit) {
     case InRowUnit::none:
     case InRowUnit::length:
-      break;
+      return number;
+    case InRowUnit::percent:
+      return number + " %";
     case InRowUnit::dp:
-      return number + " " + std::string(units.dpUnit->name);
+      unitOfRow = units.dpUnit;
+      break;
     case InRowUnit::flow:
-      return number + " " + std::string(units.flowUnit->name);
+      unitOfRow = units.flowUnit;
+      break;
+    case InRowUnit::density:
+      unitOfRow = units.densityUnit;
+      break;
+    case InRowUnit::viscosity:
+      unitOfRow = units.viscosityUnit;
+      break;
+    case InRowUnit::pressure:
+      unitOfRow = units.pressureUnit;
+      break;
   }
-  return number;
+  return number + " " + std::string(unitOfRow->name);
 }
 
 }  // namespace batch

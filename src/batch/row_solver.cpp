@@ -5,25 +5,10 @@
 #include "batch/failure_text.hpp"
 #include "batch/row_case.hpp"
 #include "batch/row_figures.hpp"
-#include "batch/row_quantities.hpp"
 #include "batch/row_texts.hpp"
-#include "sizing/round_to_float.hpp"
 
 namespace batch {
 namespace {
-
-// The fluid's columns: the properties the row was solved with, in its units, with the fluid
-// model's extras.
-void setFluidFigures(const RowCase& row, const cases::FluidState& fluid, RowOutcome& outcome) {
-  const UsedFluid used = usedFluid(row, fluid);
-  outcome.figure(Result::densityUsed) = fromDefaultUnit(*row.densityUnit, used.densityKgPerM3);
-  outcome.figure(Result::viscosityUsed) = used.viscosityCp / row.viscosityUnit->toBase;
-  outcome.figure(Result::kappaUsed) = used.kappa;
-  if (fluid.region) outcome.figure(Result::if97Region) = *fluid.region;
-  if (fluid.saturationPressurePa) {
-    outcome.figure(Result::pSat) = pressureInRowUnit(row, *fluid.saturationPressurePa);
-  }
-}
 
 // What the texts take of the row, its units those of its case and the fluid's state `fluid`.
 RowFacts factsOf(const RowCase& row, std::size_t line, const cases::Case& kase,
@@ -65,35 +50,6 @@ void solveRow(const RowCase& row, std::size_t line, cases::CaseSolver& solver,
     return;
   }
   const cases::FluidState& fluid = *solved.fluid;
-  const RowUnits& units = outcome.facts.units;
-  const cases::CaseFigures& f = solved.figures;
-  outcome.singlePrecision = solved.singlePrecision;
-  for (const FigureColumn& column : kFigureColumns) {
-    const std::optional<double>& value = f.*column.figure;
-    if (value) {
-      outcome.figure(column.result) = inRowUnit(units, *value, column.unit, solved.singlePrecision);
-    }
-  }
-  switch (row.solve) {
-    case Solve::bore:
-      // In the row's bore unit; mm, the default, leaves the figure as it is.
-      if (f.boreD20M) {
-        const double mm = inRowUnit(units, *f.boreD20M, InRowUnit::length, solved.singlePrecision);
-        const double inUnit =
-            isDefaultUnit(*row.boreUnit) ? mm : fromDefaultUnit(*row.boreUnit, mm);
-        outcome.solved = solved.singlePrecision ? sizing::roundToFloat(inUnit) : inUnit;
-      }
-      break;
-    case Solve::flow:
-      if (f.flowMaxKgPerS) {
-        outcome.solved = inRowUnit(units, *f.flowMaxKgPerS, InRowUnit::flow, false);
-      }
-      break;
-    case Solve::dp:
-      if (f.dpPa) outcome.solved = inRowUnit(units, *f.dpPa, InRowUnit::dp, false);
-      break;
-  }
-  setFluidFigures(row, fluid, outcome);
   if (hasWarnings(solved)) outcome.status = Status::warning;
   outcome.uncalibratedCone = row.device == PrimaryDevice::cone && !row.dischargeCoefficient.given;
   outcome.noReport = noReportOf(row, fluid);

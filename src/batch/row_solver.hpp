@@ -8,13 +8,12 @@
 namespace batch {
 
 /// solveRow: solves `row` (read and checked by parseRow) as its case (caseOf) with `solver`
-/// into `outcome` (as it was made: empty): the case's result, what the texts take of the row
-/// (line `line` among it), and the result columns from the case's figures in the row's units
-/// (one table of figures to columns, kFigureColumns). `bore` rows of the 1991 liquid equations
-/// are sized exactly as the dialogue sizes its case, so the figures are the ones it stores; the
-/// others are solved in double. A row without a valid solution is Status::error (a fault of its
-/// fluid's is written with the row's cells as given); a row with findings (a range of the
-/// equations that the case leaves, an input that cannot be right, the fluid's state and the
+/// into `outcome` (as it was made: empty): the case's result and what the texts and the figures
+/// in the row's units take of the row (line `line` among it; rowFigure). `bore` rows of the 1991
+/// liquid equations are sized exactly as the dialogue sizes its case, so the figures are the ones
+/// it stores; the others are solved in double. A row without a valid solution is Status::error (a
+/// fault of its fluid's is written with the row's cells as given); a row with findings (a range of
+/// the equations that the case leaves, an input that cannot be right, the fluid's state and the
 /// operating point) is Status::warning. The texts are made when the row is written (rowTexts).
 void solveRow(const RowCase& row, std::size_t line, cases::CaseSolver& solver, RowOutcome& outcome);
 

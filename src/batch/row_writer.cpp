@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/number_text.hpp"
+#include "batch/row_figures.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/row_texts.hpp"
 #include "encoding/terminal_codec.hpp"
@@ -284,11 +285,13 @@ class CsvWriter : public TextRowWriter {
     char* const first = scratch_.data();
     char* put = first;
 
+    const bool single = outcome.result.singlePrecision;
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+    const std::optional<double> solvedValue = solvedCell(outcome);
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
       if (k > 0) *put++ = separator_;
-      if (k == solved && outcome.solved) {
-        put = writeNumberText(put, *outcome.solved, outcome.singlePrecision);
+      if (k == solved && solvedValue) {
+        put = writeNumberText(put, *solvedValue, single);
       } else if (const auto applied = kAppliedColumns[k] ? appliedCell(k, row) : std::nullopt) {
         put = putCell(put, *applied);
       } else {
@@ -301,10 +304,10 @@ class CsvWriter : public TextRowWriter {
     char* const outcomeEnd = put;
     for (const ResultColumn& column : kResultColumns) {
       *put++ = separator_;
-      const std::optional<double>& figure = outcome.figure(column.figure);
+      const std::optional<double> figure = rowFigure(outcome, column.figure);
       if (figure) {
-        put = writeNumberText(put, *figure, outcome.singlePrecision);
-      } else if (column.figure == Result::uC) {
+        put = writeNumberText(put, *figure, single);
+      } else if (column.figure == cases::Figure::dischargeUncertainty) {
         // A record cell: within the bound above, which counts every cell of the record.
         put = putCell(put, givenUncertaintyCell(map, row.record));
       }
@@ -526,11 +529,12 @@ class JsonWriter : public TextRowWriter {
   static void addInputs(JsonObject& object, const ColumnMap& map, const WrittenRow& row) {
     const RowOutcome& outcome = row.outcome;
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+    const std::optional<double> solvedValue = solvedCell(outcome);
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
       const InputColumn& column = kInputColumns[k];
       const std::string_view cell = cellAt(row.record, map.position[k]);
-      if (k == solved && outcome.solved) {
-        object.add(column.name, number(outcome.solved, outcome.singlePrecision));
+      if (k == solved && solvedValue) {
+        object.add(column.name, number(solvedValue, outcome.result.singlePrecision));
       } else if (const auto applied = appliedCell(k, row)) {
         object.add(column.name, std::string(*applied));
       } else if (column.kind == CellKind::quantity) {
@@ -552,7 +556,8 @@ class JsonWriter : public TextRowWriter {
   static void addResults(JsonObject& object, const ColumnMap& map, const WrittenRow& row) {
     const RowOutcome& outcome = row.outcome;
     for (const ResultColumn& column : kResultColumns) {
-      object.add(column.name, number(outcome.figure(column.figure), outcome.singlePrecision));
+      object.add(column.name,
+                 number(rowFigure(outcome, column.figure), outcome.result.singlePrecision));
     }
     for (const std::size_t cell : map.extra) {
       object.add(map.cellNames[cell], textOrNull(cellAt(row.record, static_cast<int>(cell))));

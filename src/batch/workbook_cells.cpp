@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "batch/columns.hpp"
+#include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
 
 namespace batch {
@@ -89,13 +90,14 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
   const CellMaker cells{out};
   const std::size_t first = out.cells.size();
   const RowOutcome& outcome = row.outcome;
+  const bool single = outcome.result.singlePrecision;
   const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+  const std::optional<double> solvedValue = solvedCell(outcome);
   std::size_t column = 0;
   for (std::size_t k = 0; k < kInputColumns.size(); ++k, ++column) {
     const std::string_view cell = cellAt(row.record, map_.position[k]);
-    if (k == solved && outcome.solved) {
-      cells.number(column, storedValue(*outcome.solved, outcome.singlePrecision),
-                   decimalsOf(column, row), true);
+    if (k == solved && solvedValue) {
+      cells.number(column, storedValue(*solvedValue, single), decimalsOf(column, row), true);
     } else if (const auto applied = appliedCell(k, row)) {
       cells.text(column, *applied);
     } else if (const auto given =
@@ -111,9 +113,8 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
   span.end = out.cells.size() - first;
   column += kStatusColumns.size();
   for (const ResultColumn& result : kResultColumns) {
-    if (const std::optional<double>& figure = outcome.figure(result.figure)) {
-      cells.number(column, storedValue(*figure, outcome.singlePrecision), decimalsOf(column, row),
-                   false);
+    if (const std::optional<double> figure = rowFigure(outcome, result.figure)) {
+      cells.number(column, storedValue(*figure, single), decimalsOf(column, row), false);
     }
     ++column;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "cases/case_figures.hpp"
 #include "cases/fluid_state.hpp"
 #include "cases/vocabulary.hpp"
 #include "checks/cavitation.hpp"
@@ -13,100 +14,6 @@
 #include "sizing/sizing_results.hpp"
 
 namespace cases {
-
-/// CaseFigures: every figure of a solved case, in SI units (m, Pa, kg/s). An empty figure does
-/// not apply to the case (tap positions of corner and flange taps, uncertainties of 1991 cases,
-/// every figure of a case that failed).
-struct CaseFigures {
-  std::optional<double> pipeDtM;               // pipe at working temperature
-  std::optional<double> boreDtM;               // bore at working temperature
-  std::optional<double> beta;                  // d/D
-  std::optional<double> m;                     // β²
-  std::optional<double> c;                     // discharge coefficient (vena contracta: 0.6, shown)
-  std::optional<double> e;                     // velocity of approach factor 1/√(1 − β⁴)
-  std::optional<double> alpha;                 // flow coefficient
-  std::optional<double> reynoldsMax;           // pipe Reynolds number at the maximum flow
-  std::optional<double> reynoldsAverage;       // pipe Reynolds number at the average flow
-  std::optional<double> upstreamTapM;          // D and D/2, vena contracta taps
-  std::optional<double> downstreamTapM;        // D and D/2, vena contracta taps
-  std::optional<double> pressureLossPa;        // the pressure loss across the element
-  std::optional<double> pipeAreaExpansion;     // E1 = 1 + 2k·(T − 20 DEG-C) of the pipe material
-  std::optional<double> plateAreaExpansion;    // E2, of the plate material
-  std::optional<double> calculatedFlowKgPerS;  // qcal, the equation's mass flow
-  std::optional<double> epsilon;               // expansibility factor, 1 for a liquid
-  std::optional<double> dischargeUncertaintyPercent;      // 2003 cases within the limits
-  std::optional<double> expansibilityUncertaintyPercent;  // 2003 gases within the limits
-  // The unknown of the case: exactly one of these, by Case::solve.
-  std::optional<double> boreD20M;       // bore cases
-  std::optional<double> flowMaxKgPerS;  // flow cases, a mass flow
-  std::optional<double> dpPa;           // dp cases
-};
-
-/// Figure: names of the fields of CaseFigures, for a failure to name the figure it concerns.
-enum class Figure : std::uint8_t {
-  pipeDt,
-  boreDt,
-  beta,
-  m,
-  c,
-  e,
-  alpha,
-  reynoldsMax,
-  reynoldsAverage,
-  upstreamTap,
-  downstreamTap,
-  pressureLoss,
-  pipeAreaExpansion,
-  plateAreaExpansion,
-  calculatedFlow,
-  epsilon,
-  dischargeUncertainty,
-  expansibilityUncertainty,
-  boreD20,
-  flowMax,
-  dp,
-};
-
-/// FigureField: a Figure and its field.
-struct FigureField {
-  Figure figure;
-  std::optional<double> CaseFigures::*field;
-};
-
-/// kFigureFields: every field of CaseFigures, in the order of Figure.
-inline constexpr std::array<FigureField, 21> kFigureFields{
-    {
-     {Figure::pipeDt, &CaseFigures::pipeDtM},
-     {Figure::boreDt, &CaseFigures::boreDtM},
-     {Figure::beta, &CaseFigures::beta},
-     {Figure::m, &CaseFigures::m},
-     {Figure::c, &CaseFigures::c},
-     {Figure::e, &CaseFigures::e},
-     {Figure::alpha, &CaseFigures::alpha},
-     {Figure::reynoldsMax, &CaseFigures::reynoldsMax},
-     {Figure::reynoldsAverage, &CaseFigures::reynoldsAverage},
-     {Figure::upstreamTap, &CaseFigures::upstreamTapM},
-     {Figure::downstreamTap, &CaseFigures::downstreamTapM},
-     {Figure::pressureLoss, &CaseFigures::pressureLossPa},
-     {Figure::pipeAreaExpansion, &CaseFigures::pipeAreaExpansion},
-     {Figure::plateAreaExpansion, &CaseFigures::plateAreaExpansion},
-     {Figure::calculatedFlow, &CaseFigures::calculatedFlowKgPerS},
-     {Figure::epsilon, &CaseFigures::epsilon},
-     {Figure::dischargeUncertainty, &CaseFigures::dischargeUncertaintyPercent},
-     {Figure::expansibilityUncertainty, &CaseFigures::expansibilityUncertaintyPercent},
-     {Figure::boreD20, &CaseFigures::boreD20M},
-     {Figure::flowMax, &CaseFigures::flowMaxKgPerS},
-     {Figure::dp, &CaseFigures::dpPa},
-     }
-};
-
-constexpr bool figureFieldsInOrder() {
-  for (std::size_t i = 0; i < kFigureFields.size(); ++i) {
-    if (kFigureFields[i].figure != static_cast<Figure>(i)) return false;
-  }
-  return kFigureFields.size() == static_cast<std::size_t>(Figure::dp) + 1;
-}
-static_assert(figureFieldsInOrder(), "kFigureFields lists every Figure once, in its order");
 
 /// CaseInput: the input by which a failure is named: the device, the taps, the quantity that the
 /// case solves for or that made it fail, or what of its fluid did.

@@ -48,6 +48,15 @@ void keepFailureOnly(CaseResult& result, const FluidState& fluid) {
   result.fluid = fluid;
 }
 
+// The fluid's state among the figures, as the case was solved with it: κ of a gas only.
+void setFluidFigures(const FluidState& fluid, CaseFigures& figures) {
+  figures.densityKgPerM3 = fluid.densityKgPerM3;
+  figures.viscosityPaS = fluid.viscosityPaS;
+  if (fluid.phase == Phase::gas) figures.kappa = fluid.kappa;
+  if (fluid.region) figures.region = *fluid.region;
+  figures.saturationPressurePa = fluid.saturationPressurePa;
+}
+
 // The case by its device's equations under its standard, for the fluid's state `fluid`, into
 // `result` (empty).
 void solveEquations(const Case& kase, const FluidState& fluid, CaseResult& result) {
@@ -125,6 +134,7 @@ void CaseSolver::solve(const Case& kase, CaseResult& result, SolveScope scope) {
     return;
   }
   result.fluid = fluid;
+  setFluidFigures(fluid, result.figures);
   addInputFindings(kase, fluid, result.figures, result.findings);
   if (scope == SolveScope::whole) addStateFindings(kase, fluid, result);
 }

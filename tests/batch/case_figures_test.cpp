@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "batch/columns.hpp"
+#include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
 #include "support/index_rows.hpp"
 
@@ -73,8 +74,8 @@ RowCells gas(const std::string& standard, const std::string& taps) {
 // A row of each solve from `bore`: the bore row, then the flow and the ΔP through its bore.
 std::vector<SolvedRow> everySolve(RowCells cells) {
   std::vector<SolvedRow> rows{solveOne(cells)};
-  if (!rows[0].outcome.solved) return rows;
-  cells.bore = shortest(*rows[0].outcome.solved, rows[0].outcome.singlePrecision);
+  if (!solvedCell(rows[0].outcome)) return rows;
+  cells.bore = shortest(*solvedCell(rows[0].outcome), rows[0].outcome.result.singlePrecision);
   RowCells flow = cells;
   flow.solve = "flow";
   flow.flowMax = "";
@@ -102,33 +103,41 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
           const RowOutcome& o = r.outcome;
           if (noEquation) {
             EXPECT_EQ(o.status, Status::error);
-            EXPECT_FALSE(o.solved.has_value());
-            for (const auto& figure : o.figures) EXPECT_FALSE(figure.has_value());
+            EXPECT_FALSE(solvedCell(o).has_value());
+            for (const ResultColumn& column : kResultColumns) {
+              EXPECT_FALSE(rowFigure(o, column.figure).has_value()) << column.name;
+            }
             continue;
           }
           ASSERT_NE(o.status, Status::error) << rowTexts(o).messages;
-          ASSERT_TRUE(o.solved.has_value());
-          EXPECT_TRUE(std::isfinite(*o.solved));
+          ASSERT_TRUE(solvedCell(o).has_value());
+          EXPECT_TRUE(std::isfinite(*solvedCell(o)));
           const bool tapPositions = taps == "d-and-d/2" || taps == "vena-contracta";
           for (const ResultColumn& column : kResultColumns) {
             SCOPED_TRACE(column.name);
             bool applies = true;
-            if (column.figure == Result::xu || column.figure == Result::xd) applies = tapPositions;
-            if (column.figure == Result::uC) applies = standard == "2003";
-            if (column.figure == Result::uEpsilon) applies = standard == "2003" && isGas;
-            if (column.figure == Result::kappaUsed) applies = isGas;
+            if (column.figure == cases::Figure::upstreamTap ||
+                column.figure == cases::Figure::downstreamTap) {
+              applies = tapPositions;
+            }
+            if (column.figure == cases::Figure::dischargeUncertainty) applies = standard == "2003";
+            if (column.figure == cases::Figure::expansibilityUncertainty) {
+              applies = standard == "2003" && isGas;
+            }
+            if (column.figure == cases::Figure::kappa) applies = isGas;
             // IF97's region and saturation pressure are for fluid_model iapws-if97 rows only.
-            if (column.figure == Result::if97Region || column.figure == Result::pSat) {
+            if (column.figure == cases::Figure::region ||
+                column.figure == cases::Figure::saturationPressure) {
               applies = false;
             }
-            const std::optional<double>& figure = o.figure(column.figure);
+            const std::optional<double> figure = rowFigure(o, column.figure);
             ASSERT_EQ(figure.has_value(), applies);
             if (figure) {
               EXPECT_TRUE(std::isfinite(*figure));
             }
           }
           if (!isGas) {
-            EXPECT_EQ(o.figure(Result::epsilon), 1.0);
+            EXPECT_EQ(rowFigure(o, cases::Figure::epsilon), 1.0);
           }
         }
       }
@@ -156,16 +165,18 @@ TEST(CaseFigures, ARatedRowAgreesWithTheBoreRowItCameFrom) {
       for (const SolvedRow* rated : {&rows[1], &rows[2]}) {
         SCOPED_TRACE(rated->row.solve == Solve::flow ? "flow" : "dp");
         ASSERT_NE(rated->outcome.status, Status::error) << rowTexts(rated->outcome).messages;
-        for (const Result r : {Result::beta, Result::c, Result::e, Result::alpha,
-                               Result::pressureLoss, Result::qcal, Result::xu, Result::xd}) {
-          SCOPED_TRACE(kResultColumns[static_cast<std::size_t>(r)].name);
-          if (!bore.figure(r)) {
-            EXPECT_FALSE(rated->outcome.figure(r).has_value());
+        for (const cases::Figure r :
+             {cases::Figure::beta, cases::Figure::c, cases::Figure::e, cases::Figure::alpha,
+              cases::Figure::pressureLoss, cases::Figure::calculatedFlow,
+              cases::Figure::upstreamTap, cases::Figure::downstreamTap}) {
+          SCOPED_TRACE(figureName(r));
+          if (!rowFigure(bore, r)) {
+            EXPECT_FALSE(rowFigure(rated->outcome, r).has_value());
             continue;
           }
           // The bore row's figures are single-precision values and its Reynolds number is cut
           // to tens: they agree to a few units in the last place of a float.
-          EXPECT_LE(relative(rated->outcome.figure(r), bore.figure(r)), 1e-6);
+          EXPECT_LE(relative(rowFigure(rated->outcome, r), rowFigure(bore, r)), 1e-6);
         }
       }
     }
@@ -208,8 +219,10 @@ TEST(CaseFigures, FiguresThatAreNotPhysicalMakeAnErrorRow) {
     const RowOutcome& o = s[0].outcome;
     EXPECT_EQ(o.status, Status::error);
     EXPECT_EQ(rowTexts(o).messages, std::string("line 2, ") + c.message);
-    EXPECT_FALSE(o.solved.has_value());
-    for (const auto& figure : o.figures) EXPECT_FALSE(figure.has_value());
+    EXPECT_FALSE(solvedCell(o).has_value());
+    for (const ResultColumn& column : kResultColumns) {
+      EXPECT_FALSE(rowFigure(o, column.figure).has_value()) << column.name;
+    }
   }
 }
 

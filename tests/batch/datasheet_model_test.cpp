@@ -13,6 +13,7 @@
 #include "batch/byte_source.hpp"
 #include "batch/csv_reader.hpp"
 #include "batch/datasheet_chart.hpp"
+#include "batch/row_figures.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
 #include "batch/row_texts.hpp"
@@ -132,7 +133,7 @@ TEST(DatasheetModelTest, MarksTheSolvedValueOnceWhereItStands) {
 TEST(DatasheetModelTest, TheChartIsTheEnginesDpAtEachFlow) {
   const Sheet s(kWaterFlow);
   const print::SheetChart& chart = s.sheet.chart;
-  const double flowMax = *s.outcome.solved;
+  const double flowMax = *solvedCell(s.outcome);
   EXPECT_EQ(chart.flowMax, flowMax);
   EXPECT_NEAR(chart.flowEnd, 1.2 * flowMax, 1e-12);
   EXPECT_EQ(chart.flowAxis, "Flow (kg/s)");

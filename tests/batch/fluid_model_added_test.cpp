@@ -10,6 +10,7 @@
 
 #include "batch/byte_source.hpp"
 #include "batch/csv_reader.hpp"
+#include "batch/row_figures.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
 #include "batch/row_texts.hpp"
@@ -81,9 +82,9 @@ TEST(FluidModelAdded, ARowOfANewModelIsSolvedWrittenAndRefusedByBatchAsItStands)
   // ρ = pM/(RT) at 10.01325 bar and 293.15 K, as the row's density_used and κ.
   const double density = 1001325.0 * test_support::IdealGas::kMolarMassKgPerMol /
                          (test_support::IdealGas::kGasConstantJPerMolK * 293.15);
-  EXPECT_NEAR(*solved.figure(Result::densityUsed), density, 1e-9 * density);
-  EXPECT_EQ(solved.figure(Result::kappaUsed), test_support::IdealGas::kKappa);
-  EXPECT_TRUE(solved.figure(Result::epsilon) < 1.0);
+  EXPECT_NEAR(*rowFigure(solved, cases::Figure::density), density, 1e-9 * density);
+  EXPECT_EQ(rowFigure(solved, cases::Figure::kappa), test_support::IdealGas::kKappa);
+  EXPECT_TRUE(rowFigure(solved, cases::Figure::epsilon) < 1.0);
 
   // The model refuses a density given: batch's text names the model and the row is written as
   // it was given.

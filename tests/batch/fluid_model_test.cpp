@@ -12,6 +12,7 @@
 
 #include "batch/columns.hpp"
 #include "batch/csv_reader.hpp"
+#include "batch/row_figures.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_texts.hpp"
 #include "fluids/water_properties.hpp"
@@ -102,24 +103,24 @@ TEST(FluidModel, WaterAndSteamTakeTheIf97StateAtTheRowsTemperatureAndPressure) {
     const RowOutcome& o = r.outcome;
     ASSERT_TRUE(r.outcome.result.fluid.has_value());
     EXPECT_EQ(r.outcome.result.fluid->phase, c.phase);
-    EXPECT_EQ(o.figure(Result::if97Region), c.region);
-    EXPECT_NEAR(*o.figure(Result::densityUsed), expected.state->densityKgPerM3,
+    EXPECT_EQ(rowFigure(o, cases::Figure::region), c.region);
+    EXPECT_NEAR(*rowFigure(o, cases::Figure::density), expected.state->densityKgPerM3,
                 1e-12 * expected.state->densityKgPerM3);
-    EXPECT_NEAR(*o.figure(Result::viscosityUsed), expected.state->viscosityPaS * 1000.0,
+    EXPECT_NEAR(*rowFigure(o, cases::Figure::viscosity), expected.state->viscosityPaS * 1000.0,
                 1e-12 * expected.state->viscosityPaS * 1000.0);
-    EXPECT_EQ(o.figure(Result::kappaUsed).has_value(), c.phase == Phase::gas);
+    EXPECT_EQ(rowFigure(o, cases::Figure::kappa).has_value(), c.phase == Phase::gas);
     if (c.phase == Phase::gas) {
-      EXPECT_DOUBLE_EQ(*o.figure(Result::kappaUsed), expected.state->isentropicExponent);
-      EXPECT_LT(*o.figure(Result::epsilon), 1.0);
+      EXPECT_DOUBLE_EQ(*rowFigure(o, cases::Figure::kappa), expected.state->isentropicExponent);
+      EXPECT_LT(*rowFigure(o, cases::Figure::epsilon), 1.0);
     } else {
-      EXPECT_EQ(*o.figure(Result::epsilon), 1.0);
+      EXPECT_EQ(*rowFigure(o, cases::Figure::epsilon), 1.0);
     }
     // ps(T) in barG where the temperature has one.
     const std::optional<double> ps =
         fluids::saturationPressure(std::stod(c.row.temperature) + 273.15);
-    EXPECT_EQ(o.figure(Result::pSat).has_value(), ps.has_value());
+    EXPECT_EQ(rowFigure(o, cases::Figure::saturationPressure).has_value(), ps.has_value());
     if (ps) {
-      EXPECT_NEAR(*o.figure(Result::pSat), (*ps - 101325.0) / 1e5, 1e-9);
+      EXPECT_NEAR(*rowFigure(o, cases::Figure::saturationPressure), (*ps - 101325.0) / 1e5, 1e-9);
     }
   }
 }
@@ -130,15 +131,18 @@ TEST(FluidModel, ComputedPropertiesSizeExactlyAsTheSameValuesTyped) {
   Row typed = steam("300", "40");
   typed.model = "given";
   typed.phase = "gas";
-  typed.density = shortest(*computed.outcome.figure(Result::densityUsed));
-  typed.viscosity = shortest(*computed.outcome.figure(Result::viscosityUsed));
-  typed.kappa = shortest(*computed.outcome.figure(Result::kappaUsed));
+  typed.density = shortest(*rowFigure(computed.outcome, cases::Figure::density));
+  typed.viscosity = shortest(*rowFigure(computed.outcome, cases::Figure::viscosity));
+  typed.kappa = shortest(*rowFigure(computed.outcome, cases::Figure::kappa));
   const SolvedRow given = solveOne(typed);
   ASSERT_NE(given.outcome.status, Status::error) << rowTexts(given.outcome).messages;
-  EXPECT_EQ(given.outcome.solved, computed.outcome.solved);
+  EXPECT_EQ(solvedCell(given.outcome), solvedCell(computed.outcome));
   for (const ResultColumn& column : kResultColumns) {
-    if (column.figure == Result::if97Region || column.figure == Result::pSat) continue;
-    EXPECT_EQ(given.outcome.figure(column.figure), computed.outcome.figure(column.figure))
+    if (column.figure == cases::Figure::region ||
+        column.figure == cases::Figure::saturationPressure) {
+      continue;
+    }
+    EXPECT_EQ(rowFigure(given.outcome, column.figure), rowFigure(computed.outcome, column.figure))
         << column.name;
   }
 }
@@ -156,7 +160,7 @@ TEST(FluidModel, NearSaturationTakesTheSaturatedStateOfTheGivenPhase) {
     const fluids::WaterResult expected = vapour ? fluids::saturatedVapour(pascalAbsolute(10))
                                                 : fluids::saturatedLiquid(pascalAbsolute(10));
     EXPECT_TRUE(hasWarning(r.outcome, "near-saturation")) << rowTexts(r.outcome).messages;
-    EXPECT_DOUBLE_EQ(*r.outcome.figure(Result::densityUsed), expected.state->densityKgPerM3);
+    EXPECT_DOUBLE_EQ(*rowFigure(r.outcome, cases::Figure::density), expected.state->densityKgPerM3);
   }
 }
 
@@ -170,7 +174,7 @@ TEST(FluidModel, AboveTheCriticalTemperatureNoSaturationBandApplies) {
   const fluids::WaterResult expected = fluids::waterProperties(22.05e6, 374.0 + 273.15);
   ASSERT_TRUE(expected.state.has_value());
   EXPECT_FALSE(hasWarning(r.outcome, "near-saturation")) << rowTexts(r.outcome).messages;
-  EXPECT_DOUBLE_EQ(*r.outcome.figure(Result::densityUsed), expected.state->densityKgPerM3);
+  EXPECT_DOUBLE_EQ(*rowFigure(r.outcome, cases::Figure::density), expected.state->densityKgPerM3);
 }
 
 TEST(FluidModel, RowsThatCannotHaveAState) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
 #include "support/index_rows.hpp"
 
@@ -44,10 +45,11 @@ TEST(SolveRules, ABoreIsTheSmallestBetaThatSolvesTheRow) {
   for (const Solved* s : {&corner, &flange}) {
     ASSERT_EQ(s->fault, "");
     ASSERT_NE(s->outcome.status, Status::error) << rowTexts(s->outcome).messages;
-    EXPECT_LT(*s->outcome.figure(Result::beta), 0.01);
-    EXPECT_NEAR(*s->outcome.figure(Result::c), 0.65, 0.01);
+    EXPECT_LT(*rowFigure(s->outcome, cases::Figure::beta), 0.01);
+    EXPECT_NEAR(*rowFigure(s->outcome, cases::Figure::c), 0.65, 0.01);
   }
-  EXPECT_NEAR(*flange.outcome.solved, *corner.outcome.solved, 1e-3 * *corner.outcome.solved);
+  EXPECT_NEAR(*solvedCell(flange.outcome), *solvedCell(corner.outcome),
+              1e-3 * *solvedCell(corner.outcome));
 }
 
 TEST(SolveRules, ABetaFromZeroPointNineEightUpIsAnErrorForEveryDevice) {
@@ -102,7 +104,7 @@ TEST(SolveRules, AGasDpIsTheFirstRootGoingUp) {
       "kPa,61.18,,");
   ASSERT_EQ(cone.outcome.status, Status::warning) << rowTexts(cone.outcome).messages;
   EXPECT_NE(rowTexts(cone.outcome).warnings.find("pressure-ratio"), std::string::npos);
-  EXPECT_NEAR(*cone.outcome.solved, 449.0, 1e-7);
+  EXPECT_NEAR(*solvedCell(cone.outcome), 449.0, 1e-7);
   // An eccentric plate (κ 1.4) whose flow, rated at p2/p1 = 0.456 just past its peak, is first
   // reached going up at p2/p1 = 0.485: below the critical 0.528, where no part's ε holds, a
   // plate's either.
@@ -142,7 +144,7 @@ TEST(SolveRules, AKappaOfOneIsTheLimitOfTheKappasAroundIt) {
     const Solved s = solveOne("K,venturi-machined,,gas,flow,,,kg/s,5,20,10,barA,0.018,cP," + kappa +
                               ",,SS41P,150,SS41P,300,kPa,90,,");
     EXPECT_NE(s.outcome.status, Status::error) << kappa << ": " << messageOf(s);
-    return s.outcome.solved.value_or(std::nan(""));
+    return solvedCell(s.outcome).value_or(std::nan(""));
   };
   const double one = flowAt("1");
   // dε/dκ is about 0.2 here: 10⁻⁶ moves the flow by some 2e-7 relative, 10⁻⁹ by 2e-10.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
 #include "support/index_rows.hpp"
 
@@ -30,7 +31,10 @@ std::vector<Solved> solve(const std::string& rows, Standard defaultStandard = St
 
 // Equal figure for figure, an empty figure equal to an empty one.
 bool sameFigures(const RowOutcome& a, const RowOutcome& b) {
-  return a.figures == b.figures;
+  for (const ResultColumn& column : kResultColumns) {
+    if (rowFigure(a, column.figure) != rowFigure(b, column.figure)) return false;
+  }
+  return true;
 }
 
 // The relative difference; NaN (which fails every bound) for an empty figure.
@@ -59,11 +63,11 @@ TEST(Standards, A2003RowReproducesThePublishedWaterFigures) {
             water("dp", "7.9299168920313425", "", "50"));
   ASSERT_EQ(s.size(), 3u);
   for (const Solved& x : s) ASSERT_EQ(x.outcome.status, Status::ok) << rowTexts(x.outcome).messages;
-  EXPECT_LE(relative(s[0].outcome.solved, 7.9299168920313425), 1e-12);  // kg/s
-  EXPECT_LE(relative(s[1].outcome.solved, 50.0), 1e-12);                // mm
-  EXPECT_LE(relative(s[2].outcome.solved, 17.0), 1e-12);                // kPa
-  EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
-  EXPECT_TRUE(!s[0].outcome.figure(Result::uEpsilon).has_value());
+  EXPECT_LE(relative(solvedCell(s[0].outcome), 7.9299168920313425), 1e-12);  // kg/s
+  EXPECT_LE(relative(solvedCell(s[1].outcome), 50.0), 1e-12);                // mm
+  EXPECT_LE(relative(solvedCell(s[2].outcome), 17.0), 1e-12);                // kPa
+  EXPECT_EQ(rowFigure(s[0].outcome, cases::Figure::epsilon), 1.0);
+  EXPECT_TRUE(!rowFigure(s[0].outcome, cases::Figure::expansibilityUncertainty).has_value());
   EXPECT_EQ(s[0].outcome.noReport, NoReport::standard2003);
 }
 
@@ -79,7 +83,7 @@ TEST(Standards, A2003RowReproducesThePublishedCoefficients) {
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     ASSERT_NE(s[i].outcome.status, Status::error) << rowTexts(s[i].outcome).messages;
-    EXPECT_LE(relative(s[i].outcome.figure(Result::c), published[i]), 1e-12);
+    EXPECT_LE(relative(rowFigure(s[i].outcome, cases::Figure::c), published[i]), 1e-12);
   }
 }
 
@@ -88,14 +92,14 @@ TEST(Standards, A1991RowIsTheRowWithoutAStandard) {
   const std::vector<Solved> s = solve("A,," + rest + "B,1991," + rest);
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].row.standard, Standard::iso1991);
-  EXPECT_EQ(s[0].outcome.solved, s[1].outcome.solved);
+  EXPECT_EQ(solvedCell(s[0].outcome), solvedCell(s[1].outcome));
   EXPECT_TRUE(sameFigures(s[0].outcome, s[1].outcome));
-  EXPECT_EQ(s[0].outcome.figure(Result::epsilon), 1.0);
-  EXPECT_TRUE(!s[0].outcome.figure(Result::uC).has_value());
+  EXPECT_EQ(rowFigure(s[0].outcome, cases::Figure::epsilon), 1.0);
+  EXPECT_TRUE(!rowFigure(s[0].outcome, cases::Figure::dischargeUncertainty).has_value());
   // --standard 2003 makes the row without a cell a 2003 row, and only that one.
   const std::vector<Solved> t = solve("A,," + rest + "B,1991," + rest, Standard::iso2003);
   EXPECT_EQ(t[0].row.standard, Standard::iso2003);
-  EXPECT_NE(t[0].outcome.figure(Result::c), s[0].outcome.figure(Result::c));
+  EXPECT_NE(rowFigure(t[0].outcome, cases::Figure::c), rowFigure(s[0].outcome, cases::Figure::c));
   EXPECT_TRUE(sameFigures(t[1].outcome, s[1].outcome));
 }
 
@@ -112,20 +116,23 @@ TEST(Standards, TheTwoStandardsDifferAsTheirEquationsSay) {
   const RowOutcome& iso2003 = s[1].outcome;
   ASSERT_EQ(iso1991.status, Status::ok) << rowTexts(iso1991).messages;
   ASSERT_EQ(iso2003.status, Status::ok) << rowTexts(iso2003).messages;
-  EXPECT_LE(relative(iso1991.figure(Result::epsilon), 0.9957497385817308), 1e-13);
-  EXPECT_LE(relative(iso2003.figure(Result::epsilon), 0.9963195483494923), 1e-13);
-  EXPECT_LE(relative(iso2003.solved, 10.718912975245646), 1e-10);  // kg/s
-  EXPECT_LE(relative(iso2003.figure(Result::reMax), 5686559.948607331), 1e-10);
-  EXPECT_LE(relative(iso2003.figure(Result::c), 0.6032020719037585), 1e-12);
-  EXPECT_LE(relative(iso2003.figure(Result::pressureLoss), 34.17343851760154), 1e-10);  // kPa
-  EXPECT_NE(iso1991.figure(Result::c), iso2003.figure(Result::c));
+  EXPECT_LE(relative(rowFigure(iso1991, cases::Figure::epsilon), 0.9957497385817308), 1e-13);
+  EXPECT_LE(relative(rowFigure(iso2003, cases::Figure::epsilon), 0.9963195483494923), 1e-13);
+  EXPECT_LE(relative(solvedCell(iso2003), 10.718912975245646), 1e-10);  // kg/s
+  EXPECT_LE(relative(rowFigure(iso2003, cases::Figure::reynoldsMax), 5686559.948607331), 1e-10);
+  EXPECT_LE(relative(rowFigure(iso2003, cases::Figure::c), 0.6032020719037585), 1e-12);
+  EXPECT_LE(relative(rowFigure(iso2003, cases::Figure::pressureLoss), 34.17343851760154),
+            1e-10);  // kPa
+  EXPECT_NE(rowFigure(iso1991, cases::Figure::c), rowFigure(iso2003, cases::Figure::c));
   // The flows differ by the ratio of C·ε (E is the same), up to the Reynolds numbers' effect.
-  const double ratio = (*iso2003.figure(Result::c) * *iso2003.figure(Result::epsilon)) /
-                       (*iso1991.figure(Result::c) * *iso1991.figure(Result::epsilon));
-  EXPECT_NEAR(*iso2003.solved / *iso1991.solved, ratio, 1e-3 * ratio);
-  EXPECT_TRUE(!iso1991.figure(Result::uC).has_value());
-  EXPECT_DOUBLE_EQ(*iso2003.figure(Result::uC), 0.5);
-  EXPECT_DOUBLE_EQ(*iso2003.figure(Result::uEpsilon), 0.03365384615384615);  // 3.5Δp/(κp1) %
+  const double ratio =
+      (*rowFigure(iso2003, cases::Figure::c) * *rowFigure(iso2003, cases::Figure::epsilon)) /
+      (*rowFigure(iso1991, cases::Figure::c) * *rowFigure(iso1991, cases::Figure::epsilon));
+  EXPECT_NEAR(*solvedCell(iso2003) / *solvedCell(iso1991), ratio, 1e-3 * ratio);
+  EXPECT_TRUE(!rowFigure(iso1991, cases::Figure::dischargeUncertainty).has_value());
+  EXPECT_DOUBLE_EQ(*rowFigure(iso2003, cases::Figure::dischargeUncertainty), 0.5);
+  EXPECT_DOUBLE_EQ(*rowFigure(iso2003, cases::Figure::expansibilityUncertainty),
+                   0.03365384615384615);  // 3.5Δp/(κp1) %
   EXPECT_EQ(iso1991.noReport, NoReport::gas);
   EXPECT_EQ(iso2003.noReport, NoReport::gas);
 }
@@ -154,10 +161,10 @@ TEST(Standards, GaugeAndAbsolutePressuresOfAGasRowAgree) {
       SCOPED_TRACE(testing::Message() << standard << " " << kPressures[i]);
       ASSERT_EQ(s[i].fault, "");
       ASSERT_NE(s[i].outcome.status, Status::error) << rowTexts(s[i].outcome).messages;
-      EXPECT_LE(relative(s[i].outcome.solved, s[0].outcome.solved), 1e-12);
-      EXPECT_LE(
-          relative(s[i].outcome.figure(Result::epsilon), s[0].outcome.figure(Result::epsilon)),
-          1e-12);
+      EXPECT_LE(relative(solvedCell(s[i].outcome), solvedCell(s[0].outcome)), 1e-12);
+      EXPECT_LE(relative(rowFigure(s[i].outcome, cases::Figure::epsilon),
+                         rowFigure(s[0].outcome, cases::Figure::epsilon)),
+                1e-12);
     }
   }
 }
@@ -185,12 +192,12 @@ TEST(Standards, ASolvedBoreRatedBackGivesTheFlowAgain) {
     ASSERT_EQ(sized.size(), 1u);
     ASSERT_NE(sized[0].outcome.status, Status::error) << rowTexts(sized[0].outcome).messages;
     char bore[32];
-    std::snprintf(bore, sizeof bore, "%.17g", sized[0].outcome.solved.value_or(0.0));
+    std::snprintf(bore, sizeof bore, "%.17g", solvedCell(sized[0].outcome).value_or(0.0));
     const std::vector<Solved> rated = solve(fill(row, "flow", "", bore));
     ASSERT_EQ(rated.size(), 1u);
     ASSERT_NE(rated[0].outcome.status, Status::error) << rowTexts(rated[0].outcome).messages;
-    EXPECT_LE(relative(rated[0].outcome.solved, 10.0), 1e-12)
-        << rated[0].outcome.solved.value_or(0.0);
+    EXPECT_LE(relative(solvedCell(rated[0].outcome), 10.0), 1e-12)
+        << solvedCell(rated[0].outcome).value_or(0.0);
   }
 }
 
@@ -203,9 +210,9 @@ TEST(Standards, LimitsOfUseAreWarningsWithStableCodes) {
   EXPECT_EQ(o.status, Status::warning);
   EXPECT_EQ(rowTexts(o).warnings, "beta;pressure-ratio");
   EXPECT_EQ(rowTexts(o).messages, "beta outside 0.1 to 0.75; pressure ratio p2/p1 below 0.75");
-  EXPECT_GT(o.solved.value_or(0.0), 0.0);
-  EXPECT_TRUE(!o.figure(Result::uC).has_value());
-  EXPECT_TRUE(!o.figure(Result::uEpsilon).has_value());
+  EXPECT_GT(solvedCell(o).value_or(0.0), 0.0);
+  EXPECT_TRUE(!rowFigure(o, cases::Figure::dischargeUncertainty).has_value());
+  EXPECT_TRUE(!rowFigure(o, cases::Figure::expansibilityUncertainty).has_value());
 
   // A viscous oil through flange taps: the flange taps' Reynolds limit, in their words.
   const std::vector<Solved> oil =
@@ -222,8 +229,8 @@ TEST(Standards, NormalVolumeFlowsAreMassFlowsThroughTheNormalDensity) {
                                       "M,2003,gas,bore,flange,28.8,,t/h,32," + rest);
   ASSERT_EQ(s.size(), 2u);
   ASSERT_EQ(s[0].fault, "");
-  EXPECT_DOUBLE_EQ(*s[0].outcome.solved, *s[1].outcome.solved);
-  EXPECT_DOUBLE_EQ(*s[0].outcome.figure(Result::qcal), 36000.0);
+  EXPECT_DOUBLE_EQ(*solvedCell(s[0].outcome), *solvedCell(s[1].outcome));
+  EXPECT_DOUBLE_EQ(*rowFigure(s[0].outcome, cases::Figure::calculatedFlow), 36000.0);
 }
 
 TEST(Standards, RowsThatCannotBeSolvedSaySo) {

@@ -66,8 +66,8 @@ TEST(WorkbookCells, TheOutcomeCellsOfARowCanBeMadeAnewInTheirPlace) {
   readIndex(index);
   const WorkbookRowEncoder encoder(index.mapping.map);
   RowOutcome before;
-  before.solved = 95.22326;
-  before.singlePrecision = true;
+  before.result.figures.boreD20M = 0.09522326;
+  before.result.singlePrecision = true;
   RowOutcome after = before;
   after.status = Status::error;
   after.facts.line = 2;

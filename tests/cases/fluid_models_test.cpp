@@ -51,6 +51,7 @@ TEST(FluidModels, AModelAddedToATableIsSolvedAsItsStateTypedAsGivenProperties) {
   const CaseResult typed = solveCase(given);
   ASSERT_FALSE(typed.failure.has_value());
   for (const FigureField& field : kFigureFields) {
+    if (field.figure == Figure::region) continue;  // the model's own, which `given` has not
     EXPECT_EQ(computed.figures.*field.field, typed.figures.*field.field)
         << static_cast<int>(field.figure);
   }
@@ -79,6 +80,7 @@ TEST(FluidModels, ASolverHoldsOneCacheOfAModelAndTheFiguresDoNotDependOnIt) {
   EXPECT_EQ(again.fluid->region, 4);
   EXPECT_EQ(fresh.fluid->region, 1);
   for (const FigureField& field : kFigureFields) {
+    if (field.figure == Figure::region) continue;  // the count of caches, as the model numbers it
     EXPECT_EQ(again.figures.*field.field, fresh.figures.*field.field)
         << static_cast<int>(field.figure);
   }
