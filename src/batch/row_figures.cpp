@@ -68,12 +68,6 @@ double inRowUnit(const RowUnits& units, double value, InRowUnit unit, bool singl
   return single ? sizing::roundToFloat(converted) : converted;
 }
 
-std::optional<double> rowFigure(const RowOutcome& outcome, cases::Figure figure) {
-  const std::optional<double>& value = outcome.result.figures.*cases::figureField(figure).field;
-  if (!value) return std::nullopt;
-  return inRowUnit(outcome.facts.units, *value, unitOf(figure), outcome.result.singlePrecision);
-}
-
 std::optional<double> solvedCell(const RowOutcome& outcome) {
   const cases::CaseResult& solved = outcome.result;
   const cases::CaseFigures& f = solved.figures;

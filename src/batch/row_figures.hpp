@@ -11,6 +11,8 @@
 #include "cases/case.hpp"
 #include "cases/case_result.hpp"
 #include "cases/fluid_state.hpp"
+#include "sizing/round_to_float.hpp"
+#include "units/constants.hpp"
 
 namespace batch {
 
@@ -25,9 +27,20 @@ double flowInRowUnit(const RowUnits& units, double kgPerS);
 /// cell); with `single`, rounded to single precision (a figure without a unit as it is).
 double inRowUnit(const RowUnits& units, double value, InRowUnit unit, bool single);
 
-/// rowFigure: `figure` of the outcome's case in the row's unit (kFigureColumns), rounded to single
-/// precision for a case of single-precision figures; nullopt where it does not apply.
-std::optional<double> rowFigure(const RowOutcome& outcome, cases::Figure figure);
+/// rowFigure: `figure` of the outcome's case in the row's unit (kFigureColumns), converted as
+/// inRowUnit converts it; nullopt where it does not apply. Inline: a writer asks for every figure
+/// of every row, most of them without a unit or in mm.
+inline std::optional<double> rowFigure(const RowOutcome& outcome, cases::Figure figure) {
+  const std::optional<double>& value = outcome.result.figures.*cases::figureField(figure).field;
+  if (!value) return std::nullopt;
+  const InRowUnit unit = figureColumn(figure).unit;
+  if (unit == InRowUnit::none || unit == InRowUnit::percent) return value;
+  if (unit == InRowUnit::length) {
+    const double mm = *value * units::kMmPerMetre;
+    return outcome.result.singlePrecision ? sizing::roundToFloat(mm) : mm;
+  }
+  return inRowUnit(outcome.facts.units, *value, unit, outcome.result.singlePrecision);
+}
 
 /// solvedCell: the figure that the row's case solved for in the row's unit of its column (the
 /// bore in its bore unit), as the solved cell shows it; nullopt for a row without a solution.
