@@ -21,6 +21,7 @@
 #include "platform/shell_runner.hpp"
 #include "platform/signal_mask_gate.hpp"
 #include "print/printing_spooler.hpp"
+#include "print/renderer_process.hpp"
 #include "textio/io_units.hpp"
 
 namespace {
@@ -53,6 +54,9 @@ std::array<bool, 3> holdClosedStandardStreams() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A renderer process that batch started (print/renderer_process.hpp) serves its requests and
+  // ends there; every other command line goes on.
+  print::serveIfRenderer(argc, argv);
   const std::array<bool, 3> closed = holdClosedStandardStreams();
   // A closed standard output, a spooler that goes away and a file-size limit (RLIMIT_FSIZE) are
   // reported as write errors.

@@ -40,7 +40,7 @@ struct RowWork {
 /// the job fail; a row of a --print run without the dialogue's report has its note added
 /// here ("no report: ..."). Each worker has a renderer of its own (its fonts and surfaces),
 /// which renders in this process or, with `place` print::RenderPlace::ownProcess, in a renderer
-/// process forked when the worker is made (before the pipeline starts its threads).
+/// process started when the worker is made, on a thread that outlives the worker.
 class RowWorker : public ChunkWorker {
  public:
   explicit RowWorker(const RowWork& work,

@@ -448,9 +448,9 @@ int Run::runChunked(CsvReader& reader, ByteSource& source, int inputFd, const Co
   const RowWork work{options_, map, reader.separator(), serviceCell_};
   bool written = true;
   std::string stopFault;
-  // With several jobs, every worker but the first renders in a process of its own, forked as it
-  // is made, before the pipeline starts its threads: renderers on threads of one process slow
-  // one another in cairo's process-wide state (docs/benchmarks.md).
+  // With several jobs, every worker but the first renders in a process of its own, started as
+  // it is made on this thread (which outlives the renderers): renderers on threads of one
+  // process slow one another in cairo's process-wide state (docs/benchmarks.md).
   std::size_t made = 0;
   const auto makeWorker = [&] {
     const print::RenderPlace place =

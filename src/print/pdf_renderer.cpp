@@ -12,11 +12,9 @@ namespace print {
 PdfRenderer::PdfRenderer(RenderPlace place) {
   if (place == RenderPlace::thisProcess) return;
   const EngineLoad load = loadPrintEngine();
-  // Without the engine each render says why, wherever it would have been made.
+  // Without the engine each render says why, here: a renderer could not load it either.
   if (load.engine == nullptr) return;
-  // Read once, here, and shared by every renderer forked after: none reads it again.
-  (void)load.engine->loadFontconfig();
-  process_ = RendererProcess::start(*load.engine);
+  process_ = RendererProcess::start();
 }
 
 PdfRenderer::~PdfRenderer() {

@@ -23,7 +23,7 @@ class RendererProcess;
 /// RenderPlace: where a PdfRenderer makes its PDFs.
 enum class RenderPlace : std::uint8_t {
   thisProcess,  // on the calling thread, with writers of its own
-  ownProcess,   // in a renderer process of its own (renderer_process.hpp), forked when it is made
+  ownProcess,   // in a renderer process of its own (renderer_process.hpp), started when it is made
 };
 
 /// PdfRenderer: the PDFs that one thread makes: data sheets (one-page A4, see
@@ -33,14 +33,12 @@ enum class RenderPlace : std::uint8_t {
 /// render: the engine cannot be loaded, a font is missing ("font DejaVu Sans not found (install
 /// fonts-dejavu-core)"), cairo fails.
 ///
-/// RenderPlace::ownProcess: the engine and fontconfig's configuration are loaded when the
-/// renderer is made, and a RendererProcess forked to render; the bytes are the same as in this
-/// process. A renderer process that stops fails the render it was given ("the renderer
-/// stopped: killed by SIGKILL") and the later ones are made in this process. When no process
-/// can be started (or the engine cannot be loaded) it renders in this process from the start.
-/// Such a renderer is made under RendererProcess::start's rules: while no other thread of the
-/// process is in pango, cairo, fontconfig or GLib (before any other starts), on a thread that
-/// outlives it.
+/// RenderPlace::ownProcess: the engine is loaded when the renderer is made, and a
+/// RendererProcess started to render; the bytes are the same as in this process. A renderer
+/// process that stops (it died, hung or answered short) fails the render it was given ("the
+/// renderer stopped: killed by SIGKILL") and the later ones are made in this process. When no
+/// process can be started (or the engine cannot be loaded) it renders in this process from the
+/// start. Such a renderer is made on a thread that outlives it (RendererProcess::start).
 ///
 /// Threads: one PdfRenderer per thread. Renderers on several threads render at once, each
 /// with its own font maps, surfaces and contexts (the rules of pango, cairo, fontconfig and

@@ -1,9 +1,9 @@
 #include "print/renderer_process.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -12,12 +12,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <span>
 
 #include "platform/spawn.hpp"
+#include "print/engine_loader.hpp"
 #include "print/render_wire.hpp"
 #include "print_boundary/paper_size.hpp"
 
@@ -25,6 +26,8 @@ namespace print {
 namespace {
 
 constexpr char kProcessName[] = "orifice-render";
+// A renderer's arguments: kProcessName, kRendererOf and the parent's process id.
+constexpr char kRendererOf[] = "--renderer-of";
 
 // What a renderer exits with when it cannot go on (the status its parent then names).
 constexpr int kSetUpFailed = 70;
@@ -66,28 +69,57 @@ class Gather {
   std::size_t first_ = 0;
 };
 
-// sendAll: every byte of `parts`, in order, waiting for room; false with errno set when the
-// socket fails (EPIPE once the other end has gone: MSG_NOSIGNAL keeps SIGPIPE away).
-bool sendAll(int fd, std::span<const std::string_view> parts) {
+// How long to wait for a socket: `within`, or for ever when it is negative.
+int pollTimeout(std::chrono::milliseconds within) {
+  if (within.count() < 0) return -1;
+  return static_cast<int>(std::min<std::chrono::milliseconds::rep>(within.count(), 1 << 30));
+}
+
+// waitReady: whether `fd` is ready for `events` within `within` (errno ETIMEDOUT when not).
+bool waitReady(int fd, short events, std::chrono::milliseconds within) {
+  for (;;) {
+    pollfd ready{fd, events, 0};
+    const int polled = ::poll(&ready, 1, pollTimeout(within));
+    if (polled > 0) return true;
+    if (polled == 0) {
+      errno = ETIMEDOUT;
+      return false;
+    }
+    if (errno != EINTR) return false;
+  }
+}
+
+// sendAll: every byte of `parts`, in order, waiting for room, `within` at most while none comes
+// (for ever when negative); false with errno set when the socket fails (EPIPE once the other end
+// has gone: MSG_NOSIGNAL keeps SIGPIPE away; ETIMEDOUT).
+bool sendAll(int fd, std::span<const std::string_view> parts, std::chrono::milliseconds within) {
   Gather gather(parts);
   while (!gather.done()) {
-    if (gather.sendSome(fd, 0) < 0 && errno != EINTR) return false;
+    if (gather.sendSome(fd, MSG_DONTWAIT) >= 0 || errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    if (!waitReady(fd, POLLOUT, within)) return false;
   }
   return true;
 }
 
-enum class Received : std::uint8_t { whole, ended, cut, failed };
+enum class Received : std::uint8_t { whole, ended, cut, silent, failed };
 
-// receiveAll: exactly `size` bytes into `data`; `ended` when the other end closed before the
-// first, `cut` when it closed after some, `failed` with errno set.
-Received receiveAll(int fd, char* data, std::size_t size) {
+// receiveAll: exactly `size` bytes into `data`, `within` at most while none comes (for ever when
+// negative); `ended` when the other end closed before the first, `cut` when it closed after
+// some, `silent` when none came within, `failed` with errno set.
+Received receiveAll(int fd, char* data, std::size_t size,
+                    std::chrono::milliseconds within = std::chrono::milliseconds{-1}) {
   std::size_t got = 0;
   while (got < size) {
-    const ssize_t read = ::recv(fd, data + got, size - got, 0);
+    const ssize_t read = ::recv(fd, data + got, size - got, MSG_DONTWAIT);
     if (read > 0) {
       got += static_cast<std::size_t>(read);
     } else if (read == 0) {
       return got == 0 ? Received::ended : Received::cut;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (!waitReady(fd, POLLIN, within)) {
+        return errno == ETIMEDOUT ? Received::silent : Received::failed;
+      }
     } else if (errno != EINTR) {
       return Received::failed;
     }
@@ -201,146 +233,26 @@ class Channel {
   }
 }
 
-// Closes every descriptor from 3 up: close_range, or one by one from /proc/self/fd where the
-// kernel lacks it.
-bool closeFrom3() {
-  if (::close_range(3, ~0U, 0) == 0) return true;
-  DIR* const folder = ::opendir("/proc/self/fd");
-  if (folder == nullptr) return false;
-  const int own = ::dirfd(folder);
-  while (const dirent* entry = ::readdir(folder)) {
-    const int fd = std::atoi(entry->d_name);
-    if (fd >= 3 && fd != own) ::close(fd);
+// The process id of a renderer's parent, from its arguments (0 when that is not one); nullopt
+// for the arguments of any other command line.
+std::optional<pid_t> rendererParent(int argc, const char* const* argv) {
+  if (argc != 3 || std::string_view(argv[0]) != kProcessName ||
+      std::string_view(argv[1]) != kRendererOf) {
+    return std::nullopt;
   }
-  ::closedir(folder);
-  return true;
-}
-
-// The socket on 0, /dev/null on 1 (and on 2 had the socket that number), the standard error as
-// it was, and nothing else: no file, folder, pipe or other renderer's socket of the parent.
-bool keepOnlySocket(int fd) {
-  const int socket = fd > 2 ? fd : ::fcntl(fd, F_DUPFD, 3);
-  const int null = ::open("/dev/null", O_RDWR);
-  if (socket < 0 || null < 0 || ::dup2(socket, 0) != 0 || ::dup2(null, 1) != 1) return false;
-  if (fd == 2 && ::dup2(null, 2) != 2) return false;
-  return closeFrom3();
-}
-
-// A handler of the parent's (one that removes its unfinished output) must not run here; what
-// the parent ignores (SIGHUP under nohup) stays ignored.
-void takeDefaultSignals() {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    struct sigaction action {};
-    if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
-    action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal, &action, nullptr);
-  }
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGPIPE, &ignore, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-[[noreturn]] void becomeRenderer(int fd, pid_t parent, const PrintEngine& engine,
-                                 PdfWriters* writers) {
-  // Should the parent be gone already, the guard came too late: nobody will ask anything.
-  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(kSetUpFailed);
-  ::prctl(PR_SET_NAME, kProcessName);
-  takeDefaultSignals();
-  if (!keepOnlySocket(fd)) ::_exit(kSetUpFailed);
-  serve(0, engine, writers != nullptr ? writers : engine.openPdfWriters());
+  const std::string_view text(argv[2]);
+  pid_t parent = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parent);
+  if (error != std::errc() || end != text.data() + text.size() || parent <= 0) return pid_t{0};
+  return parent;
 }
 
 // The parent's side ------------------------------------------------------------------------
 
-// The threads of this process, from /proc/self/task; nullopt when it cannot be read.
-std::optional<std::size_t> threadCount() {
-  DIR* const folder = ::opendir("/proc/self/task");
-  if (folder == nullptr) return std::nullopt;
-  std::size_t count = 0;
-  while (const dirent* entry = ::readdir(folder)) count += entry->d_name[0] != '.' ? 1 : 0;
-  ::closedir(folder);
-  return count;
-}
-
-// A data sheet with a part of each kind the page sets (the title and subtitle, blocks with
-// headings, a solved row and a cut note, the chart with its marks and a note), in Latin and
-// Japanese text, and a printer job in both: what a renderer sets in every document.
-Datasheet sampleSheet() {
-  const std::string both = "0.5 m3/h \xE3\x81\x82";  // "あ"
-  SheetBlock block;
-  block.title = both;
-  block.headings.assign(3, both);
-  block.rows.push_back({
-      {both, both, both},
-      false
-  });
-  block.rows.push_back({
-      {both, both, "solved"},
-      true
-  });
-  block.cutNote = both;
-  Datasheet sheet;
-  sheet.title = both;
-  sheet.subtitle = both;
-  sheet.creator = "orifice";
-  sheet.left.push_back(block);
-  sheet.right.push_back(block);
-  sheet.wide.push_back(block);
-  SheetChart& chart = sheet.chart;
-  chart.flowAxis = both;
-  chart.dpAxis = both;
-  chart.points.push_back({0, 0, 0, true});
-  chart.points.push_back({60, 625, 300, true});
-  chart.points.push_back({120, 2500, 1200, false});
-  chart.flowStep = 60;
-  chart.flowMax = 100;
-  chart.flowAvg = 80;
-  chart.flowEnd = 120;
-  chart.notes.push_back({120, 2500, both});
-  return sheet;
-}
-constexpr std::string_view kSampleJob = "\r\n  TAG 0.5 m3/h \x82\xA0\r\n\f";  // "あ"
-
-// Whether the threads of this process are back to `baseline` (nullopt: they cannot be counted,
-// and are taken to be), waiting a second at most. Pango matches fonts on threads of its own,
-// each ended once it has answered; a fork waits until they have all gone, since a thread on its
-// way out may hold a lock (GLib's, the C library's) that the copy would keep for ever.
-bool threadsBackTo(std::optional<std::size_t> baseline) {
-  constexpr int kWaits = 1000;
-  for (int k = 0; baseline && k < kWaits; ++k) {
-    if (threadCount().value_or(0) <= *baseline) return true;
-    ::usleep(1000);
-  }
-  return !baseline;
-}
-
-// What every fork starts from: the threads the process had when the first renderer was started
-// (its own and a sanitizer's: none of them may be in pango, cairo, fontconfig or GLib), and
-// writers set to work on sampleSheet() and kSampleJob, so that their fonts are found, their
-// faces opened and their caches filled once, in pages that every renderer shares until it
-// writes to them, not by each renderer again. No writers when the threads of pango's that made
-// them did not go (no renderer is started then: `unsafe`), or cannot be counted (each renderer
-// then loads its own fonts).
-struct ForkStart {
-  std::optional<std::size_t> baseline;
-  PdfWriters* writers = nullptr;
-  bool unsafe = false;
-};
-
-ForkStart forkStart(const PrintEngine& engine) {
-  ForkStart start{threadCount(), nullptr, false};
-  if (!start.baseline) return start;
-  start.writers = engine.openPdfWriters();
-  (void)engine.writeDatasheet(start.writers, sampleSheet());
-  (void)engine.writeJobs(start.writers, std::span(&kSampleJob, 1), "TAG", kA4);
-  start.unsafe = !threadsBackTo(start.baseline);
-  return start;
+// "60 s", "300 ms".
+std::string durationText(std::chrono::milliseconds span) {
+  if (span.count() % 1000 == 0) return std::to_string(span.count() / 1000) + " s";
+  return std::to_string(span.count()) + " ms";
 }
 
 // How a renderer ended, from its wait status.
@@ -363,6 +275,30 @@ std::string socketCause(const char* what, Received received) {
   return std::string(what) + std::strerror(errno);
 }
 
+// The cause of a reply not received whole: none came within `within`, or socketCause's.
+std::string receiveCause(Received received, std::chrono::milliseconds within) {
+  if (received == Received::silent) return "no answer for " + durationText(within);
+  return socketCause("cannot read the reply: ", received);
+}
+
+// posix_spawn's file actions and attributes, destroyed with it.
+class SpawnSetUp {
+ public:
+  SpawnSetUp() {
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawnattr_init(&attributes);
+  }
+  ~SpawnSetUp() {
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+  }
+  SpawnSetUp(const SpawnSetUp&) = delete;
+  SpawnSetUp& operator=(const SpawnSetUp&) = delete;
+
+  posix_spawn_file_actions_t actions{};
+  posix_spawnattr_t attributes{};
+};
+
 }  // namespace
 
 PdfResult renderRequest(const PrintEngine& engine, PdfWriters* writers, std::string_view frame) {
@@ -373,44 +309,72 @@ PdfResult renderRequest(const PrintEngine& engine, PdfWriters* writers, std::str
   return render(engine, writers, header->kind, frame.substr(kFrameHeaderBytes));
 }
 
-std::unique_ptr<RendererProcess> RendererProcess::start(const PrintEngine& engine) {
-  // Once for the process, and kept: every renderer forked later starts from its writers.
-  static const ForkStart kStart = forkStart(engine);
-  if (kStart.unsafe || !threadsBackTo(kStart.baseline)) return nullptr;
+void serveIfRenderer(int argc, const char* const* argv) {
+  const std::optional<pid_t> parent = rendererParent(argc, argv);
+  if (!parent) return;
+  // Should the parent be gone already, the guard came too late: nobody will ask anything.
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != *parent) ::_exit(kSetUpFailed);
+  ::prctl(PR_SET_NAME, kProcessName);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGPIPE, &ignore, nullptr);
+  const EngineLoad load = loadPrintEngine();
+  if (load.engine == nullptr) ::_exit(kSetUpFailed);
+  serve(0, *load.engine, load.engine->openPdfWriters());
+}
+
+std::unique_ptr<RendererProcess> RendererProcess::start(std::chrono::milliseconds answerWithin) {
   std::array<int, 2> pair{};
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair.data()) != 0) return nullptr;
   platform::FileDescriptor ours(pair[0]);
   platform::FileDescriptor theirs(pair[1]);
-  const pid_t parent = ::getpid();
-  const pid_t pid = ::fork();
-  if (pid < 0) return nullptr;
-  if (pid == 0) becomeRenderer(theirs.get(), parent, engine, kStart.writers);
+  // The socket on 0 (dup2 clears its close-on-exec), /dev/null on 1, the standard error as it
+  // is, and nothing else: no file, folder, pipe or other renderer's socket of this process.
+  SpawnSetUp setUp;
+  sigset_t none;
+  sigemptyset(&none);
+  if (::posix_spawn_file_actions_adddup2(&setUp.actions, theirs.get(), 0) != 0 ||
+      ::posix_spawn_file_actions_addopen(&setUp.actions, 1, "/dev/null", O_WRONLY, 0) != 0 ||
+      ::posix_spawn_file_actions_addclosefrom_np(&setUp.actions, 3) != 0 ||
+      ::posix_spawnattr_setsigmask(&setUp.attributes, &none) != 0 ||
+      ::posix_spawnattr_setflags(&setUp.attributes, POSIX_SPAWN_SETSIGMASK) != 0) {
+    return nullptr;
+  }
+  const std::string parent = std::to_string(::getpid());
+  std::array<char*, 4> arguments{const_cast<char*>(kProcessName), const_cast<char*>(kRendererOf),
+                                 const_cast<char*>(parent.c_str()), nullptr};
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, "/proc/self/exe", &setUp.actions, &setUp.attributes, arguments.data(),
+                    environ) != 0) {
+    return nullptr;
+  }
   theirs = platform::FileDescriptor();
-  return std::unique_ptr<RendererProcess>(new RendererProcess(pid, std::move(ours)));
+  return std::unique_ptr<RendererProcess>(new RendererProcess(pid, std::move(ours), answerWithin));
 }
 
 RendererProcess::~RendererProcess() {
   if (pid_ <= 0) return;
   (void)socket_.close();
+  ::kill(pid_, SIGKILL);
   (void)platform::detail::waitFor(pid_);
 }
 
 bool RendererProcess::send(std::string_view frame) {
   if (!running() || sendFailed_) return false;
   const std::array<std::string_view, 1> parts{frame};
-  if (sendAll(socket_.get(), parts)) return true;
+  if (sendAll(socket_.get(), parts, answerWithin_)) return true;
   sendFailed_ = true;
-  sendCause_ = socketCause("cannot send the request: ", Received::failed);
+  sendCause_ = errno == ETIMEDOUT ? "it took no request for " + durationText(answerWithin_)
+                                  : socketCause("cannot send the request: ", Received::failed);
   return false;
 }
 
 PdfResult RendererProcess::receive() {
   if (!running()) return {{}, stoppedCause_};
   std::array<char, kFrameHeaderBytes> header{};
-  Received received = receiveAll(socket_.get(), header.data(), header.size());
-  if (received != Received::whole) {
-    return stopFor(socketCause("cannot read the reply: ", received));
-  }
+  Received received = receiveAll(socket_.get(), header.data(), header.size(), answerWithin_);
+  if (received != Received::whole) return stopFor(receiveCause(received, answerWithin_));
   const std::optional<FrameHeader> reply = readFrameHeader({header.data(), header.size()});
   if (!reply || (reply->kind != RenderKind::pdf && reply->kind != RenderKind::failure)) {
     return stopFor("a malformed reply");
@@ -418,10 +382,8 @@ PdfResult RendererProcess::receive() {
   PdfResult result;
   std::string& body = reply->kind == RenderKind::pdf ? result.pdf : result.failure.emplace();
   body.resize(reply->bytes);
-  received = receiveAll(socket_.get(), body.data(), body.size());
-  if (received != Received::whole) {
-    return stopFor(socketCause("cannot read the reply: ", received));
-  }
+  received = receiveAll(socket_.get(), body.data(), body.size(), answerWithin_);
+  if (received != Received::whole) return stopFor(receiveCause(received, answerWithin_));
   return result;
 }
 

@@ -31,10 +31,6 @@ struct PrintEngine {
   PdfResult (*writeJobs)(PdfWriters* writers, std::span<const std::string_view> cp932Jobs,
                          std::string_view cp932Title, PaperSize paper);
   void (*closePdfWriters)(PdfWriters* writers);
-  // Loads fontconfig's configuration once for the process (report_font.hpp's fontconfigLoaded);
-  // false when it cannot be read. A process that forks renderer processes calls it first, so that
-  // they share the configuration it read (print/renderer_process.hpp).
-  bool (*loadFontconfig)();
 };
 
 /// kPrintEngineEntry: the module's one exported function, `const PrintEngine* (void)`.

@@ -3,7 +3,6 @@
 #include "print_engine/destination_query.hpp"
 #include "print_engine/pdf_writer.hpp"
 #include "print_engine/pdf_writers.hpp"
-#include "print_engine/report_font.hpp"
 
 namespace {
 
@@ -25,15 +24,11 @@ void closePdfWriters(print::PdfWriters* writers) {
   delete writers;
 }
 
-bool loadFontconfig() {
-  return print::fontconfigLoaded();
-}
-
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const print::PrintEngine* orificePrintEngine() {
-  static constexpr print::PrintEngine kEngine{
-      print::writeJobsPdf, print::askScheduler, openPdfWriters, writeDatasheet,
-      writeJobs,           closePdfWriters,     loadFontconfig};
+  static constexpr print::PrintEngine kEngine{print::writeJobsPdf, print::askScheduler,
+                                              openPdfWriters,      writeDatasheet,
+                                              writeJobs,           closePdfWriters};
   return &kEngine;
 }

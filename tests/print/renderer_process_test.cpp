@@ -1,9 +1,10 @@
 // Renderers in processes of their own (print/renderer_process.hpp, and PdfRenderer with
 // RenderPlace::ownProcess): the same bytes as in this process; a renderer that dies fails the
 // render it was given and no other, the rest made here; what a renderer holds (its descriptors,
-// its signals) and that it is reaped, and ends with its parent. Each test starts its renderers
-// before it renders anything in this process (a fork copies no thread of pango's then), as a
-// run of orifice batch does. Skipped where the fonts are not installed.
+// its signals) and that it is reaped, and ends with its parent; a renderer that hangs or answers
+// short fails its render. The renderers are this test program again (its main() serves as one,
+// or, told by ORIFICE_TEST_RENDERER, as one that misbehaves). Skipped where the fonts are not
+// installed.
 #include "print/renderer_process.hpp"
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +58,32 @@ Datasheet sheet(const std::string& tag) {
   };
   return sheet;
 }
+
+// A renderer that misbehaves as ORIFICE_TEST_RENDERER tells it, from its first request on:
+// "hang" takes nothing more and answers nothing; "cut" answers the header of a PDF of 1,000 bytes
+// and 9 of them, and is killed.
+constexpr char kMisbehaviour[] = "ORIFICE_TEST_RENDERER";
+
+[[noreturn]] void misbehave(std::string_view how) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  std::array<char, 64> request{};
+  (void)!::read(0, request.data(), request.size());
+  if (how == "cut") {
+    const std::string reply = frameHeader(RenderKind::pdf, 1000) + "%PDF-1.5\n";
+    (void)!::write(0, reply.data(), reply.size());
+    ::raise(SIGKILL);
+  }
+  for (;;) ::pause();
+}
+
+// Sets the misbehaviour of the renderers started while it lives.
+class Misbehaving {
+ public:
+  explicit Misbehaving(const char* how) { ::setenv(kMisbehaviour, how, 1); }
+  ~Misbehaving() { ::unsetenv(kMisbehaviour); }
+  Misbehaving(const Misbehaving&) = delete;
+  Misbehaving& operator=(const Misbehaving&) = delete;
+};
 
 constexpr std::string_view kJob = "\r\n  TAG No. FT-101  \x82\xA0\r\n\f";
 
@@ -187,8 +215,7 @@ TEST_F(RendererProcessTest, ARendererThatDiesFailsTheRenderItWasGivenAndNoOther)
 }
 
 TEST_F(RendererProcessTest, ARendererKilledBeforeItAnswersFailsThatRequest) {
-  const EngineLoad load = loadPrintEngine();
-  std::unique_ptr<RendererProcess> renderer = RendererProcess::start(*load.engine);
+  std::unique_ptr<RendererProcess> renderer = RendererProcess::start();
   ASSERT_TRUE(renderer);
   const std::optional<std::string> request = datasheetRequest(sheet("FT-101"));
   ASSERT_TRUE(request);
@@ -201,9 +228,51 @@ TEST_F(RendererProcessTest, ARendererKilledBeforeItAnswersFailsThatRequest) {
   EXPECT_EQ(renderer->receive().failure, "the renderer stopped: killed by SIGKILL");
 }
 
+TEST_F(RendererProcessTest, ARendererThatHangsOrAnswersShortFailsThatRequestAndIsReaped) {
+  struct Case {
+    const char* how;
+    std::string_view cause;
+  };
+  const Case cases[] = {
+      {"hang", "the renderer stopped: no answer for 300 ms"},
+      {"cut",  "the renderer stopped: killed by SIGKILL"   },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::unique_ptr<RendererProcess> renderer;
+    {
+      const Misbehaving misbehaving(c.how);
+      renderer = RendererProcess::start(std::chrono::milliseconds{300});
+    }
+    ASSERT_TRUE(renderer);
+    const pid_t pid = renderer->pid();
+    ASSERT_TRUE(renderer->send(*datasheetRequest(sheet("FT-101"))));
+    const PdfResult result = renderer->receive();
+    EXPECT_EQ(result.failure, std::string(c.cause));
+    EXPECT_TRUE(result.pdf.empty());
+    EXPECT_FALSE(renderer->running());
+    EXPECT_TRUE(reaped(pid));
+  }
+}
+
+TEST_F(RendererProcessTest, ARendererThatTakesNoRequestFailsItsSend) {
+  std::unique_ptr<RendererProcess> renderer;
+  {
+    const Misbehaving misbehaving("hang");
+    renderer = RendererProcess::start(std::chrono::milliseconds{300});
+  }
+  ASSERT_TRUE(renderer);
+  const pid_t pid = renderer->pid();
+  // More than the socket holds, to a renderer that reads no more.
+  Datasheet large = sheet("FT-101");
+  large.left[0].rows[0].cells[1] = std::string(std::size_t{16} << 20, 'x');
+  EXPECT_FALSE(renderer->send(*datasheetRequest(large)));
+  EXPECT_EQ(renderer->stop().failure, "the renderer stopped: it took no request for 300 ms");
+  EXPECT_TRUE(reaped(pid));
+}
+
 TEST_F(RendererProcessTest, WhatIsNotARequestIsAnsweredOrEndsTheRenderer) {
-  const EngineLoad load = loadPrintEngine();
-  std::unique_ptr<RendererProcess> renderer = RendererProcess::start(*load.engine);
+  std::unique_ptr<RendererProcess> renderer = RendererProcess::start();
   ASSERT_TRUE(renderer);
   // A frame of a data sheet whose bytes are none: answered, and the renderer goes on.
   ASSERT_TRUE(renderer->send(frameHeader(RenderKind::datasheet, 3) + "abc"));
@@ -243,6 +312,9 @@ TEST_F(RendererProcessTest, ARendererHoldsItsSocketAndNothingElse) {
   std::string name;
   std::getline(comm, name);
   EXPECT_EQ(name, "orifice-render");
+  // This program again, not a shell nor another.
+  EXPECT_EQ(std::filesystem::read_symlink(proc / "exe"),
+            std::filesystem::read_symlink("/proc/self/exe"));
   // This side's socket is not handed to the commands this process starts.
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     const int fd = std::stoi(entry.path().filename().string());
@@ -302,3 +374,12 @@ TEST_F(RendererProcessTest, ARendererIsReapedWithItsRendererAndEndsWithItsParent
 
 }  // namespace
 }  // namespace print
+
+int main(int argc, char** argv) {
+  if (argc > 0 && std::string_view(argv[0]) == "orifice-render") {
+    if (const char* how = std::getenv(print::kMisbehaviour)) print::misbehave(how);
+  }
+  print::serveIfRenderer(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
