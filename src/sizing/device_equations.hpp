@@ -92,9 +92,11 @@ struct DeviceEquations {
   /// Re_D and D: for a bore search's proof that no β of an interval passes the flow.
   double (*dischargeCoefficientBound)(TapType taps, double low, double high, double reynoldsTerm,
                                       double pipeDMm);
-  /// What ε takes of p2/p1 and the isentropic exponent κ alone.
+  /// ε of a gas at β, p2/p1 and the isentropic exponent κ. Every device's ε falls as β rises.
+  double (*expansibility)(double beta, double pressureRatio, double kappa);
+  /// What ε takes of p2/p1 and κ alone, and ε at β from it, the same bits as `expansibility`:
+  /// for a search over β at one Δp.
   ExpansibilityTerms (*expansibilityTerms)(double pressureRatio, double kappa);
-  /// ε of a gas at β from those terms. Every device's ε falls as β rises.
   double (*expansibilityWith)(double beta, const ExpansibilityTerms& terms);
   /// The pressure loss Δϖ in the unit of `dp` at β, C and the pipe diameter.
   std::optional<double> (*pressureLoss)(double beta, double c, double pipeDMm, double dp);
@@ -111,11 +113,6 @@ struct DeviceEquations {
   [[nodiscard]] double dischargeCoefficient(TapType tapType, double diameterRatio, double reynoldsD,
                                             double pipeDMm) const {
     return dischargeCoefficientWith(tapType, diameterRatio, reynoldsTerm(reynoldsD), pipeDMm);
-  }
-  /// expansibility: ε of a gas at β, p2/p1 and the isentropic exponent κ.
-  [[nodiscard]] double expansibility(double diameterRatio, double pressureRatio,
-                                     double kappa) const {
-    return expansibilityWith(diameterRatio, expansibilityTerms(pressureRatio, kappa));
   }
 };
 

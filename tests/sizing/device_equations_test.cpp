@@ -148,8 +148,9 @@ struct UncertaintyCase {
   std::optional<double> epsilonPercent;
 };
 
-TEST(DeviceEquations, NearCStaysWithin1e13OfC) {
-  // A bore search trusts the signs of the near form where they are clear of 1e-12 of the flow.
+TEST(DeviceEquations, NearCStaysWithin1e13OfCAndEpsilonsTermsKeepItsBits) {
+  // A bore search trusts the signs of the near form where they are clear of 1e-12 of the flow,
+  // and takes ε from its terms of p2/p1 and κ where a Δp solve takes it whole.
   std::uint64_t state = 5167;
   const auto uniform = [&state](double low, double high) {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
@@ -167,6 +168,11 @@ TEST(DeviceEquations, NearCStaysWithin1e13OfC) {
       const double c = eq.dischargeCoefficient(tap, beta, reynolds, pipe);
       ASSERT_TRUE(nearRelative(eq.dischargeCoefficientNear(tap, beta, term, pipe), c, 1e-13))
           << "beta " << beta << " Re " << reynolds;
+      const double ratio = uniform(0.5, 1.0);
+      const double kappa = uniform(1.0, 1.7);
+      ASSERT_EQ(eq.expansibilityWith(beta, eq.expansibilityTerms(ratio, kappa)),
+                eq.expansibility(beta, ratio, kappa))
+          << "beta " << beta << " p2/p1 " << ratio << " kappa " << kappa;
     }
   }
 }
