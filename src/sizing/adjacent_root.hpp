@@ -63,22 +63,22 @@ AdjacentRoot bisectToAdjacent(Function&& f, double low, double high, std::option
   Bits b = std::bit_cast<Bits>(high);
   const Bits from = std::bit_cast<Bits>(window.from);
   const Bits to = std::bit_cast<Bits>(window.to);
-  // f at the ends where evaluated; NaN where not (yet).
+  // f at the ends where evaluated there (`faAt`, `fbAt` the ends they belong to); NaN where not.
   constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
   double fa = fLow.value_or(kUnknown);
   double fb = fHigh.value_or(kUnknown);
+  Bits faAt = a;
+  Bits fbAt = b;
+  // The middles outside the window, most of them, move an end by selection rather than by
+  // branches: which side a middle falls on changes from step to step as the root's bits come
+  // out, and a mispredicted branch costs more than the step.
   while (b - a > 1) {
     const Bits middle = a + (b - a) / 2;
-    if (middle < from) {
-      a = middle;
-      fa = kUnknown;
-      continue;
-    }
-    if (middle > to) {
-      b = middle;
-      fb = kUnknown;
-      continue;
-    }
+    const Bits below = Bits{0} - static_cast<Bits>(middle < from);
+    const Bits above = Bits{0} - static_cast<Bits>(middle > to);
+    a ^= (a ^ middle) & below;
+    b ^= (b ^ middle) & above;
+    if ((below | above) != 0) continue;
     const double x = std::bit_cast<double>(middle);
     const double fx = f(x);
     if (std::isnan(fx)) return {std::nullopt, true, false, x, fx};
@@ -86,11 +86,15 @@ AdjacentRoot bisectToAdjacent(Function&& f, double low, double high, std::option
     if (fx < 0.0) {
       a = middle;
       fa = fx;
+      faAt = middle;
     } else {
       b = middle;
       fb = fx;
+      fbAt = middle;
     }
   }
+  if (faAt != a) fa = kUnknown;
+  if (fbAt != b) fb = kUnknown;
   const double x = std::bit_cast<double>(a);
   const double y = std::bit_cast<double>(b);
   if (std::isnan(fa)) {
