@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -44,57 +45,84 @@ struct AdjacentRoot {
 };
 
 /// bisectToAdjacent: the root of `f` in [low, high] (0 < low < high, finite; f(low) < 0 < f(high),
-/// their values `fLow` and `fHigh` when known), by bisection in the order of doubles: each step
-/// takes the middle of the doubles between the ends (the mean of their bit patterns) and keeps the
-/// half where f changes sign, f(mid) < 0 moving the lower end, f(mid) ≥ 0 the upper one, until the
-/// ends are adjacent doubles. The root is the end with the smaller |f| (the upper one on a tie), or
-/// the first middle at which f is exactly 0.
+/// their values `fLow` and `fHigh` when known), by bisection in the order of doubles: the bit
+/// patterns of the non-negative doubles, [0, 2⁶³), are halved block by block, each step keeping
+/// the half on the side of its middle where the root lies: a middle at or below `low` moves the
+/// lower end up to it, one at or above `high` the upper end down to it, and one between them by
+/// f's sign there (f(mid) < 0 the lower end, f(mid) ≥ 0 the upper one), until the ends are
+/// adjacent doubles. The root is the end with the smaller |f| (the upper one on a tie), or the
+/// first middle at which f is exactly 0. The middles are fixed by the bracket's ends and f alone.
 /// Only middles inside `window` are evaluated: one below it moves the lower end, one above it the
 /// upper end, as f's sign there would where f keeps its sign beyond the window (true of a residual
 /// whose rounding scatters its sign only near the root, when the window holds that scatter). So
 /// every window that holds the root's scatter gives the same double as evaluating every middle
-/// (a window of [low, high]), with about log2 of the window's width in doubles evaluations. An end
-/// placed by position is evaluated at the end; one with the wrong sign gives `missed`.
+/// (a window of [low, high]), with about log2 of the window's width in doubles evaluations, and
+/// the middles above the window's scale are skipped in one step (the first middle evaluated is
+/// the double of the window with the most trailing zero bits). An end placed by position is
+/// evaluated at the end; one with the wrong sign gives `missed`, as does a window with no double
+/// strictly between `low` and `high`.
 template <typename Function>
 AdjacentRoot bisectToAdjacent(Function&& f, double low, double high, std::optional<double> fLow,
                               std::optional<double> fHigh, OrderWindow window) {
   using Bits = std::uint64_t;
-  Bits a = std::bit_cast<Bits>(low);
-  Bits b = std::bit_cast<Bits>(high);
-  const Bits from = std::bit_cast<Bits>(window.from);
-  const Bits to = std::bit_cast<Bits>(window.to);
-  // f at the ends where evaluated there (`faAt`, `fbAt` the ends they belong to); NaN where not.
+  const Bits lowBits = std::bit_cast<Bits>(low);
+  const Bits highBits = std::bit_cast<Bits>(high);
   constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-  double fa = fLow.value_or(kUnknown);
-  double fb = fHigh.value_or(kUnknown);
+  if (highBits - lowBits == 1) {
+    // Adjacent already: no middle lies between them.
+    const double fa = fLow ? *fLow : f(low);
+    const double fb = fHigh ? *fHigh : f(high);
+    if (std::isnan(fa) || std::isnan(fb)) {
+      return {std::nullopt, true, false, std::isnan(fa) ? low : high, std::isnan(fa) ? fa : fb};
+    }
+    return {std::fabs(fa) < std::fabs(fb) ? low : high};
+  }
+  // The middles whose side f decides: strictly between the ends, within the window.
+  const Bits from = std::max(std::bit_cast<Bits>(window.from), lowBits + 1);
+  const Bits to = std::min(std::bit_cast<Bits>(window.to), highBits - 1);
+  if (from > to) return {std::nullopt, false, true, low, 0.0};
+  // Every middle of a larger block lies outside [from, to] and steers the block towards it; the
+  // first inside is the double there with the most trailing zero bits, the middle of its block.
+  const int differing = static_cast<int>(std::bit_width(from ^ to)) - 1;  // −1: one double
+  const Bits first =
+      differing < 0 || std::countr_zero(from) > differing ? from : to >> differing << differing;
+  const Bits half = Bits{1} << std::countr_zero(first);
+  Bits a = first - half;
+  Bits b = first + half;
+  // f at the ends where known (`faAt`, `fbAt` the ends they belong to); NaN where not.
+  double fa = kUnknown;
+  double fb = kUnknown;
   Bits faAt = a;
   Bits fbAt = b;
-  // The middles outside the window, most of them, move an end by selection rather than by
-  // branches: which side a middle falls on changes from step to step as the root's bits come
-  // out, and a mispredicted branch costs more than the step.
-  while (b - a > 1) {
-    const Bits middle = a + (b - a) / 2;
+  // The middles outside the window move an end by selection rather than by branches: which side
+  // a middle falls on changes from step to step as the root's bits come out, and a mispredicted
+  // branch costs more than the step.
+  Bits middle = first;
+  while (true) {
     const Bits below = Bits{0} - static_cast<Bits>(middle < from);
     const Bits above = Bits{0} - static_cast<Bits>(middle > to);
     a ^= (a ^ middle) & below;
     b ^= (b ^ middle) & above;
-    if ((below | above) != 0) continue;
-    const double x = std::bit_cast<double>(middle);
-    const double fx = f(x);
-    if (std::isnan(fx)) return {std::nullopt, true, false, x, fx};
-    if (fx == 0.0) return {x};
-    if (fx < 0.0) {
-      a = middle;
-      fa = fx;
-      faAt = middle;
-    } else {
-      b = middle;
-      fb = fx;
-      fbAt = middle;
+    if ((below | above) == 0) {
+      const double x = std::bit_cast<double>(middle);
+      const double fx = f(x);
+      if (std::isnan(fx)) return {std::nullopt, true, false, x, fx};
+      if (fx == 0.0) return {x};
+      if (fx < 0.0) {
+        a = middle;
+        fa = fx;
+        faAt = middle;
+      } else {
+        b = middle;
+        fb = fx;
+        fbAt = middle;
+      }
     }
+    if (b - a <= 1) break;
+    middle = a + (b - a) / 2;
   }
-  if (faAt != a) fa = kUnknown;
-  if (fbAt != b) fb = kUnknown;
+  if (faAt != a) fa = a == lowBits ? fLow.value_or(kUnknown) : kUnknown;
+  if (fbAt != b) fb = b == highBits ? fHigh.value_or(kUnknown) : kUnknown;
   const double x = std::bit_cast<double>(a);
   const double y = std::bit_cast<double>(b);
   if (std::isnan(fa)) {
