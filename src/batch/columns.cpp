@@ -193,16 +193,8 @@ constexpr bool columnsInPlace() {
 }
 static_assert(columnsInPlace());
 
-constexpr bool devicesInOrder() {
-  for (std::size_t i = 0; i < kPrimaryDeviceChoices.size(); ++i) {
-    if (kPrimaryDeviceChoices[i].code != static_cast<std::int32_t>(i)) return false;
-  }
-  return true;
-}
-static_assert(devicesInOrder(), "kPrimaryDeviceChoices names each device once, in its order");
-
 std::string_view primaryDeviceName(PrimaryDevice device) {
-  return kPrimaryDeviceChoices[static_cast<std::size_t>(device)].name;
+  return deviceText(device).code;
 }
 
 constexpr bool baseConditionsInOrder() {
@@ -218,10 +210,9 @@ std::string_view baseConditionsName(BaseConditions conditions) {
 }
 
 std::string_view devicePartName(DevicePart part) {
-  for (const Choice& c : kStandardCellChoices) {
-    if (c.code == kDevicePartCode + static_cast<std::int32_t>(part)) return c.name;
-  }
-  return "5167-2:2003";
+  // The orifice plate's part has no code of its own: its rows write their standard, 2003.
+  const std::string_view code = partText(part).code;
+  return code.empty() ? "5167-2:2003" : code;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "batch/device_texts.hpp"
 #include "batch/figure_columns.hpp"
 #include "batch/name_index.hpp"
 #include "batch/quantity_units.hpp"
@@ -75,42 +76,31 @@ inline constexpr std::int32_t kDevicePartCode = 10;
 static_assert(kDevicePartCode + 16 < static_cast<std::int32_t>(Standard::iso1991));
 
 /// kStandardCellChoices: what a `standard` cell may hold: an orifice plate's standard, or the
-/// part and edition of another device (as a device row writes it).
-inline constexpr std::array<Choice, 7> kStandardCellChoices{
-    {
-     {"1991", static_cast<std::int32_t>(Standard::iso1991)},
-     {"2003", static_cast<std::int32_t>(Standard::iso2003)},
-     {"5167-3:2003",
-         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part3Of2003)},
-     {"5167-4:2003",
-         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part4Of2003)},
-     {"5167-5:2016",
-         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part5Of2016)},
-     {"5167-6:2019",
-         kDevicePartCode + static_cast<std::int32_t>(DevicePart::iso5167Part6Of2019)},
-     {"TR15377:2007", kDevicePartCode + static_cast<std::int32_t>(DevicePart::isoTr15377Of2007)},
-     }
-};
+/// part and edition of another device (as a device row writes it: kPartTexts).
+inline constexpr auto kStandardCellChoices = [] {
+  std::array<Choice, 2 + kPartTexts.size() - 1> choices{
+      {
+       {"1991", static_cast<std::int32_t>(Standard::iso1991)},
+       {"2003", static_cast<std::int32_t>(Standard::iso2003)},
+       }
+  };
+  std::size_t at = 2;
+  for (const PartText& part : kPartTexts) {
+    if (part.code.empty()) continue;
+    choices[at++] = {part.code, kDevicePartCode + static_cast<std::int32_t>(part.part)};
+  }
+  return choices;
+}();
 
-/// kPrimaryDeviceChoices: the names of the primary devices, one per sizing::PrimaryDevice in its
-/// order (the name a row writes).
-inline constexpr std::array<Choice, sizing::kPrimaryDeviceCount> kPrimaryDeviceChoices{
-    {
-     {"orifice", static_cast<std::int32_t>(PrimaryDevice::orifice)},
-     {"isa1932-nozzle", static_cast<std::int32_t>(PrimaryDevice::isa1932Nozzle)},
-     {"long-radius-nozzle", static_cast<std::int32_t>(PrimaryDevice::longRadiusNozzle)},
-     {"venturi-nozzle", static_cast<std::int32_t>(PrimaryDevice::venturiNozzle)},
-     {"venturi-as-cast", static_cast<std::int32_t>(PrimaryDevice::venturiAsCast)},
-     {"venturi-machined", static_cast<std::int32_t>(PrimaryDevice::venturiMachined)},
-     {"venturi-rough-welded", static_cast<std::int32_t>(PrimaryDevice::venturiRoughWelded)},
-     {"cone", static_cast<std::int32_t>(PrimaryDevice::cone)},
-     {"wedge", static_cast<std::int32_t>(PrimaryDevice::wedge)},
-     {"eccentric-orifice", static_cast<std::int32_t>(PrimaryDevice::eccentricOrifice)},
-     {"quarter-circle-orifice", static_cast<std::int32_t>(PrimaryDevice::quarterCircleOrifice)},
-     {"conical-entrance-orifice",
-         static_cast<std::int32_t>(PrimaryDevice::conicalEntranceOrifice)},
-     }
-};
+/// kPrimaryDeviceChoices: the codes of the primary devices (kDeviceTexts), one per
+/// sizing::PrimaryDevice in its order (the name a row writes).
+inline constexpr auto kPrimaryDeviceChoices = [] {
+  std::array<Choice, sizing::kPrimaryDeviceCount> choices{};
+  for (std::size_t i = 0; i < kDeviceTexts.size(); ++i) {
+    choices[i] = {kDeviceTexts[i].code, static_cast<std::int32_t>(kDeviceTexts[i].device)};
+  }
+  return choices;
+}();
 
 /// kBaseConditionsChoices: the names of the base conditions, one per BaseConditions in its order
 /// (the name a row writes).

@@ -63,7 +63,6 @@ std::string_view noPointText(cases::FailureReason reason) {
       return "the pressure loss negative at this flow";
     case cases::FailureReason::pressureLossAboveDp:
       return "the pressure loss above the differential pressure at this flow";
-    case cases::FailureReason::noDeviceEquations:
     case cases::FailureReason::noGivenCoefficient:
     case cases::FailureReason::noEquation:
     case cases::FailureReason::boreNotBelowPipe:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/datasheet_chart.hpp"
+#include "batch/device_texts.hpp"
 #include "batch/finding_text.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_quantities.hpp"
@@ -55,58 +56,10 @@ std::string_view standardName(Standard standard) {
   return "ISO 5167-2:2003";
 }
 
-std::string_view partName(sizing::DevicePart part) {
-  switch (part) {
-    case sizing::DevicePart::iso5167Part2Of2003:
-      return "ISO 5167-2:2003";
-    case sizing::DevicePart::iso5167Part3Of2003:
-      return "ISO 5167-3:2003";
-    case sizing::DevicePart::iso5167Part4Of2003:
-      return "ISO 5167-4:2003";
-    case sizing::DevicePart::iso5167Part5Of2016:
-      return "ISO 5167-5:2016";
-    case sizing::DevicePart::iso5167Part6Of2019:
-      return "ISO 5167-6:2019";
-    case sizing::DevicePart::isoTr15377Of2007:
-      break;
-  }
-  return "ISO/TR 15377:2007";
-}
-
 // The publication a row is computed by: the orifice's standard, or the device's part.
 std::string_view rowStandardName(const RowCase& row) {
   if (row.device == cases::PrimaryDevice::orifice) return standardName(row.standard);
-  return partName(sizing::deviceEquations(row.device).part);
-}
-
-std::string_view deviceName(cases::PrimaryDevice device) {
-  switch (device) {
-    case cases::PrimaryDevice::orifice:
-      return "orifice plate, concentric, square-edged";
-    case cases::PrimaryDevice::isa1932Nozzle:
-      return "ISA 1932 nozzle";
-    case cases::PrimaryDevice::longRadiusNozzle:
-      return "long radius nozzle";
-    case cases::PrimaryDevice::venturiNozzle:
-      return "Venturi nozzle";
-    case cases::PrimaryDevice::venturiAsCast:
-      return "Venturi tube, as-cast convergent";
-    case cases::PrimaryDevice::venturiMachined:
-      return "Venturi tube, machined convergent";
-    case cases::PrimaryDevice::venturiRoughWelded:
-      return "Venturi tube, rough-welded convergent";
-    case cases::PrimaryDevice::cone:
-      return "cone meter";
-    case cases::PrimaryDevice::wedge:
-      return "wedge meter";
-    case cases::PrimaryDevice::eccentricOrifice:
-      return "eccentric orifice plate";
-    case cases::PrimaryDevice::quarterCircleOrifice:
-      return "quarter-circle orifice plate";
-    case cases::PrimaryDevice::conicalEntranceOrifice:
-      break;
-  }
-  return "conical entrance orifice plate";
+  return partText(sizing::deviceEquations(row.device).part).name;
 }
 
 std::string_view tapName(sizing::TapType taps) {
@@ -143,39 +96,10 @@ std::string noTapDistances(const RowCase& row) {
   return missing(kNoneForThisRow);
 }
 
-// The name of the device's one solvable dimension (the `bore` column).
-std::string_view dimensionName(cases::PrimaryDevice device) {
-  switch (sizing::deviceEquations(device).geometry) {
-    case sizing::DeviceGeometry::throatDiameter:
-      switch (device) {
-        case cases::PrimaryDevice::orifice:
-        case cases::PrimaryDevice::eccentricOrifice:
-        case cases::PrimaryDevice::quarterCircleOrifice:
-        case cases::PrimaryDevice::conicalEntranceOrifice:
-          return "Bore d";
-        case cases::PrimaryDevice::isa1932Nozzle:
-        case cases::PrimaryDevice::longRadiusNozzle:
-        case cases::PrimaryDevice::venturiNozzle:
-        case cases::PrimaryDevice::venturiAsCast:
-        case cases::PrimaryDevice::venturiMachined:
-        case cases::PrimaryDevice::venturiRoughWelded:
-        case cases::PrimaryDevice::cone:
-        case cases::PrimaryDevice::wedge:
-          break;
-      }
-      return "Throat d";
-    case sizing::DeviceGeometry::coneDiameter:
-      return "Cone diameter dc";
-    case sizing::DeviceGeometry::wedgeHeight:
-      break;
-  }
-  return "Segment height h";
-}
-
 std::string solvedName(const RowCase& row) {
   switch (row.solve) {
     case Solve::bore: {
-      std::string name(dimensionName(row.device));
+      std::string name(deviceText(row.device).dimensionName);
       name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
       return "the " + name + " at 20 DEG-C";
     }
@@ -303,7 +227,7 @@ SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetVal
   const bool orifice = row.device == cases::PrimaryDevice::orifice;
   const bool chosenTaps = !sizing::deviceEquations(row.device).taps.empty();
   SheetBlock block = makeBlock("Element", {"", "at 20 DEG-C", hot, ""}, {0.34, 0.26, 0.26, 0.14});
-  block.rows.push_back(cells({"Primary device", std::string(deviceName(row.device))}));
+  block.rows.push_back(cells({"Primary device", std::string(deviceText(row.device).name)}));
   block.rows.push_back(cells(
       {"Pressure taps", chosenTaps ? std::string(tapName(row.itap)) : missing(byThePart(row))}));
   block.rows.push_back(cells({"Pipe material", materialName(row.pipeMaterial)}));
@@ -314,7 +238,7 @@ SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetVal
   };
   block.rows.push_back(cells(
       {"Pipe inner diameter D", mm(row.pipeId.value), mm(rowFigure(outcome, Figure::pipeDt))}));
-  SheetRow bore = cells({std::string(dimensionName(row.device)), mm(v.boreD20),
+  SheetRow bore = cells({std::string(deviceText(row.device).dimensionName), mm(v.boreD20),
                          mm(rowFigure(outcome, Figure::boreDt))});
   if (row.solve == Solve::bore) {
     bore.solved = true;
@@ -601,7 +525,7 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
 
   print::Datasheet sheet;
   sheet.title = "Flow element data sheet  " + std::string(row.tag);
-  sheet.subtitle = std::string(deviceName(row.device));
+  sheet.subtitle = std::string(deviceText(row.device).name);
   if (!sizing::deviceEquations(row.device).taps.empty()) {
     sheet.subtitle += ", " + std::string(tapName(row.itap));
   }

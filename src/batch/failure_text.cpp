@@ -85,7 +85,6 @@ std::string fluidText(const cases::CaseFailure& failure, const RowFacts& facts) 
   const std::string model(entry.name);
   const auto range = [&] { return rangeText(entry); };
   switch (failure.reason) {
-    case FailureReason::noDeviceEquations:
     case FailureReason::noGivenCoefficient:
     case FailureReason::noEquation:
     case FailureReason::boreNotBelowPipe:
@@ -158,7 +157,6 @@ bool writtenAsGiven(const cases::CaseFailure& failure) {
     case FailureReason::vapourPressureAboveUpstream:
     case FailureReason::baseVolumeOfLiquid:
       return true;
-    case FailureReason::noDeviceEquations:
     case FailureReason::noGivenCoefficient:
     case FailureReason::noEquation:
     case FailureReason::boreNotBelowPipe:
@@ -190,8 +188,6 @@ std::string failureText(const cases::CaseFailure& failure, const RowFacts& facts
   const RowUnits& units = facts.units;
   const std::string figure = figureText(units, failure);
   switch (failure.reason) {
-    case FailureReason::noDeviceEquations:
-      return "no equations of this device for the row's standard";
     case FailureReason::noGivenCoefficient:
       return "a 1991 orifice row takes no discharge_coefficient";
     case FailureReason::noEquation:

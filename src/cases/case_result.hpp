@@ -50,7 +50,6 @@ constexpr CaseInput unknownInput(Solve solve) {
 /// it (`figure` and `value`, and `bound` where said). Figures in SI units: flows as mass flows
 /// (kg/s), pressures in Pa (absolute where a state's), temperatures in K.
 enum class FailureReason : std::uint8_t {
-  noDeviceEquations,      // the case has no equations for the device under the standard
   noGivenCoefficient,     // a 1991 orifice case with a given C (its C is its equations')
   noEquation,             // the standard has no equation for the taps
   boreNotBelowPipe,       // the given bore is not below the pipe at working temperature

@@ -1,6 +1,5 @@
 #include "cases/solve_case.hpp"
 
-#include <array>
 #include <optional>
 
 #include "cases/input_findings.hpp"
@@ -13,32 +12,19 @@
 namespace cases {
 namespace {
 
-// DeviceEquations: a primary device's equations under one standard, or under its own part
-// (no standard: the case's standard is not consulted).
-struct DeviceEquations {
-  PrimaryDevice device;
-  std::optional<Standard> standard;
-  void (*solve)(const Case&, const FluidState&, CaseResult&);
-};
-
-// One row per device and standard.
-// clang-format off
-constexpr std::array<DeviceEquations, sizing::kPrimaryDeviceCount + 1> kDevices{{
-    {PrimaryDevice::orifice,                Standard::iso1991, solveOrificePlate1991},
-    {PrimaryDevice::orifice,                Standard::iso2003, solveOrificePlate2003},
-    {PrimaryDevice::isa1932Nozzle,          std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::longRadiusNozzle,       std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::venturiNozzle,          std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::venturiAsCast,          std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::venturiMachined,        std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::venturiRoughWelded,     std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::cone,                   std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::wedge,                  std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::eccentricOrifice,       std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::quarterCircleOrifice,   std::nullopt,      solvePrimaryDevice},
-    {PrimaryDevice::conicalEntranceOrifice, std::nullopt,      solvePrimaryDevice},
-}};
-// clang-format on
+// The equations of the case's device: the orifice plate's of its standard; every other device's
+// of its part (sizing::deviceEquations), the standard not consulted.
+using SolveEquations = void (*)(const Case&, const FluidState&, CaseResult&);
+SolveEquations equationsOf(const Case& kase) {
+  if (kase.device != PrimaryDevice::orifice) return solvePrimaryDevice;
+  switch (kase.standard) {
+    case Standard::iso1991:
+      return solveOrificePlate1991;
+    case Standard::iso2003:
+      break;
+  }
+  return solveOrificePlate2003;
+}
 
 // What a solution that is not one gave goes: the failure and the fluid's state stay.
 void keepFailureOnly(CaseResult& result, const FluidState& fluid) {
@@ -67,24 +53,13 @@ void solveEquations(const Case& kase, const FluidState& fluid, CaseResult& resul
     fail(CaseInput::flowKind, FailureReason::baseVolumeOfLiquid);
     return;
   }
-  const DeviceEquations* equations = nullptr;
-  for (const DeviceEquations& row : kDevices) {
-    if (row.device == kase.device && (!row.standard || *row.standard == kase.standard)) {
-      equations = &row;
-      break;
-    }
-  }
-  if (equations == nullptr) {
-    fail(CaseInput::device, FailureReason::noDeviceEquations);
-    return;
-  }
   // The 1991 sizing is the dialogue's fixed procedure, whose passes compute C themselves.
   if (kase.device == PrimaryDevice::orifice && kase.standard == Standard::iso1991 &&
       kase.dischargeCoefficient) {
     fail(CaseInput::device, FailureReason::noGivenCoefficient);
     return;
   }
-  equations->solve(kase, fluid, result);
+  equationsOf(kase)(kase, fluid, result);
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ TEST(SolveCase, AnOrificeCaseOfEachStandardIsSolved) {
   }
 }
 
-TEST(SolveCase, EveryDeviceHasEquationsInTheCase) {
+TEST(SolveCase, EveryDeviceSolvesACaseByItsEquations) {
   for (std::uint8_t i = 0; i < sizing::kPrimaryDeviceCount; ++i) {
     Case c = waterThroughFlangeTaps();
     c.device = static_cast<PrimaryDevice>(i);
     const CaseResult r = solveCase(c);
     SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(i));
-    EXPECT_TRUE(!r.failure || r.failure->reason != FailureReason::noDeviceEquations);
+    EXPECT_FALSE(r.failure.has_value());
+    EXPECT_TRUE(r.figures.boreD20M.has_value());
   }
 }
 
