@@ -11,9 +11,17 @@
 namespace cases {
 
 /// FlowKind: how a case's flows are given: a volume at flowing conditions, a mass, or a volume
-/// at base conditions (Nm3/h, Sm3/h, SCFH), which the front end has made a mass with the density
-/// at base conditions. A 1991 liquid case shows a volume flow in m3/h and any other in t/h.
+/// at base conditions (Nm3/h, Sm3/h, SCFH: Case::base), which the engine makes a mass with the
+/// fluid's density at base conditions (given, or its model's) before the equations take it. A
+/// 1991 liquid case shows a volume flow in m3/h and any other in t/h.
 enum class FlowKind : std::uint8_t { volume, mass, baseVolume };
+
+/// BaseState: the base conditions of a volume at base conditions (and of the density at them):
+/// a temperature (K) and an absolute pressure (Pa).
+struct BaseState {
+  double temperatureK = 0;
+  double pressurePa = 0;
+};
 
 /// Entered: a quantity as it was entered in the dialogue's units: `value` in double and
 /// `single`, the single-precision figure that the 1991 liquid sizing takes (read straight from
@@ -26,14 +34,15 @@ struct Entered {
 
 /// EnteredQuantities: the quantities of a case as a front end that reads the dialogue's units
 /// entered them (mm, DEG-C, kgf/cm2 G, kg/m3, cP, mmH2O, m3/h or t/h by the flow kind; a flow at
-/// base conditions already a mass in t/h), beside their SI conversions in the case. The
-/// equations compute in those units (the expansion tables in DEG-C, the diameters in mm, the 1991
-/// equations in mmH2O, cP and kg/h, and every mass flow per hour first), so that they take these
-/// as they are: a round trip through SI would move an input by an ulp, and a root solved to 1e-12
-/// would move a figure by up to thousands. The 1991 liquid sizing takes their single-precision
-/// figures, as the dialogue does. The density and the viscosity are the given ones (a fluid
-/// model's come from its state); an empty pressure is 0; an empty average flow is the maximum
-/// flow. A case without them has its SI quantities converted into those units.
+/// base conditions as the mass in t/h that 1 kg/m3 of base density makes of it, i.e. the base
+/// volume in 1000 m3/h, which the engine multiplies by the base density), beside their SI
+/// conversions in the case. The equations compute in those units (the expansion tables in DEG-C,
+/// the diameters in mm, the 1991 equations in mmH2O, cP and kg/h, and every mass flow per hour
+/// first), so that they take these as they are: a round trip through SI would move an input by an
+/// ulp, and a root solved to 1e-12 would move a figure by up to thousands. The 1991 liquid sizing
+/// takes their single-precision figures, as the dialogue does. The density and the viscosity are
+/// the given ones (a fluid model's come from its state); an empty pressure is 0; an empty average
+/// flow is the maximum flow. A case without them has its SI quantities converted into those units.
 struct EnteredQuantities {
   Entered pipeD20Mm;
   Entered boreD20Mm;
@@ -66,11 +75,15 @@ struct Case {
   std::optional<double> pressurePa;  // absolute; a gas and a fluid model need it
   FluidSpec fluid;
 
-  // Flows: m3/s for FlowKind::volume, kg/s for the others.
+  // Flows: m3/s for FlowKind::volume, kg/s for FlowKind::mass, m3/s at base conditions for
+  // FlowKind::baseVolume.
   FlowKind flowKind = FlowKind::volume;
   double flowMax = 0;             // bore and dp cases
   std::optional<double> flowAvg;  // none: the maximum flow (the solved one for flow cases)
   double dpPa = 0;                // bore and flow cases: ΔP at the maximum flow
+  // The base conditions of a FlowKind::baseVolume flow (needed there); a case with other flows
+  // may give them for the fluid's density at them (FluidState::baseDensityKgPerM3).
+  std::optional<BaseState> base;
 
   // A calibrated discharge coefficient in place of the device's own (every device and the 2003
   // orifice plate; a 1991 orifice case does not take one and fails with

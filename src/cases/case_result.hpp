@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "cases/case_figures.hpp"
 #include "cases/fluid_state.hpp"
+#include "cases/natural_gas.hpp"
 #include "cases/vocabulary.hpp"
 #include "checks/cavitation.hpp"
 #include "checks/finding.hpp"
@@ -31,6 +33,10 @@ enum class CaseInput : std::uint8_t {
   kappa,
   vapourPressure,
   flowKind,
+  densityBase,     // the density at base conditions
+  baseConditions,  // the base conditions of the case
+  composition,     // the gas's composition as a whole, or the component of FailureFigures'
+                   // range finding
 };
 
 /// unknownInput: the input that a case of `solve` solves for, by which its failures are named.
@@ -94,6 +100,18 @@ enum class FailureReason : std::uint8_t {
   vapourPressureWithoutPressure,  // a vapour pressure given without the upstream pressure
   vapourPressureAboveUpstream,    // a liquid's vapour pressure above p1 (`value`)
   baseVolumeOfLiquid,             // a flow at base conditions of a liquid (named by flowKind)
+  baseConditionsMissing,          // a flow at base conditions without them
+  // A natural gas's: named by the composition, the temperature, the pressure or the phase.
+  compositionNotTaken,   // a composition given to a model that takes none
+  compositionNotUsable,  // a mole fraction below zero or not finite
+  compositionSumOff,     // the sum (`value`, mole fraction) more than `bound` (0.01) from 1
+  phaseNotGas,           // a phase other than gas given to a model of gases only
+  outsideGasRange,       // outside the model's extended range (CaseFailure::gasRange)
+  noGasRoot,             // the gas branch of the isotherm at `bound` (K) ends below the
+                         // pressure (`value`, Pa): no single gas phase
+  liquidLikeRoot,        // the density solve's root at `value` (Pa) and `bound` (K) is
+                         // liquid-like: no single gas phase
+  baseStateNotGas,       // no gas root at the base conditions: `value` Pa, `bound` K
 };
 
 /// CaseFailure: a case without a valid solution: the input it is named by, the reason and the
@@ -106,6 +124,7 @@ struct CaseFailure {
   std::optional<Figure> figure;
   double value = 0;
   double bound = 0;
+  std::optional<GasRangeFinding> gasRange{};  // outsideGasRange: the figure and the bound it passes
 };
 
 /// StoredCase: a 1991 liquid orifice case in single precision, as the dialogue stores it for
@@ -161,6 +180,10 @@ struct StateFindings {
   std::optional<KappaFinding> kappa;
   std::optional<double> nearSaturationK;  // a state taken as saturated: Ts(p), K
   bool viscosityExtrapolated = false;     // the model's viscosity beyond its equation's range
+  // A natural gas's: the sum as given of a composition scaled to 1 (mole fraction), and the
+  // figures outside the model's normal range (NaturalGasState::outsideNormalRange).
+  std::optional<double> compositionNormalizedFromSum;
+  std::vector<GasRangeFinding> outsideNormalRange;
   std::optional<CavitationFinding> cavitation;
   std::optional<VelocityFinding> pipeVelocity;
 };

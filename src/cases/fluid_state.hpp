@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cases/natural_gas.hpp"
 #include "cases/vocabulary.hpp"
 
 namespace cases {
@@ -22,6 +23,10 @@ struct FluidState {
   std::optional<double> saturationPressurePa;    // ps(T), up to the critical temperature
   std::optional<double> saturationTemperatureK;  // Ts(p) of a state taken as saturated
   bool viscosityExtrapolated = false;            // beyond the viscosity equation's range
+  bool viscosityEstimated = false;               // the model's correlation, none was given
+  // At the case's base conditions (Case::base): the given density, or the model's.
+  std::optional<double> baseDensityKgPerM3;
+  std::optional<NaturalGasState> naturalGas;  // the extras of a natural gas's model
 };
 
 }  // namespace cases

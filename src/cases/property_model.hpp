@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "cases/case.hpp"
 #include "cases/case_result.hpp"
 #include "cases/fluid_spec.hpp"
 #include "cases/fluid_state.hpp"
@@ -32,6 +33,14 @@ struct FluidEvaluation {
   std::optional<CaseFailure> failure;  // set exactly when `state` is empty
 };
 
+/// BaseDensityEvaluation: a fluid's density at base conditions (and a model's Z there), or why
+/// there is none (`failure` set exactly when `densityKgPerM3` is empty).
+struct BaseDensityEvaluation {
+  std::optional<double> densityKgPerM3;
+  std::optional<double> compressibilityFactor;
+  std::optional<CaseFailure> failure;
+};
+
 /// RangeSegment: a part of the (T, p) range in which a model gives states: temperatures from
 /// `lowestK` to `highestK`, pressures above zero up to `highestPa`.
 struct RangeSegment {
@@ -57,6 +66,32 @@ class PropertyModel {
   [[nodiscard]] virtual FluidEvaluation state(const FluidSpec& fluid,
                                               std::optional<double> pressurePa, double temperatureK,
                                               ModelCache* cache) const = 0;
+
+  /// baseDensity: the density of `fluid` at the base conditions `base` (Case::base), for a flow
+  /// at base conditions and the figures at them. The default, for a model that does not compute
+  /// it: the given FluidSpec::baseDensityKgPerM3 (none given: propertyMissing, named by
+  /// CaseInput::densityBase). A model that computes it (computesBaseDensity) refuses one given
+  /// (propertyComputed). `cache` as for state.
+  [[nodiscard]] virtual BaseDensityEvaluation baseDensity(const FluidSpec& fluid,
+                                                          const BaseState& base,
+                                                          ModelCache* cache) const {
+    static_cast<void>(base);
+    static_cast<void>(cache);
+    if (fluid.baseDensityKgPerM3) return {fluid.baseDensityKgPerM3, std::nullopt, std::nullopt};
+    return {
+        std::nullopt, std::nullopt,
+        CaseFailure{CaseInput::densityBase, FailureReason::propertyMissing, std::nullopt, 0.0,
+                    0.0}
+    };
+  }
+
+  /// computesBaseDensity: whether the model computes the density at base conditions itself (a
+  /// front end then asks none); false by default.
+  [[nodiscard]] virtual bool computesBaseDensity() const { return false; }
+
+  /// takesComposition: whether the model takes a composition (FluidSpec::composition); a case of
+  /// a model that does not, with a composition, fails (compositionNotTaken). False by default.
+  [[nodiscard]] virtual bool takesComposition() const { return false; }
 
   /// makeCache: a new, empty cache of this model's for one solver; nullptr for a model that keeps
   /// nothing between states (the default).

@@ -8,6 +8,8 @@
 #include "cases/primary_device.hpp"
 #include "cases/state_findings.hpp"
 #include "cases/validity_gate.hpp"
+#include "sizing/round_to_float.hpp"
+#include "units/constants.hpp"
 
 namespace cases {
 namespace {
@@ -62,6 +64,30 @@ void solveEquations(const Case& kase, const FluidState& fluid, CaseResult& resul
   equationsOf(kase)(kase, fluid, result);
 }
 
+// The case with its flows at base conditions made mass flows by the base density `baseKgPerM3`:
+// the entered flows (t/h per kg/m3) as a front end makes them with a given base density, and the
+// SI flows from them as it would, so that a computed base density and the same one given make
+// the same figures.
+Case withMassFlows(const Case& kase, double baseKgPerM3) {
+  Case scaled = kase;
+  if (!scaled.entered) {
+    scaled.flowMax *= baseKgPerM3;
+    if (scaled.flowAvg) *scaled.flowAvg *= baseKgPerM3;
+    return scaled;
+  }
+  constexpr double kKgPerSecondPerTonnePerHour =
+      units::kKgPerTonne * (1.0 / units::kSecondsPerHour);
+  const auto scale = [&](Entered& flow) {
+    flow.value *= baseKgPerM3;
+    flow.single = sizing::roundToFloat(flow.value);
+    return flow.value * kKgPerSecondPerTonnePerHour;
+  };
+  EnteredQuantities& e = *scaled.entered;
+  scaled.flowMax = scale(e.flowMax);
+  if (scaled.flowAvg && e.flowAvg) scaled.flowAvg = scale(*e.flowAvg);
+  return scaled;
+}
+
 }  // namespace
 
 ModelCache* CaseSolver::cacheOf(const PropertyModel& model) {
@@ -79,7 +105,28 @@ ModelCache* CaseSolver::cacheOf(const PropertyModel& model) {
 
 FluidEvaluation CaseSolver::fluidState(const Case& kase) {
   const PropertyModel& model = kase.fluid.model != nullptr ? *kase.fluid.model->model : kGivenModel;
-  return model.state(kase.fluid, kase.pressurePa, kase.temperatureK, cacheOf(model));
+  const auto failed = [](CaseInput input, FailureReason reason) {
+    return FluidEvaluation{
+        std::nullopt, CaseFailure{input, reason, std::nullopt, 0.0, 0.0}
+    };
+  };
+  if (kase.fluid.composition && !model.takesComposition()) {
+    return failed(CaseInput::composition, FailureReason::compositionNotTaken);
+  }
+  ModelCache* cache = cacheOf(model);
+  FluidEvaluation evaluation = model.state(kase.fluid, kase.pressurePa, kase.temperatureK, cache);
+  if (!evaluation.state || !model.computesBaseDensity()) return evaluation;
+  if (!kase.base) {
+    if (kase.flowKind != FlowKind::baseVolume) return evaluation;
+    return failed(CaseInput::baseConditions, FailureReason::baseConditionsMissing);
+  }
+  const BaseDensityEvaluation base = model.baseDensity(kase.fluid, *kase.base, cache);
+  if (!base.densityKgPerM3) return {std::nullopt, base.failure};
+  evaluation.state->baseDensityKgPerM3 = base.densityKgPerM3;
+  if (evaluation.state->naturalGas) {
+    evaluation.state->naturalGas->baseCompressibility = base.compressibilityFactor;
+  }
+  return evaluation;
 }
 
 CaseResult CaseSolver::solve(const Case& kase, SolveScope scope) {
@@ -95,6 +142,18 @@ void CaseSolver::solve(const Case& kase, CaseResult& result, SolveScope scope) {
     return;
   }
   const FluidState& fluid = *evaluated.state;
+  // A flow at base conditions of a model that computes the base density is a mass flow from
+  // here on; a front end made it one already with a given base density.
+  if (kase.flowKind == FlowKind::baseVolume && fluid.baseDensityKgPerM3 &&
+      kase.fluid.model != nullptr && kase.fluid.model->model->computesBaseDensity()) {
+    solveWithFluid(withMassFlows(kase, *fluid.baseDensityKgPerM3), fluid, result, scope);
+    return;
+  }
+  solveWithFluid(kase, fluid, result, scope);
+}
+
+void CaseSolver::solveWithFluid(const Case& kase, const FluidState& fluid, CaseResult& result,
+                                SolveScope scope) {
   solveEquations(kase, fluid, result);
   if (!result.failure) {
     const double dpPa = kase.solve == Solve::dp ? result.figures.dpPa.value_or(0.0) : kase.dpPa;

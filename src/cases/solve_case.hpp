@@ -35,6 +35,8 @@ class CaseSolver {
 
  private:
   ModelCache* cacheOf(const PropertyModel& model);
+  void solveWithFluid(const Case& kase, const FluidState& fluid, CaseResult& result,
+                      SolveScope scope);
 
   // Each model met, with its cache (none for a model that keeps nothing), made on its first use:
   // the first few in place, so that a solver of a case or two allocates nothing.

@@ -42,6 +42,10 @@ void addStateFindings(const Case& kase, const FluidState& fluid, CaseResult& res
   }
   found.nearSaturationK = fluid.saturationTemperatureK;
   found.viscosityExtrapolated = fluid.viscosityExtrapolated;
+  if (fluid.naturalGas) {
+    found.compositionNormalizedFromSum = fluid.naturalGas->normalizedFromSum;
+    found.outsideNormalRange = fluid.naturalGas->outsideNormalRange;
+  }
   if (!gas && fluid.vapourPressurePa && kase.pressurePa) {
     checks::CavitationInputs at;
     at.device = kase.device;
