@@ -44,11 +44,33 @@ constexpr std::array kReadDescriptions{
     ColumnDescription{"density_base",         input,  "kg/m3",    InputIndex::densityBaseUnit,    kUnitDecimals, "density at base conditions, for a flow in Nm3/h, Sm3/h or SCFH (also read as density_normal)"},
     ColumnDescription{"density_base_unit",    both,   "",         kFixed,                         kGeneral,      "unit of the base density, as applied: kg/m3 or lb/ft3 (empty: kg/m3)"},
     ColumnDescription{"base_conditions",      both,   "",         kFixed,                         kGeneral,      "base conditions of a base volume flow, as applied: normal (0 DEG-C, 101.325 kPa), iso-15C (15 DEG-C, 101.325 kPa) or us-60F (60 degF, 14.696 psia) (empty: the flow unit's)"},
-    ColumnDescription{"fluid_model",          both,   "",         kFixed,                         kGeneral,      "given, or iapws-if97 (water and steam), as applied (empty: given)"},
+    ColumnDescription{"fluid_model",          both,   "",         kFixed,                         kGeneral,      "given, iapws-if97 (water and steam), gerg-2008 or aga8-detail (natural gas from its composition), as applied (empty: given)"},
     ColumnDescription{"vapour_pressure",      input,  "kPaA",     InputIndex::vapourPressureUnit, kUnitDecimals, "vapour pressure of a liquid, for the cavitation and flashing checks"},
     ColumnDescription{"vapour_pressure_unit", both,   "",         kFixed,                         kGeneral,      "unit of the vapour pressure, as applied: kPaA, PaA, MPaA, barA, kgf/cm2A, psia (empty: kPaA)"},
     ColumnDescription{"primary_device",       both,   "",         kFixed,                         kGeneral,      "orifice (empty), a nozzle, venturi, cone, wedge or another orifice, as applied"},
     ColumnDescription{"discharge_coefficient", input, "",         kFixed,                         5,             "a calibrated C in place of the device's own (not for 1991 orifice rows)"},
+    ColumnDescription{"methane",              input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of methane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"nitrogen",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of nitrogen in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"carbon_dioxide",       input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of carbon dioxide in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"ethane",               input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of ethane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"propane",              input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of propane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"isobutane",            input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of isobutane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"n_butane",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of n-butane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"isopentane",           input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of isopentane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"n_pentane",            input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of n-pentane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"n_hexane",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of n-hexane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"n_heptane",            input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of n-heptane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"n_octane",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of n-octane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"n_nonane",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of n-nonane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"n_decane",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of n-decane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"hydrogen",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of hydrogen in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"oxygen",               input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of oxygen in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"carbon_monoxide",      input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of carbon monoxide in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"water",                input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of water in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"hydrogen_sulfide",     input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of hydrogen sulfide in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"helium",               input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of helium in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"argon",                input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of argon in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
+    ColumnDescription{"composition_unit",     both,   "",         kFixed,                         kGeneral,      "unit of the composition, as applied: mol% or mole-fraction (empty: mol%)"},
     ColumnDescription{"status",               result, "",         kFixed,                         kGeneral,      "ok, warning or error"},
     ColumnDescription{"warnings",             result, "",         kFixed,                         kGeneral,      "codes of the warnings, ';'-separated"},
     ColumnDescription{"messages",             result, "",         kFixed,                         kGeneral,      "the warnings in words, or the error"},
@@ -61,7 +83,7 @@ struct UnitPlaces {
   int decimals;
 };
 
-constexpr std::array<UnitPlaces, 44> kUnitPlaces{{
+constexpr std::array<UnitPlaces, 46> kUnitPlaces{{
     {"m3/h",     3}, {"l/min",   2}, {"m3/s",    6}, {"t/h",     3}, {"kg/h",    1},
     {"kg/s",     4}, {"Nm3/h",   1}, {"lb/h",    1}, {"US gpm",  2}, {"ft3/h",   1},
     {"Sm3/h",    1}, {"SCFH",    0},
@@ -74,6 +96,7 @@ constexpr std::array<UnitPlaces, 44> kUnitPlaces{{
     {"kg/m3",    3}, {"g/cm3",   6}, {"lb/ft3",  4},
     {"DEG-C",    2}, {"K",       2}, {"degF",    2},
     {"mm",       3}, {"m",       6}, {"in",      4},
+    {"mol%",     4}, {"mole-fraction", 6},
 }};
 // clang-format on
 
@@ -83,7 +106,10 @@ constexpr InputIndex unitColumnOf(InRowUnit unit) {
     case InRowUnit::none:
     case InRowUnit::percent:
     case InRowUnit::length:
+    case InRowUnit::molarMass:
       return kFixed;
+    case InRowUnit::baseDensity:
+      return InputIndex::densityBaseUnit;
     case InRowUnit::dp:
       return InputIndex::dpUnit;
     case InRowUnit::flow:
@@ -115,6 +141,10 @@ constexpr std::string_view unitNameOf(InRowUnit unit) {
       return kDensityUnits.front().name;
     case InRowUnit::viscosity:
       return kViscosityUnits.front().name;
+    case InRowUnit::molarMass:
+      return "g/mol";
+    case InRowUnit::baseDensity:
+      return kBaseDensityUnits.front().name;
     case InRowUnit::pressure:
       break;
   }

@@ -64,6 +64,14 @@ constexpr InputColumn anyTemperature(InputColumn c) {
   return c;
 }
 
+// A natural gas's component: zero is a share (an empty cell too), below zero its unit refuses.
+constexpr InputColumn component(std::string_view name, Quantity RowCase::*field) {
+  InputColumn c =
+      quantity(name, Need::optional, field, kCompositionUnits, InputIndex::compositionUnit);
+  c.allowsNonPositive = true;
+  return c;
+}
+
 }  // namespace
 
 // clang-format off
@@ -138,13 +146,35 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
     choice<kPrimaryDeviceChoices>("primary_device", Need::optional,
            [](RowCase& r, std::int32_t code) { r.device = static_cast<PrimaryDevice>(code); }),
     quantity("discharge_coefficient", Need::optional, &RowCase::dischargeCoefficient),
+    component("methane", &RowCase::methane),
+    component("nitrogen", &RowCase::nitrogen),
+    component("carbon_dioxide", &RowCase::carbonDioxide),
+    component("ethane", &RowCase::ethane),
+    component("propane", &RowCase::propane),
+    component("isobutane", &RowCase::isobutane),
+    component("n_butane", &RowCase::nButane),
+    component("isopentane", &RowCase::isopentane),
+    component("n_pentane", &RowCase::nPentane),
+    component("n_hexane", &RowCase::nHexane),
+    component("n_heptane", &RowCase::nHeptane),
+    component("n_octane", &RowCase::nOctane),
+    component("n_nonane", &RowCase::nNonane),
+    component("n_decane", &RowCase::nDecane),
+    component("hydrogen", &RowCase::hydrogen),
+    component("oxygen", &RowCase::oxygen),
+    component("carbon_monoxide", &RowCase::carbonMonoxide),
+    component("water", &RowCase::water),
+    component("hydrogen_sulfide", &RowCase::hydrogenSulfide),
+    component("helium", &RowCase::helium),
+    component("argon", &RowCase::argon),
+    unit<kCompositionUnits>("composition_unit", &RowCase::compositionUnit),
 };
 // clang-format on
 
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 35> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 57> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -181,6 +211,28 @@ constexpr bool columnsInPlace() {
        {InputIndex::vapourPressureUnit, "vapour_pressure_unit"},
        {InputIndex::primaryDevice, "primary_device"},
        {InputIndex::dischargeCoefficient, "discharge_coefficient"},
+       {InputIndex::methane, "methane"},
+       {InputIndex::nitrogen, "nitrogen"},
+       {InputIndex::carbonDioxide, "carbon_dioxide"},
+       {InputIndex::ethane, "ethane"},
+       {InputIndex::propane, "propane"},
+       {InputIndex::isobutane, "isobutane"},
+       {InputIndex::nButane, "n_butane"},
+       {InputIndex::isopentane, "isopentane"},
+       {InputIndex::nPentane, "n_pentane"},
+       {InputIndex::nHexane, "n_hexane"},
+       {InputIndex::nHeptane, "n_heptane"},
+       {InputIndex::nOctane, "n_octane"},
+       {InputIndex::nNonane, "n_nonane"},
+       {InputIndex::nDecane, "n_decane"},
+       {InputIndex::hydrogen, "hydrogen"},
+       {InputIndex::oxygen, "oxygen"},
+       {InputIndex::carbonMonoxide, "carbon_monoxide"},
+       {InputIndex::water, "water"},
+       {InputIndex::hydrogenSulfide, "hydrogen_sulfide"},
+       {InputIndex::helium, "helium"},
+       {InputIndex::argon, "argon"},
+       {InputIndex::compositionUnit, "composition_unit"},
        }
   };
   for (const InputColumn& column : kInputColumns) {

@@ -270,6 +270,28 @@ enum class InputIndex : std::uint8_t {
   vapourPressureUnit,
   primaryDevice,
   dischargeCoefficient,
+  methane,
+  nitrogen,
+  carbonDioxide,
+  ethane,
+  propane,
+  isobutane,
+  nButane,
+  isopentane,
+  nPentane,
+  nHexane,
+  nHeptane,
+  nOctane,
+  nNonane,
+  nDecane,
+  hydrogen,
+  oxygen,
+  carbonMonoxide,
+  water,
+  hydrogenSulfide,
+  helium,
+  argon,
+  compositionUnit,
   count,
 };
 
@@ -298,11 +320,47 @@ struct ColumnAlias {
 };
 
 /// kColumnAliases: `density_normal`, the name of `density_base` at normal conditions (its rows
-/// take base_conditions normal; see parseRow), and of its unit column.
-inline constexpr std::array<ColumnAlias, 2> kColumnAliases{
+/// take base_conditions normal; see parseRow), and of its unit column; the formulas and short
+/// names of a natural gas's components (CH4, C1, i-C4H10, iC4, nC4, H2S, He, Ar ...).
+inline constexpr std::array<ColumnAlias, 37> kColumnAliases{
     {
      {"density_normal", InputIndex::densityBase},
      {"density_normal_unit", InputIndex::densityBaseUnit},
+     {"CH4", InputIndex::methane},
+     {"C1", InputIndex::methane},
+     {"N2", InputIndex::nitrogen},
+     {"CO2", InputIndex::carbonDioxide},
+     {"C2H6", InputIndex::ethane},
+     {"C2", InputIndex::ethane},
+     {"C3H8", InputIndex::propane},
+     {"C3", InputIndex::propane},
+     {"i-C4H10", InputIndex::isobutane},
+     {"iC4", InputIndex::isobutane},
+     {"i-butane", InputIndex::isobutane},
+     {"n-C4H10", InputIndex::nButane},
+     {"nC4", InputIndex::nButane},
+     {"i-C5H12", InputIndex::isopentane},
+     {"iC5", InputIndex::isopentane},
+     {"i-pentane", InputIndex::isopentane},
+     {"n-C5H12", InputIndex::nPentane},
+     {"nC5", InputIndex::nPentane},
+     {"n-C6H14", InputIndex::nHexane},
+     {"nC6", InputIndex::nHexane},
+     {"n-C7H16", InputIndex::nHeptane},
+     {"nC7", InputIndex::nHeptane},
+     {"n-C8H18", InputIndex::nOctane},
+     {"nC8", InputIndex::nOctane},
+     {"n-C9H20", InputIndex::nNonane},
+     {"nC9", InputIndex::nNonane},
+     {"n-C10H22", InputIndex::nDecane},
+     {"nC10", InputIndex::nDecane},
+     {"H2", InputIndex::hydrogen},
+     {"O2", InputIndex::oxygen},
+     {"CO", InputIndex::carbonMonoxide},
+     {"H2O", InputIndex::water},
+     {"H2S", InputIndex::hydrogenSulfide},
+     {"He", InputIndex::helium},
+     {"Ar", InputIndex::argon},
      }
 };
 

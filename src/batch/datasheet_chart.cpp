@@ -90,6 +90,15 @@ std::string_view noPointText(cases::FailureReason reason) {
     case cases::FailureReason::vapourPressureWithoutPressure:
     case cases::FailureReason::vapourPressureAboveUpstream:
     case cases::FailureReason::baseVolumeOfLiquid:
+    case cases::FailureReason::baseConditionsMissing:
+    case cases::FailureReason::compositionNotTaken:
+    case cases::FailureReason::compositionNotUsable:
+    case cases::FailureReason::compositionSumOff:
+    case cases::FailureReason::phaseNotGas:
+    case cases::FailureReason::outsideGasRange:
+    case cases::FailureReason::noGasRoot:
+    case cases::FailureReason::liquidLikeRoot:
+    case cases::FailureReason::baseStateNotGas:
       break;
   }
   return kNoPoint;

@@ -167,7 +167,7 @@ SheetBlock processConditions(const RowCase& row, const cases::FluidState& state,
   const UsedFluid fluid = usedFluid(row, state);
   SheetBlock block =
       makeBlock("Process conditions", {"", "row's unit", "SI", ""}, {0.34, 0.26, 0.26, 0.14});
-  const double toBase = flowUnitToBase(row);
+  const double toBase = flowUnitToBase(row, state);
   const bool mass = row.flowUnit->mass;
   // Base flows: m3/h of volume or t/h of mass; SI: m3/s or kg/s.
   const auto flowSi = [&](double flow) {
@@ -184,10 +184,10 @@ SheetBlock processConditions(const RowCase& row, const cases::FluidState& state,
   block.rows.push_back(cells({"Average flow", quantity(v.flowAvg, unit), flowSi(v.flowAvg)}));
   if (row.flowUnit->base != FlowBase::none) {
     const bool normal = row.baseConditions == BaseConditions::normal;
+    const double base = state.baseDensityKgPerM3.value_or(row.densityBase.value);
     block.rows.push_back(
         cells({normal ? "Density at normal conditions" : "Density at base conditions",
-               quantity(row.densityBase.value, normal ? "kg/Nm3" : "kg/m3"),
-               quantity(row.densityBase.value, "kg/m3")}));
+               quantity(base, normal ? "kg/Nm3" : "kg/m3"), quantity(base, "kg/m3")}));
   }
   const double pa = absolutePressurePa(row);
   const QuantityUnit& pu = *row.pressureUnit;

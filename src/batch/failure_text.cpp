@@ -110,6 +110,10 @@ std::string fluidText(const cases::CaseFailure& failure, const RowFacts& facts) 
     case FailureReason::propertyComputed:
       return "given with fluid_model " + model + ", which computes it (give one or the other)";
     case FailureReason::propertyMissing:
+      if (failure.input == cases::CaseInput::composition) {
+        return "no composition (fluid_model " + model +
+               " needs the shares of the gas's components, methane to argon)";
+      }
       return "empty (fluid_model " + model + " needs it)";
     case FailureReason::temperatureBelowRange:
       return range() + "below " + celsius(failure.bound);
@@ -135,11 +139,55 @@ std::string fluidText(const cases::CaseFailure& failure, const RowFacts& facts) 
              "): the liquid boils before the element";
     case FailureReason::baseVolumeOfLiquid:
       return std::string(facts.units.flowUnit->name) + " is for gas rows";
+    case FailureReason::baseConditionsMissing:
+      return "empty (a flow at base conditions needs them)";
+    case FailureReason::compositionNotTaken:
+      return "a composition is for fluid_model gerg-2008 or aga8-detail, not " + model;
+    case FailureReason::compositionNotUsable:
+      return "a share of the composition is not a number at or above zero";
+    case FailureReason::compositionSumOff:
+      return "the composition sums to " + shortest(failure.value * 100.0) +
+             " mol%, more than 1 % from 100 % (only a sum within 1 % is normalized)";
+    case FailureReason::phaseNotGas:
+      return "fluid_model " + model + " is for gases (give phase gas, or none)";
+    case FailureReason::outsideGasRange:
+      return failure.gasRange ? gasRangeText(*failure.gasRange, entry.publication) : std::string();
+    case FailureReason::noGasRoot:
+      return "no gas at " + kPaAText(failure.value) + " and " + celsius(failure.bound) + " by " +
+             std::string(entry.publication) +
+             ": the gas branch ends below the pressure (not a single gas phase)";
+    case FailureReason::liquidLikeRoot:
+      return "the density at " + kPaAText(failure.value) + " and " + celsius(failure.bound) +
+             " by " + std::string(entry.publication) + " is liquid-like (not a single gas phase)";
+    case FailureReason::baseStateNotGas:
+      return "no gas at the base conditions (" + kPaAText(failure.value) + ", " +
+             celsius(failure.bound) + ") by " + std::string(entry.publication);
   }
   return {};
 }
 
 }  // namespace
+
+std::string_view failureColumn(const cases::CaseFailure& failure) {
+  const auto componentColumn = [](cases::GasComponent component) {
+    return kInputColumns[static_cast<std::size_t>(InputIndex::methane) +
+                         static_cast<std::size_t>(component)]
+        .name;
+  };
+  if (failure.gasRange) {
+    switch (failure.gasRange->subject.kind) {
+      case cases::GasRangeSubject::Kind::component:
+        return componentColumn(failure.gasRange->subject.component);
+      case cases::GasRangeSubject::Kind::group:
+        return componentColumn(cases::membersOf(failure.gasRange->subject.group).first);
+      case cases::GasRangeSubject::Kind::temperature:
+      case cases::GasRangeSubject::Kind::pressure:
+        break;
+    }
+  }
+  if (failure.reason == FailureReason::compositionSumOff) return "composition_unit";
+  return inputColumn(failure.input);
+}
 
 bool writtenAsGiven(const cases::CaseFailure& failure) {
   switch (failure.reason) {
@@ -156,6 +204,15 @@ bool writtenAsGiven(const cases::CaseFailure& failure) {
     case FailureReason::vapourPressureWithoutPressure:
     case FailureReason::vapourPressureAboveUpstream:
     case FailureReason::baseVolumeOfLiquid:
+    case FailureReason::baseConditionsMissing:
+    case FailureReason::compositionNotTaken:
+    case FailureReason::compositionNotUsable:
+    case FailureReason::compositionSumOff:
+    case FailureReason::phaseNotGas:
+    case FailureReason::outsideGasRange:
+    case FailureReason::noGasRoot:
+    case FailureReason::liquidLikeRoot:
+    case FailureReason::baseStateNotGas:
       return true;
     case FailureReason::noGivenCoefficient:
     case FailureReason::noEquation:
@@ -261,6 +318,15 @@ std::string failureText(const cases::CaseFailure& failure, const RowFacts& facts
     case FailureReason::vapourPressureWithoutPressure:
     case FailureReason::vapourPressureAboveUpstream:
     case FailureReason::baseVolumeOfLiquid:
+    case FailureReason::baseConditionsMissing:
+    case FailureReason::compositionNotTaken:
+    case FailureReason::compositionNotUsable:
+    case FailureReason::compositionSumOff:
+    case FailureReason::phaseNotGas:
+    case FailureReason::outsideGasRange:
+    case FailureReason::noGasRoot:
+    case FailureReason::liquidLikeRoot:
+    case FailureReason::baseStateNotGas:
       break;
   }
   return "no solution: the vena contracta flow coefficient has no root for the flow";

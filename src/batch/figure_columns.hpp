@@ -29,6 +29,8 @@ enum class InRowUnit : std::uint8_t {
   density,
   viscosity,
   pressure,
+  molarMass,    // g/mol
+  baseDensity,  // the row's density_base unit
 };
 
 /// Shown: where a figure stands in a row: a result column of its own, or the input column that
@@ -83,6 +85,9 @@ inline constexpr auto kFigureColumns = [] {
       {F::kappa,                    "kappa_used",     resultColumn, none,      4,             "isentropic exponent the row was computed with (gas rows)"},
       {F::region,                   "if97_region",    resultColumn, none,      0,             "IAPWS-IF97 region of the state (iapws-if97 rows)"},
       {F::saturationPressure,       "p_sat",          resultColumn, pressure,  kUnitDecimals, "saturation pressure at the temperature (iapws-if97 rows)"},
+      {F::compressibility,          "z_used",         resultColumn, none,      6,             "compressibility factor Z at upstream conditions (gerg-2008, aga8-detail rows)"},
+      {F::molarMass,                "molar_mass_used", resultColumn, molarMass, 4,            "molar mass of the gas (gerg-2008, aga8-detail rows)"},
+      {F::baseDensity,              "density_base_used", resultColumn, baseDensity, kUnitDecimals, "density at the row's base conditions that the row was computed with, given or computed"},
       // The unknowns, described as their input columns are.
       {F::boreD20,                  "bore",           solvedColumn, length,    kGeneral,      ""},
       {F::flowMax,                  "flow_max",       solvedColumn, flow,      kGeneral,      ""},
@@ -102,12 +107,14 @@ constexpr bool unitVaries(InRowUnit unit) {
     case InRowUnit::none:
     case InRowUnit::percent:
     case InRowUnit::length:
+    case InRowUnit::molarMass:
       return false;
     case InRowUnit::dp:
     case InRowUnit::flow:
     case InRowUnit::density:
     case InRowUnit::viscosity:
     case InRowUnit::pressure:
+    case InRowUnit::baseDensity:
       break;
   }
   return true;
@@ -131,6 +138,10 @@ constexpr bool showsKind(InRowUnit unit, cases::FigureKind kind) {
       return kind == K::density;
     case InRowUnit::viscosity:
       return kind == K::viscosity;
+    case InRowUnit::molarMass:
+      return kind == K::molarMass;
+    case InRowUnit::baseDensity:
+      return kind == K::density;
     case InRowUnit::pressure:
       break;
   }

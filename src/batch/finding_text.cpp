@@ -377,4 +377,92 @@ std::string throatVelocityText(const checks::VelocityJudgement& judgement) {
          metresPerSecond(judgement.limitMPerS) + " that no liquid reaches without boiling";
 }
 
+namespace {
+
+// A figure of a gas range in its quantity's unit: DEG-C, MPa absolute, mol%.
+std::string gasRangeFigure(const cases::GasRangeSubject& subject, double value) {
+  std::array<char, 32> text{};
+  const auto six = [&](double figure) {
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), figure,
+                                       std::chars_format::general, 6);
+    return std::string(text.data(), written.ptr);
+  };
+  switch (subject.kind) {
+    case cases::GasRangeSubject::Kind::temperature:
+      return six(value - units::kZeroCelsiusK) + " DEG-C";
+    case cases::GasRangeSubject::Kind::pressure:
+      return six(value / units::kPascalPerKPa / units::kPascalPerKPa) + " MPaA";
+    case cases::GasRangeSubject::Kind::component:
+    case cases::GasRangeSubject::Kind::group:
+      break;
+  }
+  return six(value * 100.0) + " mol%";
+}
+
+std::string_view componentName(cases::GasComponent component) {
+  return kInputColumns[static_cast<std::size_t>(InputIndex::methane) +
+                       static_cast<std::size_t>(component)]
+      .name;
+}
+
+std::string subjectName(const cases::GasRangeSubject& subject) {
+  switch (subject.kind) {
+    case cases::GasRangeSubject::Kind::temperature:
+      return "temperature";
+    case cases::GasRangeSubject::Kind::pressure:
+      return "pressure";
+    case cases::GasRangeSubject::Kind::component:
+      return std::string(componentName(subject.component));
+    case cases::GasRangeSubject::Kind::group:
+      break;
+  }
+  const cases::GasComponentRun run = cases::membersOf(subject.group);
+  std::string_view group = "octanes plus";
+  switch (subject.group) {
+    case cases::GasComponentGroup::butanes:
+      group = "butanes";
+      break;
+    case cases::GasComponentGroup::pentanes:
+      group = "pentanes";
+      break;
+    case cases::GasComponentGroup::hexanesPlus:
+      group = "hexanes plus";
+      break;
+    case cases::GasComponentGroup::octanesPlus:
+      break;
+  }
+  const bool pair = static_cast<int>(run.last) == static_cast<int>(run.first) + 1;
+  return std::string(group) + " (" + std::string(componentName(run.first)) +
+         (pair ? " + " : " to ") + std::string(componentName(run.last)) + ")";
+}
+
+}  // namespace
+
+std::string gasRangeText(const cases::GasRangeFinding& found, std::string_view publication) {
+  const bool detail = publication.find("DETAIL") != std::string_view::npos;
+  const std::string_view range = !found.extended ? "normal range"
+                                 : detail        ? "range of use"
+                                                 : "extended range";
+  std::string text = "outside " + std::string(publication) + "'s " + std::string(range) + ": " +
+                     subjectName(found.subject) + " " + gasRangeFigure(found.subject, found.value) +
+                     (found.belowBound ? " below " : " above ") +
+                     gasRangeFigure(found.subject, found.bound);
+  if (!found.extended) text += " (its published uncertainty does not hold)";
+  if (!found.boundConfirmed) text += " (bound as transcribed, not confirmed in its publication)";
+  return text;
+}
+
+std::string compositionNormalizedText(double sum) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), sum * 100.0,
+                                     std::chars_format::general, 8);
+  return "composition normalized: its shares sum to " + std::string(text.data(), written.ptr) +
+         " mol%, each was divided by the sum";
+}
+
+std::string_view viscosityEstimatedText() {
+  return "viscosity estimated by Lee, Gonzalez and Eakin (1966) from the gas's density, molar "
+         "mass and temperature (give viscosity to use a measured one)";
+}
+
 }  // namespace batch

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/columns.hpp"
 #include "batch/row.hpp"
 #include "cases/case_result.hpp"
 #include "checks/finding.hpp"
@@ -40,6 +41,19 @@ std::string nearSaturationText(double saturationK, Phase phase);
 
 /// viscosityExtrapolatedText: the text of the warning "viscosity-extrapolated".
 std::string_view viscosityExtrapolatedText();
+
+/// gasRangeText: the text of a natural gas's figure outside a range of its equation
+/// (`publication`: "GERG-2008"): the warning "eos-range" outside the normal range, the error
+/// outside the extended range (DETAIL: its range of use), the figure and the bound in DEG-C, MPaA
+/// or mol%, and whether the bound is confirmed in its publication.
+std::string gasRangeText(const cases::GasRangeFinding& found, std::string_view publication);
+
+/// compositionNormalizedText: the text of the warning "composition-normalized": the sum as
+/// given (`sum`, mole fraction) of a composition that was scaled to 100 %.
+std::string compositionNormalizedText(double sum);
+
+/// viscosityEstimatedText: the note of a natural gas's viscosity that its model estimated.
+std::string_view viscosityEstimatedText();
 
 /// throatVelocityText: the error of a liquid row whose velocity in the device's least open area,
 /// `judgement`, is above its bound: "no solution: the velocity in the throat ...".

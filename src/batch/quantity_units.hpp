@@ -166,6 +166,23 @@ inline constexpr std::array<QuantityUnit, 2> kBaseDensityUnits{
      }
 };
 
+/// kCompositionUnits: a component's share of a natural gas to mole percent (mol%, the default)
+/// from mol% or a mole fraction; below 0 is refused.
+inline constexpr std::array<QuantityUnit, 2> kCompositionUnits{
+    {
+     {"mol%", 1.0, 0.0, false, FlowBase::none, {"mol %", "mole-percent", "%"}, 0.0, 1.0, 0.0},
+     {"mole-fraction",
+         100.0,
+         0.0,
+         false,
+         FlowBase::none,
+         {"mol/mol", "fraction"},
+         0.0,
+         1.0,
+         0.0},
+     }
+};
+
 /// kZeroKInC: absolute zero, 0 K, in DEG-C.
 inline constexpr double kZeroKInC = -units::kZeroCelsiusK;
 

@@ -71,7 +71,32 @@ struct RowCase {
   const QuantityUnit* pipeIdUnit = kLengthUnits.data();
   const QuantityUnit* boreUnit = kLengthUnits.data();
   const QuantityUnit* densityBaseUnit = kBaseDensityUnits.data();
+  // A natural gas's composition, one cell per component in mol% (its unit `compositionUnit`);
+  // an empty cell is zero (kCompositionFields gives the order).
+  Quantity methane, nitrogen, carbonDioxide, ethane, propane, isobutane, nButane, isopentane,
+      nPentane, nHexane, nHeptane, nOctane, nNonane, nDecane, hydrogen, oxygen, carbonMonoxide,
+      water, hydrogenSulfide, helium, argon;
+  const QuantityUnit* compositionUnit = kCompositionUnits.data();
 };
+
+/// kCompositionFields: the composition's cells of a RowCase, in the order of the engine's
+/// components (cases::GasComponent).
+inline constexpr std::array<Quantity RowCase::*, cases::kGasComponentCount> kCompositionFields{
+    &RowCase::methane,        &RowCase::nitrogen,  &RowCase::carbonDioxide,   &RowCase::ethane,
+    &RowCase::propane,        &RowCase::isobutane, &RowCase::nButane,         &RowCase::isopentane,
+    &RowCase::nPentane,       &RowCase::nHexane,   &RowCase::nHeptane,        &RowCase::nOctane,
+    &RowCase::nNonane,        &RowCase::nDecane,   &RowCase::hydrogen,        &RowCase::oxygen,
+    &RowCase::carbonMonoxide, &RowCase::water,     &RowCase::hydrogenSulfide, &RowCase::helium,
+    &RowCase::argon,
+};
+
+/// hasComposition: whether `row` gives a share of any component.
+inline bool hasComposition(const RowCase& row) {
+  for (Quantity RowCase::*field : kCompositionFields) {
+    if ((row.*field).given) return true;
+  }
+  return false;
+}
 
 /// Status: the outcome of a row.
 enum class Status : std::uint8_t { ok, warning, error };
@@ -97,6 +122,7 @@ struct RowUnits {
   const QuantityUnit* pressureUnit = kPressureUnits.data();
   const QuantityUnit* boreUnit = kLengthUnits.data();
   std::optional<double> givenViscosityCp;
+  const QuantityUnit* baseDensityUnit = kBaseDensityUnits.data();
 };
 
 /// RowFacts: what the texts of a row's outcome take of the row, so that they are made from the

@@ -15,6 +15,21 @@ std::optional<double> given(const Quantity& q) {
 
 }  // namespace
 
+cases::BaseState baseStateOf(BaseConditions conditions) {
+  constexpr double kAtmospherePa = units::kStandardAtmosphereKPa * units::kPascalPerKPa;
+  switch (conditions) {
+    case BaseConditions::iso15C:
+      return {units::kZeroCelsiusK + 15.0, kAtmospherePa};
+    case BaseConditions::us60F:
+      // 60 degF and 14.696 psia, as the unit tables convert them.
+      return {toDefaultUnit(kTemperatureUnits[2], 60.0) + units::kZeroCelsiusK,
+              14.696 * units::kPascalPerPsi};
+    case BaseConditions::normal:
+      break;
+  }
+  return {units::kZeroCelsiusK, kAtmospherePa};
+}
+
 cases::Case caseOf(const RowCase& row) {
   cases::Case kase;
   kase.device = row.device;
@@ -40,6 +55,20 @@ cases::Case caseOf(const RowCase& row) {
   fluid.kappa = given(row.kappa);
   if (row.vapourPressure.given) {
     fluid.vapourPressurePa = row.vapourPressure.value * units::kPascalPerKPa;
+  }
+  // The base conditions of a base volume flow (and, for a model that computes the base density,
+  // of a base_conditions cell) and the row's base density: a model that computes it refuses it
+  // given; a given one has made the flows mass flows already.
+  const bool computed = row.fluidModel->model->computesBaseDensity();
+  if (row.flowUnit->base != FlowBase::none || (computed && row.baseConditionsGiven)) {
+    kase.base = baseStateOf(row.baseConditions);
+  }
+  fluid.baseDensityKgPerM3 = given(row.densityBase);
+  if (hasComposition(row)) {
+    cases::MoleFractions& x = fluid.composition.emplace();
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      x[i] = (row.*kCompositionFields[i]).value / 100.0;  // mol% to mole fraction
+    }
   }
 
   // The flows in m3/h or t/h (a base volume flow already made a mass by the parser).

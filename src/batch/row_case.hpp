@@ -11,7 +11,14 @@ namespace batch {
 /// volume flow in m3/h to m3/s, a mass flow in t/h (a base volume flow made one by the row's
 /// `density_base`) to kg/s), and as they were entered in those default units, in double and read
 /// straight to single precision (cases::EnteredQuantities). The fluid: the row's model, the phase
-/// when the row gives one, the properties it gives.
+/// when the row gives one, the properties it gives, its composition in mole fractions (when it
+/// gives a share of any component). A row whose model computes the base density
+/// (gerg-2008, aga8-detail) leaves its base volume flows per kg/m3 of base density (t/h per
+/// kg/m3) for the engine to multiply, and gives the engine its base conditions (baseStateOf)
+/// with a base volume flow or a `base_conditions` cell.
 cases::Case caseOf(const RowCase& row);
+
+/// baseStateOf: the temperature (K) and absolute pressure (Pa) of `conditions`.
+cases::BaseState baseStateOf(BaseConditions conditions);
 
 }  // namespace batch

@@ -21,10 +21,12 @@ std::string shortest(double value) {
 }  // namespace
 
 RowUnits rowUnits(const RowCase& row, const cases::Case& kase, const cases::FluidState& fluid) {
-  RowUnits units{row.dpUnit,           row.flowUnit,    flowUnitToBase(row), kase.flowKind,
-                 fluid.densityKgPerM3, row.densityUnit, row.viscosityUnit,   row.pressureUnit,
-                 row.boreUnit,         std::nullopt};
+  RowUnits units{row.dpUnit,        row.flowUnit,         flowUnitToBase(row, fluid),
+                 kase.flowKind,     fluid.densityKgPerM3, row.densityUnit,
+                 row.viscosityUnit, row.pressureUnit,     row.boreUnit,
+                 std::nullopt};
   if (cases::isGivenModel(row.fluidModel)) units.givenViscosityCp = row.viscosity.value;
+  units.baseDensityUnit = row.densityBaseUnit;
   return units;
 }
 
@@ -63,6 +65,12 @@ double inRowUnit(const RowUnits& units, double value, InRowUnit unit, bool singl
     case InRowUnit::pressure:
       converted = (cases::gaugePressureKgfCm2(value) - units.pressureUnit->offset) /
                   units.pressureUnit->toBase;
+      break;
+    case InRowUnit::molarMass:
+      converted = value * 1000.0;  // g/mol
+      break;
+    case InRowUnit::baseDensity:
+      converted = fromDefaultUnit(*units.baseDensityUnit, value);
       break;
   }
   return single ? sizing::roundToFloat(converted) : converted;
@@ -128,6 +136,12 @@ std::string_view inputColumn(cases::CaseInput input) {
       return "kappa";
     case cases::CaseInput::vapourPressure:
       return "vapour_pressure";
+    case cases::CaseInput::densityBase:
+      return "density_base";
+    case cases::CaseInput::baseConditions:
+      return "base_conditions";
+    case cases::CaseInput::composition:
+      return kInputColumns[static_cast<std::size_t>(InputIndex::methane)].name;
     case cases::CaseInput::flowKind:
       break;
   }
@@ -143,6 +157,11 @@ std::string valueText(const RowUnits& units, double value, InRowUnit unit) {
       return number;
     case InRowUnit::percent:
       return number + " %";
+    case InRowUnit::molarMass:
+      return number + " g/mol";
+    case InRowUnit::baseDensity:
+      unitOfRow = units.baseDensityUnit;
+      break;
     case InRowUnit::dp:
       unitOfRow = units.dpUnit;
       break;

@@ -200,7 +200,14 @@ std::optional<std::string> checkFlowBase(const CsvRecord& record, const ColumnMa
                                          RowCase& row) {
   const std::string_view density = map.densityBaseIsNormal ? "density_normal" : "density_base";
   const QuantityUnit& unit = *row.flowUnit;
+  // A model that computes the base density (from a composition) takes base conditions on any
+  // row, for the density at them, and makes a base volume flow a mass flow itself.
+  const bool computed = row.fluidModel->model->computesBaseDensity();
   if (unit.base == FlowBase::none) {
+    if (computed && !row.densityBase.given && row.baseConditionsGiven) {
+      row.baseConditions = *row.baseConditionsGiven;
+      return std::nullopt;
+    }
     if (!row.densityBase.given && !row.baseConditionsGiven) return std::nullopt;
     return fault(record, row.densityBase.given ? density : "base_conditions",
                  "not taken: the flow is in " + std::string(unit.name) +
@@ -229,6 +236,7 @@ std::optional<std::string> checkFlowBase(const CsvRecord& record, const ColumnMa
                      std::string(baseConditionsState(*own)) + "), not at " + given);
   }
   row.baseConditions = own.value_or(asked.value_or(BaseConditions::iso15C));
+  if (computed) return std::nullopt;  // a density_base cell is the model's to refuse
   if (!row.densityBase.given) {
     return fault(record, density, "empty (a flow in " + std::string(unit.name) + " needs it)");
   }
@@ -409,6 +417,7 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
       case KnownColumn::Kind::input:
         if (map.position[known.index] >= 0) return duplicate(kInputColumns[known.index].name);
         map.position[known.index] = static_cast<int>(cell);
+        map.hasComposition = map.hasComposition || isCompositionColumn(known.index);
         map.cellNames.back() = kInputColumns[known.index].name;
         map.densityBaseIsNormal =
             map.densityBaseIsNormal ||

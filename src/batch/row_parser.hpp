@@ -36,9 +36,35 @@ struct ColumnMap {
   // The header names `density_base` by its other name `density_normal`: its rows are at normal
   // conditions unless their `base_conditions` cell says otherwise (then they are refused).
   bool densityBaseIsNormal = false;
+  // The header names a column of a natural gas's composition (a component or
+  // `composition_unit`): only then are those columns written (writesInputColumn).
+  bool hasComposition = false;
   std::size_t headerCells = 0;
   bool hasSolveColumn() const { return position[static_cast<std::size_t>(InputIndex::solve)] >= 0; }
 };
+
+/// isCompositionColumn: whether input column `k` is one of a natural gas's composition (the
+/// components methane to argon and `composition_unit`).
+constexpr bool isCompositionColumn(std::size_t k) {
+  return k >= static_cast<std::size_t>(InputIndex::methane) &&
+         k <= static_cast<std::size_t>(InputIndex::compositionUnit);
+}
+
+/// writesInputColumn: whether the output of an index of `map` has input column `k`: every known
+/// column, but the composition's only for an index that names one of them, so that an index of
+/// no natural gas is written without 22 empty columns.
+inline bool writesInputColumn(const ColumnMap& map, std::size_t k) {
+  return map.hasComposition || !isCompositionColumn(k);
+}
+
+/// writtenInputColumns: how many input columns the output of an index of `map` has.
+inline std::size_t writtenInputColumns(const ColumnMap& map) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    if (writesInputColumn(map, k)) ++count;
+  }
+  return count;
+}
 
 /// mapHeader: the column map of the header record; or the one-line reason why the index cannot
 /// be read ("duplicate column 'dp'", "missing column 'pipe_id'", "unknown columns \"dp_unti\"
@@ -86,8 +112,11 @@ std::string replacedColumnsNotice(const ColumnMap& map);
 /// `flowMax` and
 /// `flowAvg`, at the base conditions that its unit, the `base_conditions` cell or the column's
 /// name `density_normal` give (any two that differ are a fault); a `density_base` or
-/// `base_conditions` cell beside another flow is a fault. `primary_device` (default orifice)
-/// decides the rest: an orifice row needs `taps`, takes `standard` 1991 or 2003 and a
+/// `base_conditions` cell beside another flow is a fault. A row whose model computes the base
+/// density (gerg-2008, aga8-detail) keeps its base volume flows as they are for the engine to make
+/// mass flows, leaves a `density_base` cell to its model to refuse, and takes a `base_conditions`
+/// cell beside any flow (the base density is then figured at them). `primary_device` (default
+/// orifice) decides the rest: an orifice row needs `taps`, takes `standard` 1991 or 2003 and a
 /// `discharge_coefficient` only under 2003; another device's row takes the taps of its part
 /// (sizing::DeviceEquations::taps; none where its taps are its design's) and a `standard` cell
 /// that is empty or its part. A row with a `discharge_coefficient` cell reads its `u_c` cell, when

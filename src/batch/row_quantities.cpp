@@ -9,9 +9,27 @@
 
 namespace batch {
 
+namespace {
+
+// The row's base volume flows are the engine's to make mass flows: its model computes the base
+// density.
+bool modelsBaseDensity(const RowCase& row) {
+  return row.flowUnit->base != FlowBase::none && row.fluidModel->model->computesBaseDensity();
+}
+
+}  // namespace
+
 double flowUnitToBase(const RowCase& row) {
-  return row.flowUnit->base != FlowBase::none ? row.flowUnit->toBase * row.densityBase.value
-                                              : row.flowUnit->toBase;
+  return row.flowUnit->base != FlowBase::none && !modelsBaseDensity(row)
+             ? row.flowUnit->toBase * row.densityBase.value
+             : row.flowUnit->toBase;
+}
+
+double flowUnitToBase(const RowCase& row, const cases::FluidState& fluid) {
+  if (modelsBaseDensity(row) && fluid.baseDensityKgPerM3) {
+    return row.flowUnit->toBase * *fluid.baseDensityKgPerM3;
+  }
+  return flowUnitToBase(row);
 }
 
 double absolutePressurePa(const RowCase& row) {

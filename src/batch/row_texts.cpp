@@ -26,7 +26,7 @@ void eachText(const RowOutcome& outcome, const Put& put) {
   if (result.failure) {
     put(std::string_view{}, [&] {
       return "line " + std::to_string(facts.line) + ", column " +
-             std::string(inputColumn(result.failure->input)) + ": " +
+             std::string(failureColumn(*result.failure)) + ": " +
              failureText(*result.failure, facts);
     });
     return;
@@ -46,11 +46,22 @@ void eachText(const RowOutcome& outcome, const Put& put) {
     put(std::string_view("viscosity-extrapolated"),
         [] { return std::string(viscosityExtrapolatedText()); });
   }
+  if (found.compositionNormalizedFromSum) {
+    put(std::string_view("composition-normalized"),
+        [&] { return compositionNormalizedText(*found.compositionNormalizedFromSum); });
+  }
+  for (const cases::GasRangeFinding& range : found.outsideNormalRange) {
+    put(std::string_view("eos-range"),
+        [&] { return gasRangeText(range, facts.fluidModel->publication); });
+  }
   if (found.cavitation) {
     put(cavitationCode(*found.cavitation), [&] { return cavitationText(*found.cavitation); });
   }
   if (found.pipeVelocity) {
     put(std::string_view("velocity"), [&] { return velocityText(*found.pipeVelocity); });
+  }
+  if (result.fluid && result.fluid->viscosityEstimated) {
+    put(std::string_view{}, [] { return std::string(viscosityEstimatedText()); });
   }
   if (outcome.uncalibratedCone) {
     put(std::string_view{}, [] { return std::string(kUncalibratedCone); });
@@ -109,7 +120,8 @@ std::string_view noReportText(NoReport reason) {
 bool hasWarnings(const cases::CaseResult& result) {
   const cases::StateFindings& found = result.stateFindings;
   return !result.findings.empty() || found.kappa || found.nearSaturationK ||
-         found.viscosityExtrapolated || found.cavitation || found.pipeVelocity;
+         found.viscosityExtrapolated || found.cavitation || found.pipeVelocity ||
+         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty();
 }
 
 }  // namespace batch

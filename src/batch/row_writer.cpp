@@ -56,6 +56,7 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::boreUnit:
     case InputIndex::densityBaseUnit:
     case InputIndex::baseConditions:
+    case InputIndex::compositionUnit:
       return true;
     case InputIndex::tag:
     case InputIndex::job:
@@ -76,6 +77,27 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::densityBase:
     case InputIndex::vapourPressure:
     case InputIndex::dischargeCoefficient:
+    case InputIndex::methane:
+    case InputIndex::nitrogen:
+    case InputIndex::carbonDioxide:
+    case InputIndex::ethane:
+    case InputIndex::propane:
+    case InputIndex::isobutane:
+    case InputIndex::nButane:
+    case InputIndex::isopentane:
+    case InputIndex::nPentane:
+    case InputIndex::nHexane:
+    case InputIndex::nHeptane:
+    case InputIndex::nOctane:
+    case InputIndex::nNonane:
+    case InputIndex::nDecane:
+    case InputIndex::hydrogen:
+    case InputIndex::oxygen:
+    case InputIndex::carbonMonoxide:
+    case InputIndex::water:
+    case InputIndex::hydrogenSulfide:
+    case InputIndex::helium:
+    case InputIndex::argon:
     case InputIndex::count:
       break;
   }
@@ -131,6 +153,8 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
       // Only a base volume flow has base conditions; any other row's cell is empty.
       if (row.row->flowUnit->base == FlowBase::none) return std::nullopt;
       return baseConditionsName(row.row->baseConditions);
+    case InputIndex::compositionUnit:
+      return row.row->compositionUnit->name;
     case InputIndex::tag:
     case InputIndex::job:
     case InputIndex::fluid:
@@ -150,6 +174,27 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::densityBase:
     case InputIndex::vapourPressure:
     case InputIndex::dischargeCoefficient:
+    case InputIndex::methane:
+    case InputIndex::nitrogen:
+    case InputIndex::carbonDioxide:
+    case InputIndex::ethane:
+    case InputIndex::propane:
+    case InputIndex::isobutane:
+    case InputIndex::nButane:
+    case InputIndex::isopentane:
+    case InputIndex::nPentane:
+    case InputIndex::nHexane:
+    case InputIndex::nHeptane:
+    case InputIndex::nOctane:
+    case InputIndex::nNonane:
+    case InputIndex::nDecane:
+    case InputIndex::hydrogen:
+    case InputIndex::oxygen:
+    case InputIndex::carbonMonoxide:
+    case InputIndex::water:
+    case InputIndex::hydrogenSulfide:
+    case InputIndex::helium:
+    case InputIndex::argon:
     case InputIndex::count:
       break;
   }
@@ -233,7 +278,9 @@ class CsvWriter : public TextRowWriter {
       first = false;
       appendCell(line, name);
     };
-    for (const InputColumn& column : kInputColumns) add(column.name);
+    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+      if (writesInputColumn(map, k)) add(kInputColumns[k].name);
+    }
     for (const std::string_view name : kStatusColumns) add(name);
     for (const ResultColumn& column : kResultColumns) add(column.name);
     for (const std::size_t cell : map.extra) add(map.cellNames[cell]);
@@ -289,6 +336,7 @@ class CsvWriter : public TextRowWriter {
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
     const std::optional<double> solvedValue = solvedCell(outcome);
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+      if (!writesInputColumn(map, k)) continue;
       if (k > 0) *put++ = separator_;
       if (k == solved && solvedValue) {
         put = writeNumberText(put, *solvedValue, single);
@@ -531,6 +579,7 @@ class JsonWriter : public TextRowWriter {
     const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
     const std::optional<double> solvedValue = solvedCell(outcome);
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+      if (!writesInputColumn(map, k)) continue;
       const InputColumn& column = kInputColumns[k];
       const std::string_view cell = cellAt(row.record, map.position[k]);
       if (k == solved && solvedValue) {

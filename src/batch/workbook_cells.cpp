@@ -69,7 +69,9 @@ std::vector<WorkbookColumn> workbookColumns(const ColumnMap& map) {
   const auto add = [&columns](std::string_view name, const ColumnDescription* description) {
     columns.push_back({std::string(name), description ? description : describeColumn(name)});
   };
-  for (const InputColumn& column : kInputColumns) add(column.name, nullptr);
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    if (writesInputColumn(map, k)) add(kInputColumns[k].name, nullptr);
+  }
   for (std::size_t i = 0; i < kOutputOnlyColumnCount; ++i) add(outputOnlyColumn(i), nullptr);
   for (const std::size_t cell : map.extra) add(map.cellNames[cell], &kCarriedColumn);
   return columns;
@@ -94,7 +96,8 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
   const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
   const std::optional<double> solvedValue = solvedCell(outcome);
   std::size_t column = 0;
-  for (std::size_t k = 0; k < kInputColumns.size(); ++k, ++column) {
+  for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+    if (!writesInputColumn(map_, k)) continue;
     const std::string_view cell = cellAt(row.record, map_.position[k]);
     if (k == solved && solvedValue) {
       cells.number(column, storedValue(*solvedValue, single), decimalsOf(column, row), true);
@@ -106,6 +109,7 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
     } else {
       cells.text(column, cell);
     }
+    ++column;
   }
   OutcomeSpan span;
   span.begin = out.cells.size() - first;
@@ -127,7 +131,7 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
 
 void WorkbookRowEncoder::appendOutcome(const RowOutcome& outcome, WorkbookCells& out) const {
   const CellMaker cells{out};
-  const std::size_t column = kInputColumns.size();
+  const std::size_t column = writtenInputColumns(map_);
   cells.text(column, statusName(outcome.status),
              outcome.status == Status::error     ? CellStyle::error
              : outcome.status == Status::warning ? CellStyle::warning

@@ -428,7 +428,7 @@ std::time_t workbookCreationTime(std::time_t runStart) {
 }
 
 std::optional<std::string> workbookColumnsFault(const ColumnMap& map) {
-  const std::size_t columns = kInputColumns.size() + kOutputOnlyColumnCount + map.extra.size();
+  const std::size_t columns = writtenInputColumns(map) + kOutputOnlyColumnCount + map.extra.size();
   if (columns <= kSheetColumns) return std::nullopt;
   return std::to_string(columns) + " output columns, more than the " +
          std::to_string(kSheetColumns) + " of a worksheet";

@@ -36,11 +36,14 @@ struct CaseFigures {
   std::optional<double> dischargeUncertaintyPercent;      // 2003 cases within the limits
   std::optional<double> expansibilityUncertaintyPercent;  // 2003 gases within the limits
   // The fluid's state that the case was solved with (FluidState), at upstream conditions.
-  std::optional<double> densityKgPerM3;        // ρ1, given or the model's
-  std::optional<double> viscosityPaS;          // μ, given or the model's
-  std::optional<double> kappa;                 // gases: κ, given or the model's
-  std::optional<double> region;                // the model's region of its equations (IF97's)
-  std::optional<double> saturationPressurePa;  // the model's ps(T), absolute
+  std::optional<double> densityKgPerM3;         // ρ1, given or the model's
+  std::optional<double> viscosityPaS;           // μ, given or the model's
+  std::optional<double> kappa;                  // gases: κ, given or the model's
+  std::optional<double> region;                 // the model's region of its equations (IF97's)
+  std::optional<double> saturationPressurePa;   // the model's ps(T), absolute
+  std::optional<double> compressibilityFactor;  // a natural gas's Z = p/(ρRT), its model's
+  std::optional<double> molarMassKgPerMol;      // a natural gas's, its model's
+  std::optional<double> baseDensityKgPerM3;     // at the case's base conditions (Case::base)
   // The unknown of the case: exactly one of these, by Case::solve.
   std::optional<double> boreD20M;       // bore cases
   std::optional<double> flowMaxKgPerS;  // flow cases, a mass flow
@@ -73,6 +76,9 @@ enum class Figure : std::uint8_t {
   kappa,
   region,
   saturationPressure,
+  compressibility,
+  molarMass,
+  baseDensity,
   boreD20,
   flowMax,
   dp,
@@ -90,6 +96,7 @@ enum class FigureKind : std::uint8_t {
   density,             // kg/m3
   viscosity,           // Pa·s
   absolutePressure,    // Pa, absolute
+  molarMass,           // kg/mol
 };
 
 /// FigureField: a Figure, its field and its kind.
@@ -126,6 +133,9 @@ inline constexpr std::array<FigureField, kFigureCount> kFigureFields{{
     {Figure::kappa,                    &CaseFigures::kappa,                           FigureKind::dimensionless     },
     {Figure::region,                   &CaseFigures::region,                          FigureKind::dimensionless     },
     {Figure::saturationPressure,       &CaseFigures::saturationPressurePa,            FigureKind::absolutePressure  },
+    {Figure::compressibility,          &CaseFigures::compressibilityFactor,           FigureKind::dimensionless     },
+    {Figure::molarMass,                &CaseFigures::molarMassKgPerMol,               FigureKind::molarMass         },
+    {Figure::baseDensity,              &CaseFigures::baseDensityKgPerM3,              FigureKind::density           },
     {Figure::boreD20,                  &CaseFigures::boreD20M,                        FigureKind::length            },
     {Figure::flowMax,                  &CaseFigures::flowMaxKgPerS,                   FigureKind::massFlow          },
     {Figure::dp,                       &CaseFigures::dpPa,                            FigureKind::pressureDifference},

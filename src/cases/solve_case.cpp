@@ -43,6 +43,11 @@ void setFluidFigures(const FluidState& fluid, CaseFigures& figures) {
   if (fluid.phase == Phase::gas) figures.kappa = fluid.kappa;
   if (fluid.region) figures.region = *fluid.region;
   figures.saturationPressurePa = fluid.saturationPressurePa;
+  if (fluid.naturalGas) {
+    figures.compressibilityFactor = fluid.naturalGas->compressibilityFactor;
+    figures.molarMassKgPerMol = fluid.naturalGas->molarMassKgPerMol;
+  }
+  figures.baseDensityKgPerM3 = fluid.baseDensityKgPerM3;
 }
 
 // The case by its device's equations under its standard, for the fluid's state `fluid`, into
@@ -115,9 +120,9 @@ FluidEvaluation CaseSolver::fluidState(const Case& kase) {
   }
   ModelCache* cache = cacheOf(model);
   FluidEvaluation evaluation = model.state(kase.fluid, kase.pressurePa, kase.temperatureK, cache);
-  if (!evaluation.state || !model.computesBaseDensity()) return evaluation;
+  if (!evaluation.state) return evaluation;
   if (!kase.base) {
-    if (kase.flowKind != FlowKind::baseVolume) return evaluation;
+    if (kase.flowKind != FlowKind::baseVolume || !model.computesBaseDensity()) return evaluation;
     return failed(CaseInput::baseConditions, FailureReason::baseConditionsMissing);
   }
   const BaseDensityEvaluation base = model.baseDensity(kase.fluid, *kase.base, cache);

@@ -130,6 +130,12 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
                 column.figure == cases::Figure::saturationPressure) {
               applies = false;
             }
+            // Z, M and the base density are a natural gas model's (or a base volume flow's).
+            if (column.figure == cases::Figure::compressibility ||
+                column.figure == cases::Figure::molarMass ||
+                column.figure == cases::Figure::baseDensity) {
+              applies = false;
+            }
             const std::optional<double> figure = rowFigure(o, column.figure);
             ASSERT_EQ(figure.has_value(), applies);
             if (figure) {

@@ -89,7 +89,7 @@ TEST(WorkbookCells, TheOutcomeCellsOfARowCanBeMadeAnewInTheirPlace) {
   EXPECT_EQ(rows.inputBytes[0], rows.inputBytes[1]);
 
   const std::vector<Cell> cells = cellsOf(rows, 0);
-  const std::size_t status = kInputColumns.size();
+  const std::size_t status = writtenInputColumns(index.mapping.map);
   ASSERT_NE(cellAtColumn(cells, status), nullptr);
   EXPECT_EQ(std::get<2>(*cellAtColumn(cells, status)), CellStyle::error);
   EXPECT_EQ(std::get<5>(*cellAtColumn(cells, status)), "error");
