@@ -34,6 +34,9 @@ constexpr std::array kReadDescriptions{
     ColumnDescription{"plate_material",       input,  "",         kFixed,                         kGeneral,      "plate material: catalogue code 1 to 9 or designation"},
     ColumnDescription{"pipe_id",              input,  "mm",       InputIndex::pipeIdUnit,         kUnitDecimals, "pipe inner diameter at 20 DEG-C"},
     ColumnDescription{"pipe_id_unit",         both,   "",         kFixed,                         kGeneral,      "unit of the pipe diameter, as applied: mm, m or in (empty: mm)"},
+    ColumnDescription{"pipe_size",            input,  "",         kFixed,                         kGeneral,      "nominal pipe size, in place of pipe_id: 150A, 6\", 6in, NPS 6, DN150"},
+    ColumnDescription{"schedule",             input,  "",         kFixed,                         kGeneral,      "wall of the nominal size: 40, 80, STD, XS, XXS, 10S, 40S, SGP ... (empty: the one wall of jis-g3452)"},
+    ColumnDescription{"pipe_standard",        both,   "",         kFixed,                         kGeneral,      "pipe table of the size, as applied: jis-g3452, jis-g3454, jis-g3459, asme-b36.10m, asme-b36.19m (empty: implied by the size and schedule; a DN size needs it)"},
     ColumnDescription{"dp",                   both,   "mmH2O",    InputIndex::dpUnit,             kUnitDecimals, "differential pressure at maximum flow (solved by dp rows)"},
     ColumnDescription{"dp_unit",              both,   "",         kFixed,                         kGeneral,      "unit of the differential pressures, as applied: mmH2O, Pa, kPa, mbar, bar, kgf/cm2, inH2O (4 DEG-C), inH2O@60F, psi (empty: mmH2O)"},
     ColumnDescription{"bore",                 both,   "mm",       InputIndex::boreUnit,           kUnitDecimals, "bore (a device's throat, a cone's diameter or a wedge's segment height) at 20 DEG-C (solved by bore rows)"},
@@ -107,6 +110,7 @@ constexpr InputIndex unitColumnOf(InRowUnit unit) {
     case InRowUnit::percent:
     case InRowUnit::length:
     case InRowUnit::molarMass:
+    case InRowUnit::diameter:
       return kFixed;
     case InRowUnit::baseDensity:
       return InputIndex::densityBaseUnit;
@@ -132,6 +136,7 @@ constexpr std::string_view unitNameOf(InRowUnit unit) {
     case InRowUnit::percent:
       return "%";
     case InRowUnit::length:
+    case InRowUnit::diameter:
       return kLengthUnits.front().name;
     case InRowUnit::dp:
       return kDpUnits.front().name;

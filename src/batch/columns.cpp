@@ -109,6 +109,12 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
            }),
     quantity("pipe_id", Need::always, &RowCase::pipeId, kLengthUnits, InputIndex::pipeIdUnit),
     unit<kLengthUnits>("pipe_id_unit", &RowCase::pipeIdUnit),
+    text("pipe_size", &RowCase::pipeSize),
+    text("schedule", &RowCase::schedule),
+    choice<kPipeStandardChoices>("pipe_standard", Need::optional,
+           [](RowCase& r, std::int32_t code) {
+             r.pipeStandard = static_cast<installation::PipeStandard>(code);
+           }),
     unlessSolved(quantity("dp", Need::always, &RowCase::dp, kDpUnits, InputIndex::dpUnit),
                  Solve::dp),
     unit<kDpUnits>("dp_unit", &RowCase::dpUnit),
@@ -174,7 +180,7 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 57> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 60> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -196,6 +202,9 @@ constexpr bool columnsInPlace() {
        {InputIndex::plateMaterial, "plate_material"},
        {InputIndex::pipeId, "pipe_id"},
        {InputIndex::pipeIdUnit, "pipe_id_unit"},
+       {InputIndex::pipeSize, "pipe_size"},
+       {InputIndex::schedule, "schedule"},
+       {InputIndex::pipeStandard, "pipe_standard"},
        {InputIndex::dp, "dp"},
        {InputIndex::dpUnit, "dp_unit"},
        {InputIndex::bore, "bore"},

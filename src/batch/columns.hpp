@@ -11,6 +11,7 @@
 #include "batch/quantity_units.hpp"
 #include "batch/row.hpp"
 #include "cases/fluid_models.hpp"
+#include "installation/pipe_standard.hpp"
 #include "materials/catalogue.hpp"
 #include "report/tap_names.hpp"
 
@@ -109,6 +110,18 @@ inline constexpr std::array<Choice, 3> kBaseConditionsChoices{
      {"normal", static_cast<std::int32_t>(BaseConditions::normal)},
      {"iso-15C", static_cast<std::int32_t>(BaseConditions::iso15C)},
      {"us-60F", static_cast<std::int32_t>(BaseConditions::us60F)},
+     }
+};
+
+/// kPipeStandardChoices: the pipe tables, one per installation::PipeStandard in its order, by
+/// the names installation::pipeStandardName gives.
+inline constexpr std::array<Choice, installation::kPipeStandardCount> kPipeStandardChoices{
+    {
+     {"jis-g3452", static_cast<std::int32_t>(installation::PipeStandard::jisG3452)},
+     {"jis-g3454", static_cast<std::int32_t>(installation::PipeStandard::jisG3454)},
+     {"jis-g3459", static_cast<std::int32_t>(installation::PipeStandard::jisG3459)},
+     {"asme-b36.10m", static_cast<std::int32_t>(installation::PipeStandard::asmeB3610M)},
+     {"asme-b36.19m", static_cast<std::int32_t>(installation::PipeStandard::asmeB3619M)},
      }
 };
 
@@ -255,6 +268,9 @@ enum class InputIndex : std::uint8_t {
   plateMaterial,
   pipeId,
   pipeIdUnit,
+  pipeSize,
+  schedule,
+  pipeStandard,
   dp,
   dpUnit,
   bore,

@@ -13,6 +13,7 @@
 #include "batch/device_texts.hpp"
 #include "batch/finding_text.hpp"
 #include "batch/row_figures.hpp"
+#include "batch/row_pipe.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/row_texts.hpp"
 #include "batch/row_writer.hpp"
@@ -238,6 +239,15 @@ SheetBlock element(const RowCase& row, const RowOutcome& outcome, const SheetVal
   };
   block.rows.push_back(cells(
       {"Pipe inner diameter D", mm(row.pipeId.value), mm(rowFigure(outcome, Figure::pipeDt))}));
+  if (row.pipe) {
+    // A table's D is nominal: the pipe as made lies within the wall's mill tolerance of it.
+    block.rows.push_back(cells({"Pipe size, schedule", pipeDescription(row),
+                                std::string(installation::pipeStandardName(row.pipe->standard))}));
+    block.rows.push_back(
+        cells({"Pipe OD, wall", sheetNumber(row.pipe->outsideMm, kQuantity) + " mm, " +
+                                    sheetNumber(row.pipe->wallMm, kQuantity) + " mm"}));
+    block.rows.push_back(cells({"D nominal: measure before the bore is cut"}));
+  }
   SheetRow bore = cells({std::string(deviceText(row.device).dimensionName), mm(v.boreD20),
                          mm(rowFigure(outcome, Figure::boreDt))});
   if (row.solve == Solve::bore) {

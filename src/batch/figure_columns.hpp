@@ -17,13 +17,15 @@ namespace batch {
 // is then that row (and the figure's computation in the engine).
 
 /// InRowUnit: how a row shows a figure of the engine (SI): as it is, as a percentage, a length in
-/// mm, or in the row's unit of its column: the dp unit (a differential pressure), the flow unit,
-/// the density unit, the viscosity unit, the pressure unit (an absolute pressure shown as the
-/// `pressure` column is).
+/// mm, a diameter given or taken from a table in mm to 1e-6 mm (the decimal it was, which the
+/// round trip through m would leave an ulp off), or in the row's unit of its column: the dp unit (a
+/// differential pressure), the flow unit, the density unit, the viscosity unit, the pressure unit
+/// (an absolute pressure shown as the `pressure` column is).
 enum class InRowUnit : std::uint8_t {
   none,
   percent,
   length,
+  diameter,
   dp,
   flow,
   density,
@@ -88,6 +90,9 @@ inline constexpr auto kFigureColumns = [] {
       {F::compressibility,          "z_used",         resultColumn, none,      6,             "compressibility factor Z at upstream conditions (gerg-2008, aga8-detail rows)"},
       {F::molarMass,                "molar_mass_used", resultColumn, molarMass, 4,            "molar mass of the gas (gerg-2008, aga8-detail rows)"},
       {F::baseDensity,              "density_base_used", resultColumn, baseDensity, kUnitDecimals, "density at the row's base conditions that the row was computed with, given or computed"},
+      {F::pipeD20,                  "pipe_id_used",   resultColumn, diameter,  3,             "pipe inner diameter at 20 DEG-C the row was computed with: pipe_id, or the table's for pipe_size"},
+      {F::pipeOutside,              "pipe_od_used",   resultColumn, diameter,  3,             "outside diameter of the pipe_size in its table"},
+      {F::pipeWall,                 "pipe_wall_used", resultColumn, diameter,  3,             "wall thickness of the pipe_size and schedule in its table"},
       // The unknowns, described as their input columns are.
       {F::boreD20,                  "bore",           solvedColumn, length,    kGeneral,      ""},
       {F::flowMax,                  "flow_max",       solvedColumn, flow,      kGeneral,      ""},
@@ -108,6 +113,7 @@ constexpr bool unitVaries(InRowUnit unit) {
     case InRowUnit::percent:
     case InRowUnit::length:
     case InRowUnit::molarMass:
+    case InRowUnit::diameter:
       return false;
     case InRowUnit::dp:
     case InRowUnit::flow:
@@ -129,6 +135,7 @@ constexpr bool showsKind(InRowUnit unit, cases::FigureKind kind) {
     case InRowUnit::percent:
       return kind == K::percent;
     case InRowUnit::length:
+    case InRowUnit::diameter:
       return kind == K::length;
     case InRowUnit::dp:
       return kind == K::pressureDifference;

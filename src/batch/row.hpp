@@ -12,6 +12,8 @@
 #include "cases/case_result.hpp"
 #include "cases/fluid_models.hpp"
 #include "cases/vocabulary.hpp"
+#include "installation/pipe_dimensions.hpp"
+#include "installation/pipe_standard.hpp"
 #include "materials/material_code.hpp"
 #include "sizing/tap_type.hpp"
 
@@ -77,6 +79,12 @@ struct RowCase {
       nPentane, nHexane, nHeptane, nOctane, nNonane, nDecane, hydrogen, oxygen, carbonMonoxide,
       water, hydrogenSulfide, helium, argon;
   const QuantityUnit* compositionUnit = kCompositionUnits.data();
+  // The pipe by its nominal size: the `pipe_size` and `schedule` cells as given, the
+  // `pipe_standard` cell's table, and the pipe of the table that the row's `pipeId` then holds
+  // (resolvePipe).
+  std::string_view pipeSize, schedule;
+  std::optional<installation::PipeStandard> pipeStandard;
+  std::optional<installation::PipeDimensions> pipe;
 };
 
 /// kCompositionFields: the composition's cells of a RowCase, in the order of the engine's

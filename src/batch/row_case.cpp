@@ -41,6 +41,7 @@ cases::Case caseOf(const RowCase& row) {
   // The lengths and the flows, which the equations take as entered, are scaled by the
   // reciprocal of their factor: a multiplication, within an ulp of the quotient.
   kase.pipeD20M = row.pipeId.value * kMetresPerMm;
+  kase.nominalPipe = row.pipe;
   kase.boreD20M = row.bore.value * kMetresPerMm;
   kase.temperatureK = row.temperature.value + units::kZeroCelsiusK;
   if (row.pressure.given) kase.pressurePa = absolutePressurePa(row);

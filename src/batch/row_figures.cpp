@@ -49,6 +49,8 @@ double inRowUnit(const RowUnits& units, double value, InRowUnit unit, bool singl
     case InRowUnit::length:
       converted = value * units::kMmPerMetre;
       break;
+    case InRowUnit::diameter:
+      return diameterInMm(value);
     case InRowUnit::dp:
       converted = value / units::kPascalPerMmH2O / units.dpUnit->toBase;
       break;
@@ -154,6 +156,7 @@ std::string valueText(const RowUnits& units, double value, InRowUnit unit) {
   switch (unit) {
     case InRowUnit::none:
     case InRowUnit::length:
+    case InRowUnit::diameter:
       return number;
     case InRowUnit::percent:
       return number + " %";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,13 @@ double flowInRowUnit(const RowUnits& units, double kgPerS);
 /// cell); with `single`, rounded to single precision (a figure without a unit as it is).
 double inRowUnit(const RowUnits& units, double value, InRowUnit unit, bool single);
 
+/// diameterInMm: a diameter given or taken from a table, `metres` (m), in mm to 1e-6 mm: the
+/// decimal in mm that it was converted from (none has more places), not one an ulp off.
+inline double diameterInMm(double metres) {
+  constexpr double kSteps = 1e6;  // per mm
+  return std::round(metres * units::kMmPerMetre * kSteps) / kSteps;
+}
+
 /// rowFigure: `figure` of the outcome's case in the row's unit (kFigureColumns), converted as
 /// inRowUnit converts it; nullopt where it does not apply. Inline: a writer asks for every figure
 /// of every row, most of them without a unit or in mm.
@@ -39,6 +47,7 @@ inline std::optional<double> rowFigure(const RowOutcome& outcome, cases::Figure 
     const double mm = *value * units::kMmPerMetre;
     return outcome.result.singlePrecision ? sizing::roundToFloat(mm) : mm;
   }
+  if (unit == InRowUnit::diameter) return diameterInMm(*value);
   return inRowUnit(outcome.facts.units, *value, unit, outcome.result.singlePrecision);
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "batch/column_names.hpp"
+#include "batch/row_pipe.hpp"
 #include "batch/row_quantities.hpp"
 #include "encoding/utf8.hpp"
 #include "encoding/width_fold.hpp"
@@ -484,8 +485,11 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
     // rows that need taps say so each (an empty cell, as for a missing column).
     const bool tapsPerRow = k == static_cast<std::size_t>(InputIndex::taps) &&
                             map.position[static_cast<std::size_t>(InputIndex::primaryDevice)] >= 0;
+    // With a `pipe_size` column a row may give its pipe by its nominal size.
+    const bool pipeBySize = k == static_cast<std::size_t>(InputIndex::pipeId) &&
+                            map.position[static_cast<std::size_t>(InputIndex::pipeSize)] >= 0;
     const bool required =
-        !tapsPerRow &&
+        !tapsPerRow && !pipeBySize &&
         (column.need == Need::always ||
          (column.need == Need::givenModel
               ? !hasFluidModel
@@ -616,6 +620,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   }
 
   std::string folded;  // a cell of full-width forms read as ASCII
+  constexpr auto kPipeId = static_cast<std::size_t>(InputIndex::pipeId);
   for (const std::size_t k : map.quantityColumns) {
     const InputColumn& column = kInputColumns[k];
     const std::string_view typed = trimBlanks(cellOf(k));
@@ -627,7 +632,10 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
       number = parseNumber(cell, value);
     }
     if (cell.empty()) {
-      if (needed(column, row.solve, row.fluidModel)) return fault(record, column.name, "empty");
+      const bool bySize = k == kPipeId && !trimBlanks(row.pipeSize).empty();
+      if (!bySize && needed(column, row.solve, row.fluidModel)) {
+        return fault(record, column.name, "empty");
+      }
       continue;
     }
     switch (number) {
@@ -670,6 +678,9 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     if (!std::isfinite(quantity.single)) {
       return fault(record, column.name, quoted("too large:", typed));
     }
+  }
+  if (const std::optional<CellFault> pipe = resolvePipe(row)) {
+    return fault(record, pipe->column, pipe->what);
   }
   if (std::optional<std::string> uncertainty = readDischargeUncertainty(record, map, row)) {
     return uncertainty;

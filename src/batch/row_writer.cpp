@@ -57,6 +57,7 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::densityBaseUnit:
     case InputIndex::baseConditions:
     case InputIndex::compositionUnit:
+    case InputIndex::pipeStandard:
       return true;
     case InputIndex::tag:
     case InputIndex::job:
@@ -71,6 +72,8 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::pipeMaterial:
     case InputIndex::plateMaterial:
     case InputIndex::pipeId:
+    case InputIndex::pipeSize:
+    case InputIndex::schedule:
     case InputIndex::dp:
     case InputIndex::bore:
     case InputIndex::kappa:
@@ -155,6 +158,10 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
       return baseConditionsName(row.row->baseConditions);
     case InputIndex::compositionUnit:
       return row.row->compositionUnit->name;
+    case InputIndex::pipeStandard:
+      // The table of a pipe given by its size, named or implied; any other row's cell as given.
+      if (!row.row->pipe) return std::nullopt;
+      return installation::pipeStandardName(row.row->pipe->standard);
     case InputIndex::tag:
     case InputIndex::job:
     case InputIndex::fluid:
@@ -168,6 +175,8 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::pipeMaterial:
     case InputIndex::plateMaterial:
     case InputIndex::pipeId:
+    case InputIndex::pipeSize:
+    case InputIndex::schedule:
     case InputIndex::dp:
     case InputIndex::bore:
     case InputIndex::kappa:

@@ -5,6 +5,7 @@
 
 #include "cases/fluid_spec.hpp"
 #include "cases/vocabulary.hpp"
+#include "installation/pipe_dimensions.hpp"
 #include "materials/material_code.hpp"
 #include "sizing/tap_type.hpp"
 
@@ -68,6 +69,9 @@ struct Case {
   materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;  // of the element
   double pipeD20M = 0;  // inner diameter of the pipe, m
+  // The pipe of a table (by its nominal size and schedule) whose inside diameter `pipeD20M` is:
+  // a nominal D, whose uncertainty is the wall's mill tolerance. None: D was measured.
+  std::optional<installation::PipeDimensions> nominalPipe;
   double boreD20M = 0;  // flow and dp cases: the bore, cone diameter or wedge height, m
 
   // The upstream state and the fluid.

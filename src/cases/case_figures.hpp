@@ -44,6 +44,11 @@ struct CaseFigures {
   std::optional<double> compressibilityFactor;  // a natural gas's Z = p/(ρRT), its model's
   std::optional<double> molarMassKgPerMol;      // a natural gas's, its model's
   std::optional<double> baseDensityKgPerM3;     // at the case's base conditions (Case::base)
+  // The pipe the case was solved with, at 20 DEG-C: its inner diameter, and the outside
+  // diameter and wall of a nominal pipe (Case::nominalPipe).
+  std::optional<double> pipeD20M;
+  std::optional<double> pipeOutsideM;
+  std::optional<double> pipeWallM;
   // The unknown of the case: exactly one of these, by Case::solve.
   std::optional<double> boreD20M;       // bore cases
   std::optional<double> flowMaxKgPerS;  // flow cases, a mass flow
@@ -79,6 +84,9 @@ enum class Figure : std::uint8_t {
   compressibility,
   molarMass,
   baseDensity,
+  pipeD20,
+  pipeOutside,
+  pipeWall,
   boreD20,
   flowMax,
   dp,
@@ -136,6 +144,9 @@ inline constexpr std::array<FigureField, kFigureCount> kFigureFields{{
     {Figure::compressibility,          &CaseFigures::compressibilityFactor,           FigureKind::dimensionless     },
     {Figure::molarMass,                &CaseFigures::molarMassKgPerMol,               FigureKind::molarMass         },
     {Figure::baseDensity,              &CaseFigures::baseDensityKgPerM3,              FigureKind::density           },
+    {Figure::pipeD20,                  &CaseFigures::pipeD20M,                        FigureKind::length            },
+    {Figure::pipeOutside,              &CaseFigures::pipeOutsideM,                    FigureKind::length            },
+    {Figure::pipeWall,                 &CaseFigures::pipeWallM,                       FigureKind::length            },
     {Figure::boreD20,                  &CaseFigures::boreD20M,                        FigureKind::length            },
     {Figure::flowMax,                  &CaseFigures::flowMaxKgPerS,                   FigureKind::massFlow          },
     {Figure::dp,                       &CaseFigures::dpPa,                            FigureKind::pressureDifference},

@@ -50,6 +50,15 @@ void setFluidFigures(const FluidState& fluid, CaseFigures& figures) {
   figures.baseDensityKgPerM3 = fluid.baseDensityKgPerM3;
 }
 
+// The pipe among the figures: its inner diameter, and a table's outside diameter and wall.
+void setPipeFigures(const Case& kase, CaseFigures& figures) {
+  figures.pipeD20M = kase.pipeD20M;
+  if (kase.nominalPipe) {
+    figures.pipeOutsideM = kase.nominalPipe->outsideMm / units::kMmPerMetre;
+    figures.pipeWallM = kase.nominalPipe->wallMm / units::kMmPerMetre;
+  }
+}
+
 // The case by its device's equations under its standard, for the fluid's state `fluid`, into
 // `result` (empty).
 void solveEquations(const Case& kase, const FluidState& fluid, CaseResult& result) {
@@ -174,6 +183,7 @@ void CaseSolver::solveWithFluid(const Case& kase, const FluidState& fluid, CaseR
   }
   result.fluid = fluid;
   setFluidFigures(fluid, result.figures);
+  setPipeFigures(kase, result.figures);
   addInputFindings(kase, fluid, result.figures, result.findings);
   if (scope == SolveScope::whole) addStateFindings(kase, fluid, result);
 }

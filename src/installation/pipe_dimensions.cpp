@@ -1,6 +1,7 @@
 #include "installation/pipe_dimensions.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "installation/pipe_table.hpp"
@@ -94,7 +95,11 @@ PipeLookup pipeDimensions(NominalSize size, std::optional<ScheduleText> schedule
   lookup.available = hit.available;
   lookup.failure = hit.failure;
   if (hit.failure == PipeFailure::none) {
-    lookup.dimensions = PipeDimensions{hit.outsideMm, hit.wallMm, hit.outsideMm - 2.0 * hit.wallMm,
+    // The tables give the outside diameter and the wall to 0.01 mm at most, so the inside
+    // diameter is a decimal of as many places: the difference is rounded to it (114.3 − 2 × 6.02
+    // is 102.26, not the 102.25999999999999 that the doubles' subtraction leaves).
+    const double insideMm = std::round((hit.outsideMm - 2.0 * hit.wallMm) * 1000.0) / 1000.0;
+    lookup.dimensions = PipeDimensions{hit.outsideMm, hit.wallMm, insideMm,
                                        wallToleranceMm(standard, hit.wallMm), standard};
   }
   return lookup;

@@ -12,8 +12,9 @@
 namespace installation {
 
 /// PipeDimensions: a pipe of a published table: outside diameter, wall and inside diameter
-/// (outside − 2 × wall), all in mm, the wall's mill tolerance (mm, the largest amount by which
-/// the standard lets the wall fall below the table's figure; see wallToleranceMm) and the table.
+/// (outside − 2 × wall, the double nearest that decimal), all in mm, the wall's mill tolerance (mm,
+/// the largest amount by which the standard lets the wall fall below the table's figure; see
+/// wallToleranceMm) and the table.
 struct PipeDimensions {
   double outsideMm;
   double wallMm;

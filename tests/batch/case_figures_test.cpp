@@ -136,6 +136,11 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
                 column.figure == cases::Figure::baseDensity) {
               applies = false;
             }
+            // The outside diameter and wall are a table's, for rows that give pipe_size.
+            if (column.figure == cases::Figure::pipeOutside ||
+                column.figure == cases::Figure::pipeWall) {
+              applies = false;
+            }
             const std::optional<double> figure = rowFigure(o, column.figure);
             ASSERT_EQ(figure.has_value(), applies);
             if (figure) {
