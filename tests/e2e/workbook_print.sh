@@ -2,8 +2,9 @@
 # usage: workbook_print.sh BINARY INDEX
 # The workbook of INDEX printed as a person prints it: LibreOffice Calc converts it to a PDF
 # headless (one conversion: its start-up is most of the time), and the pages are read back
-# (pdfinfo, pdftotext). The results come on a few landscape A4 pages (at most 6 for INDEX, whose
-# rows print on 17 portrait pages without a page setup), each with the `tag` column and every
+# (pdfinfo, pdftotext). The results come on a few landscape A4 pages (at most one for every 8
+# columns of the output, which a page holds at least of at its print scale; without a page
+# setup INDEX's rows once printed on 17 portrait pages), each with the `tag` column and every
 # TAG of INDEX, the two header rows and a footer with the sheet's name and its page number; the
 # texts of the first page are whole ("vena-contracta", "BOILER FEED WATER"), as the columns are
 # as wide as their cells. Skipped without soffice (Debian libreoffice-calc-nogui), but not
@@ -41,7 +42,8 @@ for page in $(seq 1 "$pages"); do
   esac
   head -1 page.txt | grep -q '^tag ' || no "page $page: the header row does not begin with tag"
   for tag in $tags; do
-    grep -q "^$tag " page.txt || no "page $page: TAG $tag is not on it"
+    # The TAG alone on its line where the row's cells on the page are empty.
+    grep -qE "^$tag( |\$)" page.txt || no "page $page: TAG $tag is not on it"
   done
   if [ "$page" = 1 ]; then
     for text in vena-contracta "BOILER FEED WATER" "see flow_unit"; do
@@ -49,5 +51,8 @@ for page in $(seq 1 "$pages"); do
     done
   fi
 done
-[ "$results" -ge 1 ] && [ "$results" -le 6 ] || no "the results print on $results pages of $pages"
+columns=$(LC_ALL=C.UTF-8 "$binary" batch "$index" | head -1 | tr ',' '\n' | wc -l)
+most=$(( (columns + 7) / 8 ))
+[ "$results" -ge 1 ] && [ "$results" -le "$most" ] ||
+  no "the results print on $results pages of $pages (at most $most for $columns columns)"
 exit $fail
