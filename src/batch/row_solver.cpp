@@ -64,4 +64,18 @@ RowOutcome solveRow(const RowCase& row, std::size_t line) {
   return outcome;
 }
 
+bool solveRecord(const CsvRecord& record, const ColumnMap& map, Solve defaultSolve,
+                 Standard defaultStandard, cases::CaseSolver& solver, RowCase& row,
+                 RowOutcome& outcome) {
+  const std::optional<std::string> fault =
+      parseRow(record, map, defaultSolve, row, defaultStandard);
+  if (fault) {
+    outcome.status = Status::error;
+    outcome.fault = *fault;
+    return false;
+  }
+  solveRow(row, record.line, solver, outcome);
+  return true;
+}
+
 }  // namespace batch

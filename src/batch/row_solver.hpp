@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "batch/csv_reader.hpp"
 #include "batch/row.hpp"
+#include "batch/row_parser.hpp"
 #include "cases/solve_case.hpp"
 
 namespace batch {
@@ -19,5 +21,14 @@ void solveRow(const RowCase& row, std::size_t line, cases::CaseSolver& solver, R
 
 /// solveRow: the same into a new outcome, with a solver of its own.
 RowOutcome solveRow(const RowCase& row, std::size_t line);
+
+/// solveRecord: parses `record` by `map` into `row` (parseRow, with the run's `defaultSolve`
+/// and `defaultStandard`) and solves it with `solver` into `outcome` (as it was made: empty);
+/// false when the record did not parse: `outcome` is then the error row with its fault. Every
+/// front end that solves rows of cells (the run's workers, the public API's table) goes
+/// through it.
+bool solveRecord(const CsvRecord& record, const ColumnMap& map, Solve defaultSolve,
+                 Standard defaultStandard, cases::CaseSolver& solver, RowCase& row,
+                 RowOutcome& outcome);
 
 }  // namespace batch

@@ -9,24 +9,6 @@
 #include "batch/row_solver.hpp"
 
 namespace batch {
-namespace {
-
-// Parses and solves one record into `row` and `outcome` with `solver`; false when the record did
-// not parse (then `outcome` is the error row).
-bool solveRecord(const CsvRecord& record, const RowWork& work, cases::CaseSolver& solver,
-                 RowCase& row, RowOutcome& outcome) {
-  const std::optional<std::string> fault =
-      parseRow(record, work.map, work.options.solve, row, work.options.standard);
-  if (fault) {
-    outcome.status = Status::error;
-    outcome.fault = *fault;
-    return false;
-  }
-  solveRow(row, record.line, solver, outcome);
-  return true;
-}
-
-}  // namespace
 
 RowWorker::RowWorker(const RowWork& work, print::RenderPlace place)
     : work_(work), reports_(work.options.print || !work.options.reportFolder.empty()) {
@@ -50,7 +32,8 @@ void RowWorker::process(const Chunk& chunk, ChunkRows& rows) {
   while (reader.readRecord(record_)) {
     const std::size_t number = rows.rowEnds.size() + 1;
     RowOutcome outcome;
-    const bool parsed = solveRecord(record_, work_, solver_, row_, outcome);
+    const bool parsed =
+        solveRecord(record_, work_.map, options.solve, options.standard, solver_, row_, outcome);
     if (reports_ && outcome.status != Status::error) {
       ReportedRow reported = makeReports(number, outcome);
       if (reported.file || reported.job) {

@@ -1,0 +1,99 @@
+#include "api/failure_reason.hpp"
+
+namespace orifice::detail {
+
+std::string_view failureReasonCode(cases::FailureReason reason) {
+  using enum cases::FailureReason;
+  // Every reason by name, no default: a new reason fails to build until it has its code.
+  switch (reason) {
+    case noGivenCoefficient:
+      return "no-given-coefficient";
+    case noEquation:
+      return "no-equation";
+    case boreNotBelowPipe:
+      return "bore-not-below-pipe";
+    case inputsNotUsable:
+      return "inputs-not-usable";
+    case betaNotBelowOne:
+      return "beta-not-below-one";
+    case betaNotBelowMax:
+      return "beta-not-below-max";
+    case noBetaBelowMax:
+      return "no-beta-below-max";
+    case noBetaAboveZero:
+      return "no-beta-above-zero";
+    case outsideZeroToOne:
+      return "outside-zero-to-one";
+    case notFinite:
+      return "not-finite";
+    case negativePressureLoss:
+      return "negative-pressure-loss";
+    case pressureLossAboveDp:
+      return "pressure-loss-above-dp";
+    case flowCoefficientNoRoot:
+      return "flow-coefficient-no-root";
+    case equationNotFinite:
+      return "equation-not-finite";
+    case reynoldsCutToZero:
+      return "reynolds-cut-to-zero";
+    case noFlowRoot:
+      return "no-flow-root";
+    case noRootBelowReynolds:
+      return "no-root-below-reynolds";
+    case flowAbovePeak:
+      return "flow-above-peak";
+    case criticalFlow:
+      return "critical-flow";
+    case downstreamTapBelowZero:
+      return "downstream-tap-below-zero";
+    case throatVelocity:
+      return "throat-velocity";
+    case propertyComputed:
+      return "property-computed";
+    case propertyMissing:
+      return "property-missing";
+    case temperatureBelowRange:
+      return "temperature-below-range";
+    case temperatureAboveRange:
+      return "temperature-above-range";
+    case pressureNotPositive:
+      return "pressure-not-positive";
+    case pressureAboveRange:
+      return "pressure-above-range";
+    case pressureAboveRangeAbove:
+      return "pressure-above-range-above";
+    case noModelState:
+      return "no-model-state";
+    case phaseNeededNearSaturation:
+      return "phase-needed-near-saturation";
+    case phaseContradictsState:
+      return "phase-contradicts-state";
+    case vapourPressureWithoutPressure:
+      return "vapour-pressure-without-pressure";
+    case vapourPressureAboveUpstream:
+      return "vapour-pressure-above-upstream";
+    case baseVolumeOfLiquid:
+      return "base-volume-of-liquid";
+    case baseConditionsMissing:
+      return "base-conditions-missing";
+    case compositionNotTaken:
+      return "composition-not-taken";
+    case compositionNotUsable:
+      return "composition-not-usable";
+    case compositionSumOff:
+      return "composition-sum-off";
+    case phaseNotGas:
+      return "phase-not-gas";
+    case outsideGasRange:
+      return "outside-gas-range";
+    case noGasRoot:
+      return "no-gas-root";
+    case liquidLikeRoot:
+      return "liquid-like-root";
+    case baseStateNotGas:
+      return "base-state-not-gas";
+  }
+  return "unknown";
+}
+
+}  // namespace orifice::detail

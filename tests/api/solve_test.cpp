@@ -1,0 +1,117 @@
+#include "orifice/solve.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "api/failure_reason.hpp"
+#include "orifice/table.hpp"
+
+namespace orifice {
+namespace {
+
+// The flange-tap water case of examples/index.csv (FT-101), in SI units.
+Case waterCase() {
+  Case kase;
+  kase.taps = Taps::flange;
+  kase.plateMaterial = Material::sus304;
+  kase.pipeD20M = 0.150;
+  kase.temperatureK = 353.15;
+  kase.fluid.densityKgPerM3 = 990;
+  kase.fluid.viscosityPaS = 0.8e-3;
+  kase.flowMax = 120.0 / 3600.0;
+  kase.flowAvg = 80.0 / 3600.0;
+  kase.dpPa = 2500 * 9.80665;
+  return kase;
+}
+
+// The cell under `name` of the table's only row.
+Cell cellOf(const TableResult& table, const std::string& name) {
+  for (std::size_t k = 0; k < table.columns.size(); ++k) {
+    if (table.columns[k] == name) return table.rows.at(0)[k];
+  }
+  return {};
+}
+
+TEST(SolveCase, FiguresFindingsAndTextsAreBatchsForTheSameRow) {
+  // A β above the 1991 range: the bore at a small ΔP. Batch's row in its default units.
+  Case kase = waterCase();
+  kase.dpPa = 300 * 9.80665;
+  const Result result = solveCase(kase);
+  ASSERT_FALSE(result.failure) << result.failure->message;
+  const std::vector<std::string> columns{"tag",           "taps",           "flow_max",  "flow_avg",
+                                         "density",       "temperature",    "viscosity", "pipe_id",
+                                         "pipe_material", "plate_material", "dp"};
+  const TableResult table = solveTable(columns, std::vector<std::vector<Cell>>{
+                                                    {"FT-1", "flange", 120.0, 80.0, 990.0, 80.0,
+                                                     0.8, 150.0, "SS41P", "SUS304", 300.0}
+  });
+  ASSERT_EQ(table.rows.size(), 1U);
+  ASSERT_FALSE(result.findings.empty());
+  std::string codes, messages;
+  for (const Finding& finding : result.findings) {
+    codes += (codes.empty() ? "" : ";") + finding.code;
+    messages += (messages.empty() ? "" : "; ") + finding.message;
+  }
+  EXPECT_EQ(Cell(codes), cellOf(table, "warnings"));
+  EXPECT_EQ(Cell(messages), cellOf(table, "messages"));
+  // The same bore within a float's rounding (batch reads its cells as the dialogue does).
+  const double boreMm = std::get<double>(cellOf(table, "bore"));
+  EXPECT_NEAR(*result.figures.boreD20M * 1000, boreMm, boreMm * 1e-6);
+  EXPECT_DOUBLE_EQ(*result.figures.densityKgPerM3, 990);
+}
+
+TEST(SolveCase, FailuresNameTheirReasonInputAndFigure) {
+  Case unknown = waterCase();
+  unknown.fluid.model = "brine";
+  const Result noModel = solveCase(unknown);
+  ASSERT_TRUE(noModel.failure);
+  EXPECT_EQ(noModel.failure->reason, "unknown-fluid-model");
+  EXPECT_EQ(noModel.failure->input, "fluid_model");
+
+  Case wide = waterCase();
+  wide.solve = Solve::flow;
+  wide.boreD20M = 0.151;  // wider than the pipe
+  const Result tooWide = solveCase(wide);
+  ASSERT_TRUE(tooWide.failure);
+  EXPECT_EQ(tooWide.failure->reason, "bore-not-below-pipe");
+  EXPECT_EQ(tooWide.failure->input, "bore");
+  EXPECT_FALSE(tooWide.failure->message.empty());
+  EXPECT_FALSE(tooWide.figures.beta);  // a failed case has no figures
+}
+
+TEST(SolveCase, FluidModelsByNameAndAlias) {
+  Case steam = waterCase();
+  steam.fluid = Fluid{};
+  steam.fluid.model = "Steam";  // an alias, ASCII case-insensitive
+  steam.temperatureK = 473.15;
+  steam.pressurePa = 1e6;
+  steam.flowKind = FlowKind::mass;
+  steam.flowMax = 2.0;
+  steam.flowAvg.reset();
+  Solver solver;
+  const Result result = solver.solve(steam);
+  ASSERT_FALSE(result.failure) << result.failure->message;
+  EXPECT_EQ(result.figures.if97Region, 2);
+  ASSERT_TRUE(result.figures.kappa);
+  EXPECT_NEAR(*result.figures.kappa, 1.299, 0.002);  // ρw²/p of steam at 1 MPa, 200 DEG-C
+  EXPECT_EQ(fluidModels().front(), "given");
+}
+
+TEST(FailureReasonCode, EveryReasonHasItsOwnKebabCode) {
+  std::set<std::string_view> codes;
+  const auto last = static_cast<int>(cases::FailureReason::baseStateNotGas);
+  for (int r = 0; r <= last; ++r) {
+    const std::string_view code = detail::failureReasonCode(static_cast<cases::FailureReason>(r));
+    EXPECT_NE(code, "unknown") << r;
+    EXPECT_EQ(code.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string_view::npos)
+        << code;
+    EXPECT_TRUE(codes.insert(code).second) << code;
+  }
+}
+
+}  // namespace
+}  // namespace orifice
