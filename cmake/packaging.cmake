@@ -28,11 +28,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md
               ${PROJECT_SOURCE_DIR}/packaging/copyright
               ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+              ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orifice-dev COMPONENT dev)
 # The guides and their pictures keep their place beside the README, so that its links and theirs
 # work in the installed copy (tests/package/doc_links.sh).
 file(GLOB orifice_guides CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.png)
 install(FILES ${orifice_guides} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# examples/api, the programs of the public API, go with its headers (api.cmake).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+        PATTERN api EXCLUDE)
 
 set(ORIFICE_PACKAGE_MAINTAINER "orifice maintainers <maintainers@orifice.invalid>"
     CACHE STRING "Maintainer field of the Debian package")

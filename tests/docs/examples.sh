@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # usage: examples.sh BINARY EXAMPLES_DIR [--update | README EXAMPLE]
-# Runs every example answer file (EXAMPLES_DIR/*/answers.txt) on a UTF-8 console and compares
+# Runs every example answer file (EXAMPLES_DIR/*/answers.txt; api/ holds the programs of the
+# public API instead, which run as tests of their own) on a UTF-8 console and compares
 # the report it shows on the screen with report.txt beside it. The report is taken from the
 # screen as a user reads it: the page after the last clear-screen but one, up to the form feed
 # that ends the report, without CRs and without the empty lines around it. README, when given,
@@ -20,6 +21,7 @@ report_of_screen() {
 fail=0
 for dir in "$examples"/*/; do
   name=$(basename "$dir")
+  [ "$name" = api ] && continue
   env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$binary" < "$dir/answers.txt" \
     > "$work/screen" 2> "$work/errors"
   status=$?

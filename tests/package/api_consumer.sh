@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# usage: api_consumer.sh BUILD_DIR SOURCE_DIR CXX
+# Installs the build's public API (component dev) under a temporary prefix and checks it as a
+# user would: its headers compile alone with the prefix's include folder and the standard
+# library only (they include nothing of src/); a project of its own finds it with
+# find_package(orifice) and builds a program and a shared object with the whole archive in it
+# (every object position-independent); the program runs and gives the example's bore; and the
+# same program builds and gives the same with `pkg-config orifice` alone.
+set -uo pipefail
+build=$1; source=$2; cxx=$3
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" --component dev > /dev/null ||
+  { echo "cmake --install of the component dev failed"; exit 1; }
+fail=0
+for header in "$prefix"/include/orifice/*.hpp; do
+  echo "#include <orifice/$(basename "$header")>" |
+    "$cxx" -std=c++20 -fsyntax-only -I "$prefix/include" -x c++ - 2> "$work/errors" ||
+    { echo "$(basename "$header") does not compile alone:"; cat "$work/errors"; fail=1; }
+done
+expected="95.223 95.22326"
+cmake -S "$source/tests/package/api_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_CXX_COMPILER="$cxx" > "$work/log" 2>&1 &&
+  cmake --build "$work/consumer" -j 4 >> "$work/log" 2>&1 ||
+  { echo "the consumer does not build with find_package(orifice):"; tail -30 "$work/log"; exit 1; }
+got=$("$work/consumer/consumer") || { echo "the consumer fails"; fail=1; }
+[ "$got" = "$expected" ] || { echo "the consumer printed '$got', not '$expected'"; fail=1; }
+flags=$(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name orifice.pc)") pkg-config --cflags --libs orifice) ||
+  { echo "pkg-config does not find orifice"; exit 1; }
+# shellcheck disable=SC2086 # the flags are words
+"$cxx" -std=c++20 "$source/tests/package/api_consumer/consumer.cpp" $flags -o "$work/by-pkg-config" \
+  2> "$work/errors" || { echo "the consumer does not build with pkg-config:"; cat "$work/errors"; exit 1; }
+got=$("$work/by-pkg-config") || { echo "the pkg-config consumer fails"; fail=1; }
+[ "$got" = "$expected" ] || { echo "the pkg-config consumer printed '$got'"; fail=1; }
+exit $fail
