@@ -73,4 +73,31 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core")
 
 # Printing goes through lp; the dialogue and the screen report work without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
+
+# Two packages: the program (every file installed without a component) and orifice-dev, the
+# public API (the component `dev` of cmake/api.cmake), which needs the program's package of the
+# same version for the print engine module that writes data sheets.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Unspecified dev)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME orifice)
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME orifice-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "orifice (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS "g++ (>= 4:12), cmake, pkg-config")
+# Each package's description whole, its first line its synopsis. CPackDeb puts the one
+# CPACK_PACKAGE_DESCRIPTION_SUMMARY before every component's description unless it is CPack's
+# default, so the summary is left at that default (no generator but DEB reads it here).
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_NAME} built using CMake")
+set(CPACK_DEBIAN_DEV_DESCRIPTION
+    "size and rate ISO 5167 flow elements: C++ library and headers
+The public C++ API of orifice: a flow element's case in SI units with its fluid
+(given properties, or water and steam by IAPWS-IF97), solved to its figures,
+findings and failures with stable codes and English texts, the columns of
+orifice batch, and rows of cells solved exactly as orifice batch solves them.
+
+A static, position-independent library (liborifice.a, C++20, no ABI promise)
+with its headers, a CMake package (find_package(orifice)) and a pkg-config
+file, and example programs.")
 include(CPack)

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# usage: api_consumer.sh BUILD_DIR SOURCE_DIR CXX
-# Installs the build's public API (component dev) under a temporary prefix and checks it as a
-# user would: its headers compile alone with the prefix's include folder and the standard
+# usage: api_consumer.sh BUILD_DIR SOURCE_DIR CXX | api_consumer.sh --deb DEV.deb SOURCE_DIR CXX
+# Installs the build's public API (component dev) under a temporary prefix, or unpacks the
+# orifice-dev package into a temporary root (its prefix /usr), and checks it as a user would: its headers compile alone with the prefix's include folder and the standard
 # library only (they include nothing of src/); a project of its own finds it with
 # find_package(orifice) and builds a program and a shared object with the whole archive in it
 # (every object position-independent); the program runs and gives the example's bore; and the
 # same program builds and gives the same with `pkg-config orifice` alone.
 set -uo pipefail
-build=$1; source=$2; cxx=$3
+build=$1; source=${2-}; cxx=${3-}
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" --component dev > /dev/null ||
-  { echo "cmake --install of the component dev failed"; exit 1; }
+if [ "$build" = --deb ]; then
+  deb=$2; source=$3; cxx=$4
+  dpkg -x "$deb" "$work/root" || { echo "dpkg -x $deb failed"; exit 1; }
+  prefix=$work/root/usr
+else
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" --component dev > /dev/null ||
+    { echo "cmake --install of the component dev failed"; exit 1; }
+fi
 fail=0
 for header in "$prefix"/include/orifice/*.hpp; do
   echo "#include <orifice/$(basename "$header")>" |

@@ -46,7 +46,8 @@ bash "$here/../docs/examples.sh" "$root/usr/bin/orifice" "$root/usr/share/doc/or
 "$root/usr/bin/orifice" batch "$examples/index.csv" --format xlsx -o "$root/index.xlsx" &&
   [ "$(head -c 2 "$root/index.xlsx")" = PK ] ||
   { echo "the installed program cannot write a workbook"; fail=1; }
-diff -r "$examples" "$root/usr/share/doc/orifice/examples" ||
+# examples/api goes with the public API, in the orifice-dev package.
+diff -r -x api "$examples" "$root/usr/share/doc/orifice/examples" ||
   { echo "the packaged examples differ from $examples"; fail=1; }
 [ $fail = 0 ] && echo "package ok: $(basename "$deb")"
 exit $fail
