@@ -447,9 +447,13 @@ std::string gasRangeText(const cases::GasRangeFinding& found, std::string_view p
                      subjectName(found.subject) + " " + gasRangeFigure(found.subject, found.value) +
                      (found.belowBound ? " below " : " above ") +
                      gasRangeFigure(found.subject, found.bound);
-  if (!found.extended) text += " (its published uncertainty does not hold)";
-  if (!found.boundConfirmed) text += " (bound as transcribed, not confirmed in its publication)";
-  return text;
+  std::string notes;
+  if (!found.extended) notes = "its published uncertainty does not hold";
+  if (!found.boundConfirmed) {
+    notes += notes.empty() ? "" : "; ";
+    notes += "the bound as transcribed, not confirmed in its publication";
+  }
+  return notes.empty() ? text : text + " (" + notes + ")";
 }
 
 std::string compositionNormalizedText(double sum) {
@@ -463,6 +467,20 @@ std::string compositionNormalizedText(double sum) {
 std::string_view viscosityEstimatedText() {
   return "viscosity estimated by Lee, Gonzalez and Eakin (1966) from the gas's density, molar "
          "mass and temperature (give viscosity to use a measured one)";
+}
+
+std::string_view gasPhaseCode(cases::GasPhaseCheck check) {
+  return check == cases::GasPhaseCheck::twoPhase ? "dew-point" : "dew-point-unchecked";
+}
+
+std::string_view gasPhaseText(cases::GasPhaseCheck check) {
+  if (check == cases::GasPhaseCheck::twoPhase) {
+    return "inside the two-phase envelope: GERG-2008's phase-stability test (Michelsen's tangent "
+           "plane) finds a liquid at the upstream pressure and temperature (a hydrocarbon or "
+           "water dew point lies above the state): the single-phase figures do not hold";
+  }
+  return "the phase-stability test did not converge: a dew point above the state is not "
+         "excluded";
 }
 
 }  // namespace batch

@@ -52,6 +52,11 @@ std::string gasRangeText(const cases::GasRangeFinding& found, std::string_view p
 /// given (`sum`, mole fraction) of a composition that was scaled to 100 %.
 std::string compositionNormalizedText(double sum);
 
+/// gasPhaseCode, gasPhaseText: the warning "dew-point" of a natural gas whose state GERG-2008's
+/// phase-stability test finds two-phase, or "dew-point-unchecked" where it found no verdict.
+std::string_view gasPhaseCode(cases::GasPhaseCheck check);
+std::string_view gasPhaseText(cases::GasPhaseCheck check);
+
 /// viscosityEstimatedText: the note of a natural gas's viscosity that its model estimated.
 std::string_view viscosityEstimatedText();
 

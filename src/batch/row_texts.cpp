@@ -54,6 +54,9 @@ void eachText(const RowOutcome& outcome, const Put& put) {
     put(std::string_view("eos-range"),
         [&] { return gasRangeText(range, facts.fluidModel->publication); });
   }
+  if (found.gasPhase) {
+    put(gasPhaseCode(*found.gasPhase), [&] { return std::string(gasPhaseText(*found.gasPhase)); });
+  }
   if (found.cavitation) {
     put(cavitationCode(*found.cavitation), [&] { return cavitationText(*found.cavitation); });
   }
@@ -121,7 +124,8 @@ bool hasWarnings(const cases::CaseResult& result) {
   const cases::StateFindings& found = result.stateFindings;
   return !result.findings.empty() || found.kappa || found.nearSaturationK ||
          found.viscosityExtrapolated || found.cavitation || found.pipeVelocity ||
-         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty();
+         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() ||
+         found.gasPhase;
 }
 
 }  // namespace batch

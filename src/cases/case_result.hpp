@@ -184,6 +184,8 @@ struct StateFindings {
   // figures outside the model's normal range (NaturalGasState::outsideNormalRange).
   std::optional<double> compositionNormalizedFromSum;
   std::vector<GasRangeFinding> outsideNormalRange;
+  // A natural gas whose state the phase-stability test finds two-phase, or cannot decide.
+  std::optional<GasPhaseCheck> gasPhase;
   std::optional<CavitationFinding> cavitation;
   std::optional<VelocityFinding> pipeVelocity;
 };

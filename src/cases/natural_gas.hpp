@@ -98,6 +98,12 @@ struct GasRangeFinding {
   bool boundConfirmed = false;
 };
 
+/// GasPhaseCheck: what GERG-2008's phase-stability test (Michelsen's tangent plane) says of a gas
+/// state: a single gas phase, a state inside the two-phase envelope (a hydrocarbon or water dew
+/// point lies above it: a liquid forms, the single-phase figures do not hold), or no verdict (a
+/// trial did not converge).
+enum class GasPhaseCheck : std::uint8_t { singlePhase, twoPhase, undetermined };
+
 /// NaturalGasState: what a natural gas's model gives beside the state every model gives: Z and
 /// the molar mass at the upstream state, the composition it used (normalized when the sum as
 /// given was off by more than 1e-6), Z at the case's base conditions, and the figures outside the
@@ -110,6 +116,7 @@ struct NaturalGasState {
   std::optional<double> normalizedFromSum;    // the sum as given (mole fraction), when scaled to 1
   std::optional<double> baseCompressibility;  // Z at the case's base conditions (Case::base)
   std::vector<GasRangeFinding> outsideNormalRange;
+  GasPhaseCheck phaseCheck = GasPhaseCheck::singlePhase;  // by GERG-2008, for either model
 };
 
 }  // namespace cases

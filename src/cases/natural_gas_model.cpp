@@ -14,6 +14,7 @@
 #include "fluids/gas_ranges.hpp"
 #include "fluids/gas_viscosity.hpp"
 #include "fluids/gerg2008_mixture.hpp"
+#include "fluids/gerg2008_phase_stability.hpp"
 
 namespace cases {
 namespace {
@@ -36,6 +37,13 @@ struct BaseAnswer {
   BaseDensityEvaluation answer;
 };
 
+// The phase-stability verdict at one state.
+struct PhaseAnswer {
+  double pressurePa;
+  double temperatureK;
+  GasPhaseCheck verdict;
+};
+
 // What a composition as given makes, whatever the state: its composition by the sum rule (or the
 // failure) and the mixture.
 struct CompositionEntry {
@@ -46,7 +54,44 @@ struct CompositionEntry {
   double sum = 0;
   std::optional<Mixture> mixture;
   std::vector<BaseAnswer> bases;
+  std::optional<fluids::Gerg2008Mixture> gerg;  // DETAIL's entry: GERG-2008 for the phase test
+  std::vector<PhaseAnswer> phases;              // the last few states tested
 };
+
+constexpr std::size_t kPhaseAnswers = 16;
+
+// Whether the gas at (p, T) is one phase by GERG-2008's stability test (DETAIL knows no liquid,
+// so its rows are tested by GERG-2008 on the same composition). A state already tested with this
+// composition is answered from the entry: an index often repeats its states.
+GasPhaseCheck phaseCheckAt(CompositionEntry& entry, double pressurePa, double temperatureK,
+                           const fluids::GasStateResult& own) {
+  for (const PhaseAnswer& asked : entry.phases) {
+    if (asked.pressurePa == pressurePa && asked.temperatureK == temperatureK) return asked.verdict;
+  }
+  std::optional<fluids::GasState> gas;
+  if (std::holds_alternative<fluids::Gerg2008Mixture>(*entry.mixture)) {
+    gas = own.state;
+  } else {
+    if (!entry.gerg) entry.gerg.emplace(*entry.composition);
+    gas = entry.gerg->stateAt(pressurePa, temperatureK).state;
+  }
+  GasPhaseCheck verdict = GasPhaseCheck::undetermined;
+  if (gas) {
+    switch (fluids::gerg2008GasPhaseStability(*entry.composition, *gas).verdict) {
+      case fluids::PhaseStability::stable:
+        verdict = GasPhaseCheck::singlePhase;
+        break;
+      case fluids::PhaseStability::unstable:
+        verdict = GasPhaseCheck::twoPhase;
+        break;
+      case fluids::PhaseStability::undetermined:
+        break;
+    }
+  }
+  if (entry.phases.size() == kPhaseAnswers) entry.phases.erase(entry.phases.begin());
+  entry.phases.push_back({pressurePa, temperatureK, verdict});
+  return verdict;
+}
 
 // The cache: the last few distinct compositions, the oldest replaced first.
 class NaturalGasCache final : public ModelCache {
@@ -200,7 +245,7 @@ FluidEvaluation NaturalGasModel::state(const FluidSpec& fluid, std::optional<dou
     return {std::nullopt, refused};
   }
   std::optional<CompositionEntry> local;
-  const CompositionEntry& entry = entryOf(*fluid.composition, equation_, cache, local);
+  CompositionEntry& entry = entryOf(*fluid.composition, equation_, cache, local);
   if (entry.failure) return {std::nullopt, entry.failure};
   const double pa = *pressurePa;
   if (!(pa > 0.0)) {
@@ -244,6 +289,7 @@ FluidEvaluation NaturalGasModel::state(const FluidSpec& fluid, std::optional<dou
   gas.compressibilityFactor = s.compressibilityFactor;
   gas.molarMassKgPerMol = s.molarMassKgPerMol;
   gas.composition = entry.composition->fractions();
+  gas.phaseCheck = phaseCheckAt(entry, pa, temperatureK, at);
   if (entry.normalized) gas.normalizedFromSum = entry.sum;
   state.naturalGas = std::move(gas);
   return evaluation;

@@ -23,9 +23,12 @@ enum class GasEquation : std::uint8_t {
 /// composition (propertyMissing) and takes no phase but gas (phaseNotGas). A figure outside the
 /// equation's normal range is a finding (NaturalGasState::outsideNormalRange), outside its
 /// extended range (DETAIL: its range of use) a failure outsideGasRange; a state without a gas
-/// root fails with noGasRoot, a liquid-like root with liquidLikeRoot. Its cache holds the
-/// mixture and the base densities of each distinct composition it met (a few at a time), so an
-/// index that repeats one analysis makes its mixture once.
+/// root fails with noGasRoot, a liquid-like root with liquidLikeRoot. Since a single-phase
+/// equation also gives a gas root inside the two-phase envelope, every state (of either model)
+/// is tested by GERG-2008's phase stability (fluids::gerg2008GasPhaseStability, a few ms):
+/// NaturalGasState::phaseCheck says two-phase or undetermined. Its cache holds the
+/// mixture, the base densities and the last phase verdicts of each distinct composition it met
+/// (a few at a time), so an index that repeats one analysis makes its mixture once.
 class NaturalGasModel final : public PropertyModel {
  public:
   explicit constexpr NaturalGasModel(GasEquation equation) : equation_(equation) {}

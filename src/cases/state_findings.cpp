@@ -45,6 +45,9 @@ void addStateFindings(const Case& kase, const FluidState& fluid, CaseResult& res
   if (fluid.naturalGas) {
     found.compositionNormalizedFromSum = fluid.naturalGas->normalizedFromSum;
     found.outsideNormalRange = fluid.naturalGas->outsideNormalRange;
+    if (fluid.naturalGas->phaseCheck != GasPhaseCheck::singlePhase) {
+      found.gasPhase = fluid.naturalGas->phaseCheck;
+    }
   }
   if (!gas && fluid.vapourPressurePa && kase.pressurePa) {
     checks::CavitationInputs at;

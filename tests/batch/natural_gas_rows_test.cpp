@@ -156,44 +156,50 @@ TEST(NaturalGasRows, SumsRangesAndRefusals) {
   const Case cases[] = {
       {"a sum of 99.5 % is normalized",                 change([](Row& r) { r.gas = "89.5,3,1,5,0.7,0.15,0.15"; }),
        Status::warning,                                                                                                            "composition-normalized",
-       "composition normalized: its shares sum to 99.5 mol%"                                                                                                                                                                       },
+       "composition normalized: its shares sum to 99.5 mol%"                                                                                                                                                                              },
       {"a sum of 97 % is refused",                      change([](Row& r) { r.gas = "87,3,1,5,0.7,0.15,0.15"; }),
        Status::error,                                                                                                              "",
        "line 2, column composition_unit: the composition sums to 97 mol%, more than 1 % from "
-       "100 %"                                                                                                                                                                                                                     },
+       "100 %"                                                                                                                                                                                                                            },
       {"mole fractions",                                change([](Row& r) {
          r.gas = "0.9,0.03,0.01,0.05,0.007,0.0015,0.0015";
          r.unit = "mole-fraction";
        }),
-       Status::ok,                                                                                                                 "",                       "viscosity estimated"                                                 },
+       Status::ok,                                                                                                                 "",                              "viscosity estimated"                                                 },
       {"outside GERG-2008's normal range: 400 barG",    change([](Row& r) {
          r.pressure = "400";
          r.temperature = "60";
        }),
        Status::warning,                                                                                                            "eos-range",
-       "outside GERG-2008's normal range: pressure 40.1013 MPaA above 35 MPaA"                                                                                                                                                     },
+       "outside GERG-2008's normal range: pressure 40.1013 MPaA above 35 MPaA"                                                                                                                                                            },
       {"outside DETAIL's range of use: propane 14.7 %", change([](Row& r) {
          r.model = "aga8-detail";
          r.gas = "76,3,1,5,14.7,0.15,0.15";
        }),
-       Status::error,                                                                                                              "",                       "line 2, column propane: outside AGA 8 DETAIL's range of use: propane"},
+       Status::error,                                                                                                              "",                              "line 2, column propane: outside AGA 8 DETAIL's range of use: propane"},
       {"a density typed on a composition row",          change([](Row& r) { r.density = "40"; }),
        Status::error,                                                                                                              "",
-       "line 2, column density: given with fluid_model gerg-2008, which computes it"                                                                                                                                               },
+       "line 2, column density: given with fluid_model gerg-2008, which computes it"                                                                                                                                                      },
       {"a base density typed on a composition row",     change([](Row& r) {
          r.flowUnit = "Nm3/h";
          r.densityBase = "0.79";
        }),
        Status::error,                                                                                                              "",
-       "line 2, column density_base: given with fluid_model gerg-2008, which computes it"                                                                                                                                          },
+       "line 2, column density_base: given with fluid_model gerg-2008, which computes it"                                                                                                                                                 },
       {"a composition on a water row",                  change([](Row& r) { r.model = "iapws-if97"; }),
        Status::error,                                                                                                              "",
        "line 2, column methane: a composition is for fluid_model gerg-2008 or aga8-detail, not "
-       "iapws-if97"                                                                                                                                                                                                                },
+       "iapws-if97"                                                                                                                                                                                                                       },
       {"no composition",                                change([](Row& r) { r.gas = ",,,,,,"; }),                   Status::error, "",
-       "line 2, column methane: no composition"                                                                                                                                                                                    },
+       "line 2, column methane: no composition"                                                                                                                                                                                           },
+      {"a rich gas below its dew point",                change([](Row& r) {
+         r.temperature = "-5";
+         r.gas = "82,1,1,8,5,1.5,1.5";  // with propane 5 %: eos-range too
+       }),
+       Status::warning,                                                                                                            "eos-range;eos-range;dew-point",
+       "outside GERG-2008's normal range: propane 5 mol% above 3.5 mol%"                                                                                                                                                                  },
       {"a share below zero",                            change([](Row& r) { r.gas = "93,-3,1,5,0.7,0.15,0.15"; }),
-       Status::error,                                                                                                              "",                       "line 2, column nitrogen: below 0 mol%"                               },
+       Status::error,                                                                                                              "",                              "line 2, column nitrogen: below 0 mol%"                               },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -218,5 +218,33 @@ TEST(NaturalGasModel, TheSolverGivesTheBaseDensityAndTheCacheChangesNoFigure) {
             FailureReason::propertyComputed);
 }
 
+// The equations give a gas root inside the two-phase envelope too: the phase test tells, for
+// both models (DETAIL's by GERG-2008 on the same composition).
+TEST(NaturalGasModel, AStateInsideTheTwoPhaseEnvelopeIsSaid) {
+  // A rich gas: methane 80, nitrogen 1, CO2 1, ethane 8, propane 5, butanes 3, pentanes 1.4,
+  // n-hexane 0.6 mol%.
+  constexpr MoleFractions kRich = {0.8,   0.01,  0.01,  0.08, 0.05, 0.015, 0.015,
+                                   0.008, 0.006, 0.006, 0.0,  0.0,  0.0,   0.0,
+                                   0.0,   0.0,   0.0,   0.0,  0.0,  0.0,   0.0};
+  struct Case {
+    const NaturalGasModel* model;
+    MoleFractions x;
+    double temperatureK;
+    GasPhaseCheck expected;
+  };
+  const Case cases[] = {
+      {&kGerg2008Model,   kRich,        268.15, GasPhaseCheck::twoPhase   },
+      {&kAga8DetailModel, kRich,        268.15, GasPhaseCheck::twoPhase   },
+      {&kGerg2008Model,   kRich,        333.15, GasPhaseCheck::singlePhase},
+      {&kGerg2008Model,   kPipelineGas, 268.15, GasPhaseCheck::singlePhase},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.temperatureK);
+    const FluidEvaluation at = c.model->state(gasOf(*c.model, c.x), 6.1e6, c.temperatureK, nullptr);
+    ASSERT_TRUE(at.state);
+    EXPECT_EQ(at.state->naturalGas->phaseCheck, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace cases
