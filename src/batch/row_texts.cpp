@@ -124,8 +124,7 @@ bool hasWarnings(const cases::CaseResult& result) {
   const cases::StateFindings& found = result.stateFindings;
   return !result.findings.empty() || found.kappa || found.nearSaturationK ||
          found.viscosityExtrapolated || found.cavitation || found.pipeVelocity ||
-         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() ||
-         found.gasPhase;
+         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() || found.gasPhase;
 }
 
 }  // namespace batch
