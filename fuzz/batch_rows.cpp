@@ -157,8 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t records = 0;
   const std::size_t width = countCells(csv, records);
   require(records == rows + 1, "one written record per row, after the header");
-  require(width == batch::writtenInputColumns(header.map) + batch::kStatusColumns.size() +
-                       batch::kResultColumns.size() + header.map.extra.size(),
+  require(width == batch::writtenInputColumns(header.map) + batch::kOutputOnlyColumnCount +
+                       header.map.extra.size(),
           "the written header has every column");
   return 0;
 }

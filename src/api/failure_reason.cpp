@@ -92,6 +92,20 @@ std::string_view failureReasonCode(cases::FailureReason reason) {
       return "liquid-like-root";
     case baseStateNotGas:
       return "base-state-not-gas";
+    case stageFlashing:
+      return "stage-flashing";
+    case chokedPlateau:
+      return "choked-plateau";
+    case stageDropAbovePressure:
+      return "stage-drop-above-pressure";
+    case noStageBore:
+      return "no-stage-bore";
+    case noRestrictionFlow:
+      return "no-restriction-flow";
+    case tooManyStages:
+      return "too-many-stages";
+    case stagesNeedVapourPressure:
+      return "stages-need-vapour-pressure";
   }
   return "unknown";
 }

@@ -50,7 +50,7 @@ constexpr std::array kReadDescriptions{
     ColumnDescription{"fluid_model",          both,   "",         kFixed,                         kGeneral,      "given, iapws-if97 (water and steam), gerg-2008 or aga8-detail (natural gas from its composition), as applied (empty: given)"},
     ColumnDescription{"vapour_pressure",      input,  "kPaA",     InputIndex::vapourPressureUnit, kUnitDecimals, "vapour pressure of a liquid, for the cavitation and flashing checks"},
     ColumnDescription{"vapour_pressure_unit", both,   "",         kFixed,                         kGeneral,      "unit of the vapour pressure, as applied: kPaA, PaA, MPaA, barA, kgf/cm2A, psia (empty: kPaA)"},
-    ColumnDescription{"primary_device",       both,   "",         kFixed,                         kGeneral,      "orifice (empty), a nozzle, venturi, cone, wedge or another orifice, as applied"},
+    ColumnDescription{"primary_device",       both,   "",         kFixed,                         kGeneral,      "orifice (empty), a nozzle, venturi, cone, wedge or another orifice, or restriction-orifice, as applied"},
     ColumnDescription{"discharge_coefficient", input, "",         kFixed,                         5,             "a calibrated C in place of the device's own (not for 1991 orifice rows)"},
     ColumnDescription{"methane",              input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of methane in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
     ColumnDescription{"nitrogen",             input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of nitrogen in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
@@ -74,10 +74,22 @@ constexpr std::array kReadDescriptions{
     ColumnDescription{"helium",               input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of helium in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
     ColumnDescription{"argon",                input,  "mol%",     InputIndex::compositionUnit,    kUnitDecimals, "share of argon in a natural gas (gerg-2008, aga8-detail rows; empty: 0)"},
     ColumnDescription{"composition_unit",     both,   "",         kFixed,                         kGeneral,      "unit of the composition, as applied: mol% or mole-fraction (empty: mol%)"},
+    ColumnDescription{"pressure_drop",        both,   "mmH2O",    InputIndex::pressureDropUnit,   kUnitDecimals, "restriction orifice: the permanent pressure drop p1 - p2, p2 recovered downstream (solved by dp rows)"},
+    ColumnDescription{"pressure_drop_unit",   both,   "",         kFixed,                         kGeneral,      "unit of the pressure drop, as applied: mmH2O, Pa, kPa, mbar, bar, kgf/cm2, inH2O (4 DEG-C), inH2O@60F, psi (empty: mmH2O)"},
+    ColumnDescription{"plate_thickness",      input,  "mm",       kFixed,                         3,             "restriction orifice: the plate's thickness, the length of each hole"},
+    ColumnDescription{"stages",               input,  "",         kFixed,                         kGeneral,      "restriction orifice: plates in series, 1 to 32, or auto (bore rows: the fewest with no stage choked or cavitating) (empty: 1)"},
+    ColumnDescription{"holes",                input,  "",         kFixed,                         0,             "restriction orifice: equal holes in each plate (empty: 1)"},
     ColumnDescription{"status",               result, "",         kFixed,                         kGeneral,      "ok, warning or error"},
     ColumnDescription{"warnings",             result, "",         kFixed,                         kGeneral,      "codes of the warnings, ';'-separated"},
     ColumnDescription{"messages",             result, "",         kFixed,                         kGeneral,      "the warnings in words, or the error"},
 };
+
+// The list columns (kListColumns), after the figures'.
+constexpr std::array kListDescriptions{
+    ColumnDescription{"stage_bores",          result, "mm",       InputIndex::boreUnit,           kGeneral,      "restriction orifice: each stage's bore at 20 DEG-C, in flow order (';'-joined; a list in JSON)"},
+    ColumnDescription{"stage_pressures",      result, "kgf/cm2G", InputIndex::pressureUnit,       kGeneral,      "restriction orifice: p1, the pressure after each stage, p2 (';'-joined; a list in JSON)"},
+};
+static_assert(kListDescriptions.size() == kListColumns.size());
 
 // The places shown of a number in each unit of the unit tables, about the same resolution in
 // every unit of a quantity.
@@ -157,7 +169,9 @@ constexpr std::string_view unitNameOf(InRowUnit unit) {
 }
 
 constexpr auto kDescriptions = [] {
-  std::array<ColumnDescription, kReadDescriptions.size() + kResultColumns.size()> all{};
+  std::array<ColumnDescription,
+             kReadDescriptions.size() + kResultColumns.size() + kListDescriptions.size()>
+      all{};
   std::size_t at = 0;
   for (const ColumnDescription& read : kReadDescriptions) all[at++] = read;
   for (const FigureColumn& figure : kFigureColumns) {
@@ -165,6 +179,7 @@ constexpr auto kDescriptions = [] {
     all[at++] = {figure.name,     result,        unitNameOf(figure.unit), unitColumnOf(figure.unit),
                  figure.decimals, figure.meaning};
   }
+  for (const ColumnDescription& list : kListDescriptions) all[at++] = list;
   return all;
 }();
 

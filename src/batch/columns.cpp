@@ -174,13 +174,23 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
     component("helium", &RowCase::helium),
     component("argon", &RowCase::argon),
     unit<kCompositionUnits>("composition_unit", &RowCase::compositionUnit),
+    quantity("pressure_drop", Need::optional, &RowCase::pressureDrop, kDpUnits,
+             InputIndex::pressureDropUnit),
+    unit<kDpUnits>("pressure_drop_unit", &RowCase::pressureDropUnit),
+    quantity("plate_thickness", Need::optional, &RowCase::plateThickness),
+    choice<kStageChoices>("stages", Need::optional,
+           [](RowCase& r, std::int32_t code) {
+             r.stages = code == 0 ? restriction::StageCount{true, 1} : restriction::StageCount{false, code};
+             r.stagesGiven = true;
+           }),
+    quantity("holes", Need::optional, &RowCase::holes),
 };
 // clang-format on
 
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 60> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 65> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -242,6 +252,11 @@ constexpr bool columnsInPlace() {
        {InputIndex::helium, "helium"},
        {InputIndex::argon, "argon"},
        {InputIndex::compositionUnit, "composition_unit"},
+       {InputIndex::pressureDrop, "pressure_drop"},
+       {InputIndex::pressureDropUnit, "pressure_drop_unit"},
+       {InputIndex::plateThickness, "plate_thickness"},
+       {InputIndex::stages, "stages"},
+       {InputIndex::holes, "holes"},
        }
   };
   for (const InputColumn& column : kInputColumns) {

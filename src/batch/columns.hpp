@@ -14,6 +14,7 @@
 #include "installation/pipe_standard.hpp"
 #include "materials/catalogue.hpp"
 #include "report/tap_names.hpp"
+#include "restriction/stage_sharing.hpp"
 
 namespace batch {
 
@@ -96,12 +97,24 @@ inline constexpr auto kStandardCellChoices = [] {
 /// kPrimaryDeviceChoices: the codes of the primary devices (kDeviceTexts), one per
 /// sizing::PrimaryDevice in its order (the name a row writes).
 inline constexpr auto kPrimaryDeviceChoices = [] {
-  std::array<Choice, sizing::kPrimaryDeviceCount> choices{};
+  std::array<Choice, kDeviceTexts.size()> choices{};
   for (std::size_t i = 0; i < kDeviceTexts.size(); ++i) {
     choices[i] = {kDeviceTexts[i].code, static_cast<std::int32_t>(kDeviceTexts[i].device)};
   }
   return choices;
 }();
+
+/// kStageChoices: what a restriction orifice's `stages` cell may hold: `auto` (code 0: the least
+/// number that keeps every stage clear) or a number of stages, 1 to restriction::kMaxStages.
+// clang-format off
+inline constexpr std::array<Choice, restriction::kMaxStages + 1> kStageChoices{{
+    {"auto", 0},
+    {"1",   1}, {"2",   2}, {"3",   3}, {"4",   4}, {"5",   5}, {"6",   6}, {"7",   7}, {"8",   8},
+    {"9",   9}, {"10", 10}, {"11", 11}, {"12", 12}, {"13", 13}, {"14", 14}, {"15", 15}, {"16", 16},
+    {"17", 17}, {"18", 18}, {"19", 19}, {"20", 20}, {"21", 21}, {"22", 22}, {"23", 23}, {"24", 24},
+    {"25", 25}, {"26", 26}, {"27", 27}, {"28", 28}, {"29", 29}, {"30", 30}, {"31", 31}, {"32", 32},
+}};
+// clang-format on
 
 /// kBaseConditionsChoices: the names of the base conditions, one per BaseConditions in its order
 /// (the name a row writes).
@@ -308,6 +321,11 @@ enum class InputIndex : std::uint8_t {
   helium,
   argon,
   compositionUnit,
+  pressureDrop,
+  pressureDropUnit,
+  plateThickness,
+  stages,
+  holes,
   count,
 };
 
@@ -318,15 +336,36 @@ extern const std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)
 /// kStatusColumns: the three status columns that open the results.
 inline constexpr std::array<std::string_view, 3> kStatusColumns{"status", "warnings", "messages"};
 
+/// StageList: a list of a restriction orifice's stages (RowOutcome::stageBores, stagePressures).
+enum class StageList : std::uint8_t { bores, pressures };
+
+/// ListColumn: a result column that holds a list of figures, after kResultColumns: ';'-joined in
+/// CSV, an array in JSON, a text cell in the workbook; empty (null) for a row without one.
+struct ListColumn {
+  std::string_view name;
+  StageList list;
+};
+
+/// kListColumns: the lists of a restriction orifice's stages.
+inline constexpr std::array<ListColumn, 2> kListColumns{
+    {
+     {"stage_bores", StageList::bores},
+     {"stage_pressures", StageList::pressures},
+     }
+};
+
 /// kOutputOnlyColumnCount: the columns that are results only, never read from an index:
-/// kStatusColumns, then kResultColumns.
-inline constexpr std::size_t kOutputOnlyColumnCount = kStatusColumns.size() + kResultColumns.size();
+/// kStatusColumns, then kResultColumns, then kListColumns.
+inline constexpr std::size_t kOutputOnlyColumnCount =
+    kStatusColumns.size() + kResultColumns.size() + kListColumns.size();
 
 /// outputOnlyColumn: the name of output-only column `i` (below kOutputOnlyColumnCount), in
 /// output order.
 constexpr std::string_view outputOnlyColumn(std::size_t i) {
-  return i < kStatusColumns.size() ? kStatusColumns[i]
-                                   : kResultColumns[i - kStatusColumns.size()].name;
+  if (i < kStatusColumns.size()) return kStatusColumns[i];
+  i -= kStatusColumns.size();
+  return i < kResultColumns.size() ? kResultColumns[i].name
+                                   : kListColumns[i - kResultColumns.size()].name;
 }
 
 /// ColumnAlias: another name of a known column, matched as the column's own name is.

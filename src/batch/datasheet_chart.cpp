@@ -63,6 +63,15 @@ std::string_view noPointText(cases::FailureReason reason) {
       return "the pressure loss negative at this flow";
     case cases::FailureReason::pressureLossAboveDp:
       return "the pressure loss above the differential pressure at this flow";
+    case cases::FailureReason::chokedPlateau:
+      return "choked at this flow: the pressure drop is not set by the flow";
+    case cases::FailureReason::stageFlashing:
+      return "flashing at this flow: choked two-phase flow";
+    case cases::FailureReason::stageDropAbovePressure:
+    case cases::FailureReason::noStageBore:
+    case cases::FailureReason::noRestrictionFlow:
+    case cases::FailureReason::tooManyStages:
+    case cases::FailureReason::stagesNeedVapourPressure:
     case cases::FailureReason::noGivenCoefficient:
     case cases::FailureReason::noEquation:
     case cases::FailureReason::boreNotBelowPipe:

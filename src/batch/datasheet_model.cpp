@@ -12,6 +12,7 @@
 #include "batch/datasheet_chart.hpp"
 #include "batch/device_texts.hpp"
 #include "batch/finding_text.hpp"
+#include "batch/restriction_datasheet.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_pipe.hpp"
 #include "batch/row_quantities.hpp"
@@ -521,6 +522,10 @@ std::string sheetDate() {
 
 print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
                              std::string_view service) {
+  // A restriction orifice meters nothing: its sheet is its stages'.
+  if (row.device == cases::PrimaryDevice::restrictionOrifice && outcome.result.restriction) {
+    return restrictionDatasheet(row, outcome, service);
+  }
   SheetValues v;
   const double toBase = flowUnitToBase(row);
   v.flowMax =

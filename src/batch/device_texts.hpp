@@ -11,7 +11,9 @@ namespace batch {
 // How the batch names each device and each device's part: one row per sizing::PrimaryDevice and
 // per sizing::DevicePart, in their order. What the engine holds of a device (its part, the kind
 // of its dimension, its taps, its limits) is its row of sizing::deviceEquations; a device added
-// to the engine is a row there and a row here (the checks below fail until it has both).
+// to the engine is a row there and a row here (the checks below fail until it has both). The
+// restriction orifice, last, meters nothing and has no row of sizing's: its equations are the
+// restriction library's.
 
 /// DeviceText: a device's code (the `primary_device` cell a row writes), the name a data sheet
 /// gives it and the name of its one solvable dimension (the `bore` column) on a data sheet.
@@ -23,7 +25,7 @@ struct DeviceText {
 };
 
 // clang-format off
-inline constexpr std::array<DeviceText, sizing::kPrimaryDeviceCount> kDeviceTexts{{
+inline constexpr std::array<DeviceText, sizing::kPrimaryDeviceCount + 1> kDeviceTexts{{
     {sizing::PrimaryDevice::orifice,                "orifice",                  "orifice plate, concentric, square-edged", "Bore d"          },
     {sizing::PrimaryDevice::isa1932Nozzle,          "isa1932-nozzle",           "ISA 1932 nozzle",                         "Throat d"        },
     {sizing::PrimaryDevice::longRadiusNozzle,       "long-radius-nozzle",       "long radius nozzle",                      "Throat d"        },
@@ -36,6 +38,7 @@ inline constexpr std::array<DeviceText, sizing::kPrimaryDeviceCount> kDeviceText
     {sizing::PrimaryDevice::eccentricOrifice,       "eccentric-orifice",        "eccentric orifice plate",                 "Bore d"          },
     {sizing::PrimaryDevice::quarterCircleOrifice,   "quarter-circle-orifice",   "quarter-circle orifice plate",            "Bore d"          },
     {sizing::PrimaryDevice::conicalEntranceOrifice, "conical-entrance-orifice", "conical entrance orifice plate",          "Bore d"          },
+    {sizing::PrimaryDevice::restrictionOrifice,     "restriction-orifice",      "restriction orifice",                     "Bore d"          },
 }};
 // clang-format on
 

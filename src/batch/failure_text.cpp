@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/finding_text.hpp"
+#include "batch/restriction_texts.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_quantities.hpp"
 #include "units/constants.hpp"
@@ -106,6 +107,13 @@ std::string fluidText(const cases::CaseFailure& failure, const RowFacts& facts) 
     case FailureReason::criticalFlow:
     case FailureReason::downstreamTapBelowZero:
     case FailureReason::throatVelocity:
+    case FailureReason::stageFlashing:
+    case FailureReason::chokedPlateau:
+    case FailureReason::stageDropAbovePressure:
+    case FailureReason::noStageBore:
+    case FailureReason::noRestrictionFlow:
+    case FailureReason::tooManyStages:
+    case FailureReason::stagesNeedVapourPressure:
       break;
     case FailureReason::propertyComputed:
       return "given with fluid_model " + model + ", which computes it (give one or the other)";
@@ -235,6 +243,13 @@ bool writtenAsGiven(const cases::CaseFailure& failure) {
     case FailureReason::criticalFlow:
     case FailureReason::downstreamTapBelowZero:
     case FailureReason::throatVelocity:
+    case FailureReason::stageFlashing:
+    case FailureReason::chokedPlateau:
+    case FailureReason::stageDropAbovePressure:
+    case FailureReason::noStageBore:
+    case FailureReason::noRestrictionFlow:
+    case FailureReason::tooManyStages:
+    case FailureReason::stagesNeedVapourPressure:
       break;
   }
   return false;
@@ -304,6 +319,14 @@ std::string failureText(const cases::CaseFailure& failure, const RowFacts& facts
              "): no liquid flow has this dp at this pressure";
     case FailureReason::throatVelocity:
       return throatVelocityText({failure.value, failure.bound, true});
+    case FailureReason::stageFlashing:
+    case FailureReason::chokedPlateau:
+    case FailureReason::stageDropAbovePressure:
+    case FailureReason::noStageBore:
+    case FailureReason::noRestrictionFlow:
+    case FailureReason::tooManyStages:
+    case FailureReason::stagesNeedVapourPressure:
+      return restrictionFailureText(failure, facts);
     case FailureReason::flowCoefficientNoRoot:
     case FailureReason::propertyComputed:
     case FailureReason::propertyMissing:

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "batch/columns.hpp"
+#include "batch/restriction_row.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
 
@@ -36,13 +37,14 @@ std::vector<std::string> outputColumnNames(const ColumnMap& map) {
   }
   for (const std::string_view name : kStatusColumns) names.emplace_back(name);
   for (const ResultColumn& column : kResultColumns) names.emplace_back(column.name);
+  for (const ListColumn& column : kListColumns) names.emplace_back(column.name);
   for (const std::size_t cell : map.extra) names.push_back(map.cellNames[cell]);
   return names;
 }
 
 void appendOutputCells(const ColumnMap& map, const WrittenRow& row, std::vector<OutputCell>& out) {
   const RowOutcome& outcome = row.outcome;
-  const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+  const auto solved = static_cast<std::size_t>(solvedColumn(row));
   const std::optional<double> solvedValue = solvedCell(outcome);
   const bool single = outcome.result.singlePrecision;
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
@@ -65,6 +67,11 @@ void appendOutputCells(const ColumnMap& map, const WrittenRow& row, std::vector<
   out.push_back(texts.messages.empty() ? OutputCell() : OutputCell(std::move(texts.messages)));
   for (const ResultColumn& column : kResultColumns) {
     out.push_back(number(rowFigure(outcome, column.figure), single));
+  }
+  // A restriction orifice's lists as the CSV writes them, ';'-joined.
+  for (const ListColumn& column : kListColumns) {
+    const std::vector<double> list = stageList(outcome, column.list);
+    out.push_back(list.empty() ? OutputCell() : OutputCell(listCell(list)));
   }
   for (const std::size_t cell : map.extra) {
     out.push_back(textOrEmpty(cellAt(row.record, static_cast<int>(cell))));

@@ -15,6 +15,7 @@
 #include "installation/pipe_dimensions.hpp"
 #include "installation/pipe_standard.hpp"
 #include "materials/material_code.hpp"
+#include "restriction/restriction_solve.hpp"
 #include "sizing/tap_type.hpp"
 
 namespace batch {
@@ -52,6 +53,12 @@ struct RowCase {
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
   Quantity flowMax, flowAvg, density, temperature, pressure, viscosity, pipeId, dp, bore, kappa,
       densityBase, vapourPressure, dischargeCoefficient;
+  // A restriction orifice's: its permanent drop p1 − p2 (in pressure_drop_unit, stored in
+  // mmH2O), its plate's thickness (mm), its holes and its stages (`stagesGiven`: the row has a
+  // `stages` cell).
+  Quantity pressureDrop, plateThickness, holes;
+  restriction::StageCount stages;
+  bool stagesGiven = false;
   // A base volume flow's reference state: the row's `base_conditions` cell (or normal for an
   // index whose column is named `density_normal`), else the flow unit's own.
   std::optional<BaseConditions> baseConditionsGiven;
@@ -85,6 +92,7 @@ struct RowCase {
   std::string_view pipeSize, schedule;
   std::optional<installation::PipeStandard> pipeStandard;
   std::optional<installation::PipeDimensions> pipe;
+  const QuantityUnit* pressureDropUnit = kDpUnits.data();  // a restriction orifice's drop
 };
 
 /// kCompositionFields: the composition's cells of a RowCase, in the order of the engine's
@@ -110,8 +118,9 @@ inline bool hasComposition(const RowCase& row) {
 enum class Status : std::uint8_t { ok, warning, error };
 
 /// NoReport: why a row has no dialogue's report (none: it has one): it is a gas's (the report is
-/// for liquids), of 2003 (it holds the 1991 equations) or of a device other than the plate.
-enum class NoReport : std::uint8_t { none, gas, standard2003, device };
+/// for liquids), of 2003 (it holds the 1991 equations), of a device other than the plate, or of
+/// a restriction orifice (whose data sheet is its own).
+enum class NoReport : std::uint8_t { none, gas, standard2003, device, restriction };
 
 /// RowUnits: how a row shows the engine's SI figures: its dp and flow units, the base units (m3/h
 /// or t/h) per unit of its flow (a base volume flow's `density_base` included), the kind of its
@@ -131,6 +140,7 @@ struct RowUnits {
   const QuantityUnit* boreUnit = kLengthUnits.data();
   std::optional<double> givenViscosityCp;
   const QuantityUnit* baseDensityUnit = kBaseDensityUnits.data();
+  const QuantityUnit* pressureDropUnit = kDpUnits.data();  // a restriction orifice's
 };
 
 /// RowFacts: what the texts of a row's outcome take of the row, so that they are made from the

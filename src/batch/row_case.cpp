@@ -85,6 +85,13 @@ cases::Case caseOf(const RowCase& row) {
   kase.dpPa = row.dp.value * units::kPascalPerMmH2O;
   if (row.dischargeCoefficient.given) kase.dischargeCoefficient = row.dischargeCoefficient.value;
   kase.dischargeUncertaintyPercent = row.dischargeUncertaintyPercent;
+  if (row.device == PrimaryDevice::restrictionOrifice) {
+    cases::RestrictionSpec& spec = kase.restriction;
+    spec.plateThicknessM = row.plateThickness.value * kMetresPerMm;
+    spec.holes = row.holes.given ? static_cast<int>(row.holes.value) : 1;
+    spec.stages = row.stages;
+    spec.pressureDropPa = row.pressureDrop.value * units::kPascalPerMmH2O;
+  }
 
   // As entered, in the columns' default units (the dialogue's).
   const auto entered = [](const Quantity& q) { return cases::Entered{q.value, q.single}; };

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "batch/columns.hpp"
+#include "batch/restriction_row.hpp"
 #include "batch/row_quantities.hpp"
 #include "cases/case_quantities.hpp"
 #include "sizing/round_to_float.hpp"
@@ -27,6 +28,7 @@ RowUnits rowUnits(const RowCase& row, const cases::Case& kase, const cases::Flui
                  std::nullopt};
   if (cases::isGivenModel(row.fluidModel)) units.givenViscosityCp = row.viscosity.value;
   units.baseDensityUnit = row.densityBaseUnit;
+  units.pressureDropUnit = row.pressureDropUnit;
   return units;
 }
 
@@ -97,6 +99,7 @@ std::optional<double> solvedCell(const RowOutcome& outcome) {
     case Solve::dp:
       break;
   }
+  if (solved.restriction) return restrictionDrop(units, *solved.restriction);
   if (!f.dpPa) return std::nullopt;
   return inRowUnit(units, *f.dpPa, InRowUnit::dp, false);
 }
@@ -144,6 +147,10 @@ std::string_view inputColumn(cases::CaseInput input) {
       return "base_conditions";
     case cases::CaseInput::composition:
       return kInputColumns[static_cast<std::size_t>(InputIndex::methane)].name;
+    case cases::CaseInput::pressureDrop:
+      return "pressure_drop";
+    case cases::CaseInput::stages:
+      return "stages";
     case cases::CaseInput::flowKind:
       break;
   }

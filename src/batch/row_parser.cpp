@@ -274,9 +274,64 @@ std::optional<std::string> checkPhase(const CsvRecord& record, const ColumnMap& 
 // The device's rules for the `taps`, `standard` and `discharge_coefficient` cells (`taps`: the
 // cell trimmed): an orifice plate needs taps and takes 1991 or 2003; every other device is of one
 // part, and takes the taps its part accepts (or none, when they are part of its design).
+// The most holes of a restriction orifice's plate that a row may give.
+constexpr double kMaxRestrictionHoles = 10000.0;
+
+// The cells of a restriction orifice's row: its own are needed and the flow element's refused;
+// any other row refuses its own.
+std::optional<std::string> checkRestriction(const CsvRecord& record, const RowCase& row,
+                                            bool tapsGiven) {
+  if (row.device != PrimaryDevice::restrictionOrifice) {
+    const std::array<std::pair<std::string_view, bool>, 4> own{
+        {{"pressure_drop", row.pressureDrop.given},
+         {"plate_thickness", row.plateThickness.given},
+         {"stages", row.stagesGiven},
+         {"holes", row.holes.given}}
+    };
+    for (const auto& [name, given] : own) {
+      if (given) return fault(record, name, "only for restriction-orifice rows");
+    }
+    return std::nullopt;
+  }
+  const std::string_view device = "not taken for restriction-orifice";
+  if (tapsGiven) return fault(record, "taps", std::string(device) + " (it has no taps)");
+  if (row.standardGiven || row.standardPart) {
+    return fault(record, "standard",
+                 std::string(device) + " (its coefficients are its plate's: leave it empty)");
+  }
+  if (row.dp.given) {
+    return fault(record, "dp",
+                 std::string(device) + ": its drop is the permanent one, pressure_drop");
+  }
+  if (row.dischargeCoefficient.given) {
+    return fault(record, "discharge_coefficient",
+                 std::string(device) + " (its coefficients are its plate's)");
+  }
+  if (!row.pressure.given) return fault(record, "pressure", "empty");
+  if (!row.pressureDrop.given && row.solve != Solve::dp) {
+    return fault(record, "pressure_drop", "empty");
+  }
+  if (!row.plateThickness.given) return fault(record, "plate_thickness", "empty");
+  if (row.holes.given && !(row.holes.value == std::floor(row.holes.value) &&
+                           row.holes.value <= kMaxRestrictionHoles)) {
+    return fault(record, "holes",
+                 "not a whole number of holes from 1 to " +
+                     std::to_string(static_cast<int>(kMaxRestrictionHoles)));
+  }
+  if (row.stages.automatic && row.solve != Solve::bore) {
+    return fault(record, "stages",
+                 "auto only for bore rows (a rated row's stages are a number, each of the bore)");
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> checkDevice(const CsvRecord& record, const RowCase& row,
                                        std::string_view taps) {
   const bool tapsGiven = !taps.empty();
+  if (std::optional<std::string> restriction = checkRestriction(record, row, tapsGiven)) {
+    return restriction;
+  }
+  if (row.device == PrimaryDevice::restrictionOrifice) return std::nullopt;
   if (row.device == PrimaryDevice::orifice) {
     if (!tapsGiven) return fault(record, "taps", "empty");
     if (row.standardPart) {
@@ -483,7 +538,9 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
     const bool hasFluidModel = map.position[static_cast<std::size_t>(InputIndex::fluidModel)] >= 0;
     // With a `primary_device` column a row may be a device whose taps are its design's: the
     // rows that need taps say so each (an empty cell, as for a missing column).
-    const bool tapsPerRow = k == static_cast<std::size_t>(InputIndex::taps) &&
+    // So may a restriction orifice, which has no taps' dp.
+    const bool tapsPerRow = (k == static_cast<std::size_t>(InputIndex::taps) ||
+                             k == static_cast<std::size_t>(InputIndex::dp)) &&
                             map.position[static_cast<std::size_t>(InputIndex::primaryDevice)] >= 0;
     // With a `pipe_size` column a row may give its pipe by its nominal size.
     const bool pipeBySize = k == static_cast<std::size_t>(InputIndex::pipeId) &&
@@ -531,6 +588,8 @@ std::string_view phaseName(Phase phase) {
 
 std::string_view standardName(const RowCase& row) {
   if (row.device == PrimaryDevice::orifice) return standardName(row.standard);
+  // A restriction orifice's coefficients are its plate's, of no standard's part.
+  if (row.device == PrimaryDevice::restrictionOrifice) return {};
   return devicePartName(sizing::deviceEquations(row.device).part);
 }
 
@@ -633,7 +692,10 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
     }
     if (cell.empty()) {
       const bool bySize = k == kPipeId && !trimBlanks(row.pipeSize).empty();
-      if (!bySize && needed(column, row.solve, row.fluidModel)) {
+      // A restriction orifice has no taps' dp (checkRestriction asks for its own cells).
+      const bool tapsDp = k == static_cast<std::size_t>(InputIndex::dp) &&
+                          row.device == PrimaryDevice::restrictionOrifice;
+      if (!bySize && !tapsDp && needed(column, row.solve, row.fluidModel)) {
         return fault(record, column.name, "empty");
       }
       continue;

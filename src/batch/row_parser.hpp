@@ -138,7 +138,7 @@ std::string_view standardName(Standard standard);
 std::string_view phaseName(Phase phase);
 
 /// standardName: what a row's `standard` cell is written as: an orifice row's standard, or the
-/// part and edition of another device ("5167-4:2003").
+/// part and edition of another device ("5167-4:2003"); empty for a restriction orifice.
 std::string_view standardName(const RowCase& row);
 
 /// solveName: "bore", "flow" or "dp".

@@ -30,6 +30,7 @@ RowFacts factsOf(const RowCase& row, std::size_t line, const cases::Case& kase,
 
 // Why a solved row has no dialogue's report, or none: its report is the 1991 liquid plate's.
 NoReport noReportOf(const RowCase& row, const cases::FluidState& fluid) {
+  if (row.device == PrimaryDevice::restrictionOrifice) return NoReport::restriction;
   if (row.device != PrimaryDevice::orifice) return NoReport::device;
   if (fluid.phase == Phase::gas) return NoReport::gas;
   return row.standard == Standard::iso2003 ? NoReport::standard2003 : NoReport::none;

@@ -1,9 +1,11 @@
 #include "batch/row_texts.hpp"
 
+#include <array>
 #include <string>
 
 #include "batch/failure_text.hpp"
 #include "batch/finding_text.hpp"
+#include "batch/restriction_texts.hpp"
 #include "batch/row_figures.hpp"
 
 namespace batch {
@@ -33,6 +35,18 @@ void eachText(const RowOutcome& outcome, const Put& put) {
   }
   for (const checks::Finding finding : result.findings) {
     put(findingCode(finding), [&] { return findingText(finding, facts); });
+  }
+  if (result.restriction) {
+    constexpr std::array kRestrictionFindings{restriction::Finding::choked,
+                                              restriction::Finding::cavitation,
+                                              restriction::Finding::coefficientExtrapolated};
+    for (const restriction::Finding finding : kRestrictionFindings) {
+      if (!result.restriction->findings.contains(finding)) continue;
+      put(restrictionFindingCode(finding), [&] {
+        return restrictionFindingText(finding, *result.restriction,
+                                      result.fluid.value_or(cases::FluidState{}));
+      });
+    }
   }
   const cases::StateFindings& found = result.stateFindings;
   if (found.kappa) put(std::string_view("kappa"), [&] { return kappaText(*found.kappa); });
@@ -113,6 +127,7 @@ std::string_view noReportText(NoReport reason) {
     case NoReport::standard2003:
       return "no report: the dialogue's report holds the 1991 equations";
     case NoReport::device:
+    case NoReport::restriction:
       return "no report: the dialogue's report is for orifice plates";
     case NoReport::none:
       break;
@@ -122,7 +137,8 @@ std::string_view noReportText(NoReport reason) {
 
 bool hasWarnings(const cases::CaseResult& result) {
   const cases::StateFindings& found = result.stateFindings;
-  return !result.findings.empty() || found.kappa || found.nearSaturationK ||
+  const bool restrictionFindings = result.restriction && !result.restriction->findings.empty();
+  return !result.findings.empty() || restrictionFindings || found.kappa || found.nearSaturationK ||
          found.viscosityExtrapolated || found.cavitation || found.pipeVelocity ||
          found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() || found.gasPhase;
 }

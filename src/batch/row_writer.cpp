@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/number_text.hpp"
+#include "batch/restriction_row.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_quantities.hpp"
 #include "batch/row_texts.hpp"
@@ -58,6 +59,7 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::baseConditions:
     case InputIndex::compositionUnit:
     case InputIndex::pipeStandard:
+    case InputIndex::pressureDropUnit:
       return true;
     case InputIndex::tag:
     case InputIndex::job:
@@ -101,6 +103,10 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::hydrogenSulfide:
     case InputIndex::helium:
     case InputIndex::argon:
+    case InputIndex::pressureDrop:
+    case InputIndex::plateThickness:
+    case InputIndex::stages:
+    case InputIndex::holes:
     case InputIndex::count:
       break;
   }
@@ -124,6 +130,8 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::solve:
       return solveName(row.solve);
     case InputIndex::standard:
+      // A restriction orifice has none: its cell, empty, as given.
+      if (row.row->device == PrimaryDevice::restrictionOrifice) return std::nullopt;
       return standardName(*row.row);
     case InputIndex::primaryDevice:
       return primaryDeviceName(row.row->device);
@@ -162,6 +170,10 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
       // The table of a pipe given by its size, named or implied; any other row's cell as given.
       if (!row.row->pipe) return std::nullopt;
       return installation::pipeStandardName(row.row->pipe->standard);
+    case InputIndex::pressureDropUnit:
+      // Only a restriction orifice has a permanent drop.
+      if (row.row->device != PrimaryDevice::restrictionOrifice) return std::nullopt;
+      return row.row->pressureDropUnit->name;
     case InputIndex::tag:
     case InputIndex::job:
     case InputIndex::fluid:
@@ -204,10 +216,23 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::hydrogenSulfide:
     case InputIndex::helium:
     case InputIndex::argon:
+    case InputIndex::pressureDrop:
+    case InputIndex::plateThickness:
+    case InputIndex::stages:
+    case InputIndex::holes:
     case InputIndex::count:
       break;
   }
   return std::nullopt;
+}
+
+std::string listCell(const std::vector<double>& values) {
+  std::string cell;
+  for (const double value : values) {
+    if (!cell.empty()) cell.push_back(';');
+    appendNumberText(cell, value, false);
+  }
+  return cell;
 }
 
 namespace {
@@ -292,6 +317,7 @@ class CsvWriter : public TextRowWriter {
     }
     for (const std::string_view name : kStatusColumns) add(name);
     for (const ResultColumn& column : kResultColumns) add(column.name);
+    for (const ListColumn& column : kListColumns) add(column.name);
     for (const std::size_t cell : map.extra) add(map.cellNames[cell]);
     finishLine(line, out);
   }
@@ -335,14 +361,24 @@ class CsvWriter : public TextRowWriter {
     for (const std::string_view cell : row.record.cells) cellBytes += cell.size();
     const std::size_t cells =
         kInputColumns.size() + kStatusColumns.size() + kResultColumns.size() + map.extra.size();
-    const std::size_t bound = 2 * (cellBytes + texts.warnings.size() + texts.messages.size()) +
-                              cells * (kMaxNumberText + 3) + lineEnd_.size();
+    // A restriction orifice's lists, made first: their bytes count in the bound.
+    std::array<std::string, kListColumns.size()> lists;
+    std::size_t listBytes = 0;
+    if (outcome.result.restriction) {
+      for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i] = listCell(stageList(outcome, kListColumns[i].list));
+        listBytes += lists[i].size();
+      }
+    }
+    const std::size_t bound =
+        2 * (cellBytes + texts.warnings.size() + texts.messages.size() + listBytes) +
+        (cells + lists.size()) * (kMaxNumberText + 3) + lineEnd_.size();
     if (scratch_.size() < bound) scratch_.resize(bound);
     char* const first = scratch_.data();
     char* put = first;
 
     const bool single = outcome.result.singlePrecision;
-    const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+    const auto solved = static_cast<std::size_t>(solvedColumn(row));
     const std::optional<double> solvedValue = solvedCell(outcome);
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
       if (!writesInputColumn(map, k)) continue;
@@ -368,6 +404,10 @@ class CsvWriter : public TextRowWriter {
         // A record cell: within the bound above, which counts every cell of the record.
         put = putCell(put, givenUncertaintyCell(map, row.record));
       }
+    }
+    for (const std::string& list : lists) {
+      *put++ = separator_;
+      put = putCell(put, list);
     }
     for (const std::size_t cell : map.extra) {
       *put++ = separator_;
@@ -585,7 +625,7 @@ class JsonWriter : public TextRowWriter {
  private:
   static void addInputs(JsonObject& object, const ColumnMap& map, const WrittenRow& row) {
     const RowOutcome& outcome = row.outcome;
-    const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+    const auto solved = static_cast<std::size_t>(solvedColumn(row));
     const std::optional<double> solvedValue = solvedCell(outcome);
     for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
       if (!writesInputColumn(map, k)) continue;
@@ -617,6 +657,11 @@ class JsonWriter : public TextRowWriter {
       object.add(column.name,
                  number(rowFigure(outcome, column.figure), outcome.result.singlePrecision));
     }
+    for (const ListColumn& column : kListColumns) {
+      const std::vector<double> list = stageList(outcome, column.list);
+      object.add(column.name,
+                 list.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(list));
+    }
     for (const std::size_t cell : map.extra) {
       object.add(map.cellNames[cell], textOrNull(cellAt(row.record, static_cast<int>(cell))));
     }
@@ -633,6 +678,12 @@ std::string_view givenUncertaintyCell(const ColumnMap& map, const CsvRecord& rec
 
 void appendShortest(std::string& out, double value, bool single) {
   appendNumberText(out, value, single);
+}
+
+InputIndex solvedColumn(const WrittenRow& row) {
+  const bool restriction =
+      row.row != nullptr && row.row->device == PrimaryDevice::restrictionOrifice;
+  return restriction && row.solve == Solve::dp ? InputIndex::pressureDrop : solvedColumn(row.solve);
 }
 
 InputIndex solvedColumn(Solve solve) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/csv_reader.hpp"
 #include "batch/row.hpp"
@@ -100,5 +101,13 @@ void appendShortest(std::string& out, double value, bool single);
 
 /// solvedColumn: the index of the column that `solve` fills in.
 InputIndex solvedColumn(Solve solve);
+
+/// solvedColumn: the index of the column that `row`'s solve fills in: a restriction orifice's
+/// dp row solves `pressure_drop`.
+InputIndex solvedColumn(const WrittenRow& row);
+
+/// listCell: the numbers of a list as the CSV cell of a list column, each the shortest decimal,
+/// ';'-joined.
+std::string listCell(const std::vector<double>& values);
 
 }  // namespace batch

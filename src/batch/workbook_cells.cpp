@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "batch/columns.hpp"
+#include "batch/restriction_row.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
 
@@ -93,7 +94,7 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
   const std::size_t first = out.cells.size();
   const RowOutcome& outcome = row.outcome;
   const bool single = outcome.result.singlePrecision;
-  const auto solved = static_cast<std::size_t>(solvedColumn(row.solve));
+  const auto solved = static_cast<std::size_t>(solvedColumn(row));
   const std::optional<double> solvedValue = solvedCell(outcome);
   std::size_t column = 0;
   for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
@@ -120,6 +121,10 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
     if (const std::optional<double> figure = rowFigure(outcome, result.figure)) {
       cells.number(column, storedValue(*figure, single), decimalsOf(column, row), false);
     }
+    ++column;
+  }
+  for (const ListColumn& list : kListColumns) {
+    if (outcome.result.restriction) cells.text(column, listCell(stageList(outcome, list.list)));
     ++column;
   }
   for (const std::size_t cell : map_.extra) {

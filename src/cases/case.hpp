@@ -7,6 +7,7 @@
 #include "cases/vocabulary.hpp"
 #include "installation/pipe_dimensions.hpp"
 #include "materials/material_code.hpp"
+#include "restriction/restriction_solve.hpp"
 #include "sizing/tap_type.hpp"
 
 namespace cases {
@@ -56,6 +57,17 @@ struct EnteredQuantities {
   Entered dpMmH2O;
 };
 
+/// RestrictionSpec: what a restriction orifice (PrimaryDevice::restrictionOrifice) takes besides
+/// a flow element's quantities: its plate, its stages and, for bore and flow cases, its
+/// permanent pressure drop p1 − p2 (p2 the pressure recovered downstream, Pa). A rated case's
+/// stages each have the case's bore (Case::boreD20M); `stages` must then be a number.
+struct RestrictionSpec {
+  double plateThicknessM = 0;  // t, the length of each hole, m
+  int holes = 1;               // equal holes in each plate
+  restriction::StageCount stages;
+  double pressureDropPa = 0;
+};
+
 /// Case: one flow element in its pipe, its fluid and its operating point, with one unknown, in
 /// SI units (and, from a front end in the dialogue's units, as entered: EnteredQuantities). A
 /// field that the case's unknown, phase or standard does not use is not consulted.
@@ -95,6 +107,10 @@ struct Case {
   // `dischargeUncertaintyPercent` (percent), or none; it is not consulted without a given C.
   std::optional<double> dischargeCoefficient;
   std::optional<double> dischargeUncertaintyPercent;
+
+  // A restriction orifice's plate, stages and drop (its `dpPa` is not consulted: a restriction
+  // has no differential pressure of taps); not consulted for another device.
+  RestrictionSpec restriction;
 
   std::optional<EnteredQuantities> entered;  // see EnteredQuantities
 };

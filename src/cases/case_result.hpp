@@ -12,6 +12,7 @@
 #include "checks/cavitation.hpp"
 #include "checks/finding.hpp"
 #include "checks/velocity_bounds.hpp"
+#include "restriction/restriction_outcome.hpp"
 #include "sizing/sizing_inputs.hpp"
 #include "sizing/sizing_results.hpp"
 
@@ -37,6 +38,8 @@ enum class CaseInput : std::uint8_t {
   baseConditions,  // the base conditions of the case
   composition,     // the gas's composition as a whole, or the component of FailureFigures'
                    // range finding
+  pressureDrop,    // a restriction orifice's permanent drop
+  stages,          // a restriction orifice's stages
 };
 
 /// unknownInput: the input that a case of `solve` solves for, by which its failures are named.
@@ -112,6 +115,18 @@ enum class FailureReason : std::uint8_t {
   liquidLikeRoot,        // the density solve's root at `value` (Pa) and `bound` (K) is
                          // liquid-like: no single gas phase
   baseStateNotGas,       // no gas root at the base conditions: `value` Pa, `bound` K
+  // A restriction orifice's (CaseFailure::stage names the stage, 0 the whole restriction).
+  stageFlashing,             // a liquid stage's recovered pressure (`value`, Pa) at or below the
+                             // vapour pressure (`bound`): choked two-phase flow, not a flow
+  chokedPlateau,             // a drop asked of a gas stage whose flow is choked: the flow hardly
+                             // depends on p2 there; `value` the largest unchoked flow (kg/s)
+  stageDropAbovePressure,    // a liquid stage whose drop at the flow (`value`, Pa) is not below
+                             // its inlet pressure (`bound`)
+  noStageBore,               // no bore whose holes fit the pipe passes the flow; `value` the flow
+                             // of the largest (kg/s)
+  noRestrictionFlow,         // no flow through the stages meets the drop
+  tooManyStages,             // `auto` stages need more than `bound` stages
+  stagesNeedVapourPressure,  // `auto` stages of a liquid without its vapour pressure
 };
 
 /// CaseFailure: a case without a valid solution: the input it is named by, the reason and the
@@ -125,6 +140,7 @@ struct CaseFailure {
   double value = 0;
   double bound = 0;
   std::optional<GasRangeFinding> gasRange{};  // outsideGasRange: the figure and the bound it passes
+  int stage = 0;  // a restriction orifice's stage (1 for the first), 0 for none
 };
 
 /// StoredCase: a 1991 liquid orifice case in single precision, as the dialogue stores it for
@@ -190,6 +206,20 @@ struct StateFindings {
   std::optional<VelocityFinding> pipeVelocity;
 };
 
+/// RestrictionFigures: a solved restriction orifice (Case::device restrictionOrifice): its
+/// stages in flow order (restriction::StageFigures: bores at working temperature, pressures
+/// absolute in Pa), each stage's bore at 20 DEG-C, its permanent pressure drop p1 − p2 (the
+/// solved one of a dp case), the published model of its coefficients and its findings (choked
+/// stages, cavitating stages, a coefficient beyond its published range).
+struct RestrictionFigures {
+  restriction::PlateModel model = restriction::PlateModel::iso5167Thin;
+  std::vector<restriction::StageFigures> stages;
+  std::vector<double> stageBoresD20M;
+  double pressureDropPa = 0;
+  double stageSpacingM = 0;  // the least distance between two stages (0 for one stage)
+  restriction::Findings findings;
+};
+
 /// CaseResult: what solving a case gives. With a failure, every figure is empty, there are no
 /// findings and the operating point is zero; the fluid's state is kept once the model gave it.
 struct CaseResult {
@@ -205,6 +235,7 @@ struct CaseResult {
   std::optional<FluidState> fluid;  // the fluid's state at upstream conditions
   // 1991 liquid orifice cases: the case as the dialogue's report shows it (see StoredCase).
   std::optional<StoredCase> stored;
+  std::optional<RestrictionFigures> restriction;  // restriction orifice cases
 };
 
 }  // namespace cases

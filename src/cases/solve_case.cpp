@@ -6,6 +6,7 @@
 #include "cases/operating_point.hpp"
 #include "cases/orifice_plate.hpp"
 #include "cases/primary_device.hpp"
+#include "cases/restriction_orifice.hpp"
 #include "cases/state_findings.hpp"
 #include "cases/validity_gate.hpp"
 #include "sizing/round_to_float.hpp"
@@ -18,6 +19,7 @@ namespace {
 // of its part (sizing::deviceEquations), the standard not consulted.
 using SolveEquations = void (*)(const Case&, const FluidState&, CaseResult&);
 SolveEquations equationsOf(const Case& kase) {
+  if (kase.device == PrimaryDevice::restrictionOrifice) return solveRestrictionOrifice;
   if (kase.device != PrimaryDevice::orifice) return solvePrimaryDevice;
   switch (kase.standard) {
     case Standard::iso1991:

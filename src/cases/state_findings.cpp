@@ -49,7 +49,9 @@ void addStateFindings(const Case& kase, const FluidState& fluid, CaseResult& res
       found.gasPhase = fluid.naturalGas->phaseCheck;
     }
   }
-  if (!gas && fluid.vapourPressurePa && kase.pressurePa) {
+  // A restriction orifice's stages are judged each by its own drop (result.restriction).
+  if (!gas && fluid.vapourPressurePa && kase.pressurePa &&
+      kase.device != PrimaryDevice::restrictionOrifice) {
     checks::CavitationInputs at;
     at.device = kase.device;
     at.upstreamPa = *kase.pressurePa;

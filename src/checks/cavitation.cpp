@@ -11,6 +11,7 @@ std::optional<double> publishedIncipientIndex(sizing::PrimaryDevice device) {
     case PrimaryDevice::eccentricOrifice:
     case PrimaryDevice::quarterCircleOrifice:
     case PrimaryDevice::conicalEntranceOrifice:
+    case PrimaryDevice::restrictionOrifice:
       return kIncipientCavitationIndexOrificePlate;
     case PrimaryDevice::isa1932Nozzle:
     case PrimaryDevice::longRadiusNozzle:

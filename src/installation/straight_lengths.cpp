@@ -128,6 +128,7 @@ std::optional<Table> tableOf(sizing::PrimaryDevice device, StraightLengthFailure
     case sizing::PrimaryDevice::eccentricOrifice:
     case sizing::PrimaryDevice::quarterCircleOrifice:
     case sizing::PrimaryDevice::conicalEntranceOrifice:
+    case sizing::PrimaryDevice::restrictionOrifice:
       failure = StraightLengthFailure::notApplicable;
       return std::nullopt;
   }

@@ -20,8 +20,12 @@ enum class PrimaryDevice : std::uint8_t {
   eccentricOrifice,        // ISO/TR 15377:2007
   quarterCircleOrifice,    // ISO/TR 15377:2007
   conicalEntranceOrifice,  // ISO/TR 15377:2007
+  restrictionOrifice,      // a plate that takes a permanent pressure drop (src/restriction)
 };
 
+/// kPrimaryDeviceCount: the flow meters, every device before restrictionOrifice, each a row of
+/// sizing's device table (deviceEquations). The restriction orifice meters nothing: its
+/// equations are the restriction library's.
 inline constexpr std::uint8_t kPrimaryDeviceCount = 12;
 
 /// DevicePart: the publication, with its edition, whose equations a device follows.

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/byte_source.hpp"
@@ -78,7 +81,8 @@ std::vector<nlohmann::ordered_json> batchJson(const std::filesystem::path& path)
 }
 
 // `cell` is what batch's JSON writes for it: the same double to the bit, the same text, null;
-// `warnings` the codes joined by ';'.
+// `warnings` the codes joined by ';', and a list (a restriction orifice's stages) its numbers
+// joined by ';' as the CSV writes them, each reading back to the JSON's double.
 void expectSameCell(const Cell& cell, const nlohmann::ordered_json& json, const std::string& name,
                     const std::string& where) {
   SCOPED_TRACE(where + ", column " + name);
@@ -91,6 +95,18 @@ void expectSameCell(const Cell& cell, const nlohmann::ordered_json& json, const 
       ASSERT_TRUE(std::holds_alternative<std::string>(cell));
       EXPECT_EQ(std::get<std::string>(cell), codes);
     }
+  } else if (json.is_array()) {
+    ASSERT_TRUE(std::holds_alternative<std::string>(cell));
+    std::string_view text = std::get<std::string>(cell);
+    for (const auto& number : json) {
+      const std::size_t end = std::min(text.find(';'), text.size());
+      double read = 0;
+      std::from_chars(text.data(), text.data() + end, read);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(read),
+                std::bit_cast<std::uint64_t>(number.get<double>()));
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    EXPECT_TRUE(text.empty());
   } else if (json.is_null()) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(cell));
   } else if (json.is_number()) {

@@ -287,7 +287,8 @@ TEST(MapHeader, SortsCarriedReplacedAndMisspeltColumns) {
        {},
        R"(unknown column "Units" (name the quantity: flow_unit, density_unit, temperature_unit, )"
        R"(pressure_unit, viscosity_unit, pipe_id_unit, dp_unit, bore_unit, density_base_unit, )"
-       R"(vapour_pressure_unit, composition_unit; --keep-column carries a column of your own))",                                                                               {},
+       R"(vapour_pressure_unit, composition_unit, pressure_drop_unit; --keep-column carries a column of your own))",
+       {},
        {}                                                                                                                                                                                                                                                                 },
       {base + ",pipe_od,service,Line No,notes,remarks,area",
        {},

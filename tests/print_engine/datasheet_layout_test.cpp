@@ -118,6 +118,11 @@ TEST(DatasheetLayoutTest, NoLabelOfTheChartIsCrossedOrOutsideThePlot) {
     for (const Datasheet& sheet : sheetsOf(index.text)) {
       SCOPED_TRACE(index.name + ": " + sheet.title);
       const SheetLayout layout = writer.layOut(sheet);
+      // A restriction orifice's sheet has its stages and no chart: it meters nothing.
+      if (sheet.chart.points.empty() && sheet.title.starts_with("Restriction orifice")) {
+        EXPECT_FALSE(layout.chart);
+        continue;
+      }
       ASSERT_TRUE(layout.chart);
       ++charts;
       const ChartLayout& chart = *layout.chart;

@@ -1,0 +1,157 @@
+#include "cases/restriction_orifice.hpp"
+
+#include <cmath>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "cases/case_quantities.hpp"
+#include "sizing/orifice_2003.hpp"
+#include "sizing/rating.hpp"
+
+namespace cases {
+namespace {
+
+// A restriction orifice's unknown names its failures: the drop of a dp case is
+// `pressure_drop`, not the taps' `dp`.
+CaseInput restrictionUnknown(Solve solve) {
+  return solve == Solve::dp ? CaseInput::pressureDrop : unknownInput(solve);
+}
+
+CaseFailure failureOf(const restriction::Error& error, const Case& kase, const FluidState& fluid) {
+  const CaseInput unknown = restrictionUnknown(kase.solve);
+  const double nan = std::nan("");
+  const auto make = [&](CaseInput input, FailureReason reason, double value, double bound) {
+    CaseFailure failure{input, reason, std::nullopt, value, bound};
+    failure.stage = error.stage;
+    return failure;
+  };
+  switch (error.failure) {
+    case restriction::Failure::invalidInput:
+      break;
+    case restriction::Failure::flashing:
+      return make(unknown, FailureReason::stageFlashing, error.figure,
+                  fluid.vapourPressurePa.value_or(nan));
+    case restriction::Failure::chokedPlateau:
+      return make(CaseInput::pressureDrop, FailureReason::chokedPlateau, error.figure, nan);
+    case restriction::Failure::dropAbovePressure:
+      return make(CaseInput::pressureDrop, FailureReason::stageDropAbovePressure, error.figure,
+                  kase.pressurePa.value_or(nan));
+    case restriction::Failure::noBore:
+      return make(CaseInput::bore, FailureReason::noStageBore, error.figure, nan);
+    case restriction::Failure::noFlow:
+      return make(CaseInput::flowMax, FailureReason::noRestrictionFlow, nan, nan);
+    case restriction::Failure::tooManyStages:
+      return make(CaseInput::stages, FailureReason::tooManyStages, nan, error.figure);
+    case restriction::Failure::vapourPressureMissing:
+      return make(CaseInput::vapourPressure, FailureReason::stagesNeedVapourPressure, nan, nan);
+  }
+  return make(unknown, FailureReason::inputsNotUsable, nan, nan);
+}
+
+}  // namespace
+
+void solveRestrictionOrifice(const Case& kase, const FluidState& fluid, CaseResult& result) {
+  const RestrictionSpec& spec = kase.restriction;
+  const auto fail = [&](CaseInput input, FailureReason reason) {
+    result.failure = CaseFailure{input, reason, std::nullopt, 0.0, 0.0};
+  };
+  if (!kase.pressurePa) {
+    fail(CaseInput::pressure, FailureReason::inputsNotUsable);
+    return;
+  }
+  const bool gas = fluid.phase == Phase::gas;
+  if (gas && !fluid.kappa) {
+    fail(CaseInput::kappa, FailureReason::inputsNotUsable);
+    return;
+  }
+  if (kase.solve != Solve::bore && spec.stages.automatic) {
+    fail(CaseInput::stages, FailureReason::inputsNotUsable);
+    return;
+  }
+  const double t = temperatureC(kase);
+  const double pipeDtMm = sizing::expandedDiameter(pipeD20Mm(kase), kase.pipeMaterial, t);
+  const restriction::Plate plate{metres(pipeDtMm), spec.plateThicknessM, spec.holes};
+  restriction::Fluid medium;
+  medium.densityKgPerM3 = fluid.densityKgPerM3;
+  medium.viscosityPaS = fluid.viscosityPaS;
+  if (gas) {
+    medium.kappa = fluid.kappa;
+  } else {
+    medium.vapourPressurePa = fluid.vapourPressurePa;
+  }
+  const double inletPa = *kase.pressurePa;
+  const double outletPa = inletPa - spec.pressureDropPa;
+  if (kase.solve != Solve::dp && !(outletPa > 0.0 && spec.pressureDropPa > 0.0)) {
+    fail(CaseInput::pressureDrop, FailureReason::inputsNotUsable);
+    return;
+  }
+  const double flowKgPerS = massFlowKgPerS(kase, fluid, flowMaxInCaseUnit(kase));
+
+  const double boreDtMm = sizing::expandedDiameter(boreD20Mm(kase), kase.plateMaterial, t);
+  if (kase.solve != Solve::bore && !(std::sqrt(spec.holes) * boreDtMm < pipeDtMm)) {
+    fail(CaseInput::bore, FailureReason::boreNotBelowPipe);
+    return;
+  }
+  const std::vector<double> bores(
+      static_cast<std::size_t>(spec.stages.automatic ? 1 : std::max(spec.stages.count, 1)),
+      metres(boreDtMm));
+  const restriction::Outcome outcome = [&] {
+    switch (kase.solve) {
+      case Solve::bore:
+        return restriction::sizeRestriction(plate, medium, flowKgPerS, inletPa, outletPa,
+                                            spec.stages);
+      case Solve::flow:
+        return restriction::rateRestrictionFlow(plate, medium, bores, inletPa, outletPa);
+      case Solve::dp:
+        break;
+    }
+    return restriction::rateRestrictionDrop(plate, medium, bores, flowKgPerS, inletPa);
+  }();
+  if (const restriction::Error* error = std::get_if<restriction::Error>(&outcome)) {
+    result.failure = failureOf(*error, kase, fluid);
+    return;
+  }
+  const restriction::Solution& solution = std::get<restriction::Solution>(outcome);
+  RestrictionFigures& r = result.restriction.emplace();
+  r.model = solution.model;
+  r.stages = solution.stages;
+  r.pressureDropPa = inletPa - solution.stages.back().outletPa;
+  r.stageSpacingM = solution.stageSpacingM;
+  r.findings = solution.findings;
+  for (const restriction::StageFigures& stage : solution.stages) {
+    r.stageBoresD20M.push_back(
+        metres(sizing::diameterAt20(millimetres(stage.boreM), kase.plateMaterial, t)));
+  }
+
+  const restriction::StageFigures& first = solution.stages.front();
+  const restriction::StageFigures* shown = &first;
+  for (const restriction::StageFigures& stage : solution.stages) {
+    if (stage.choked) {
+      shown = &stage;
+      break;
+    }
+  }
+  CaseFigures& f = result.figures;
+  f.pipeDtM = plate.pipeDiameterM;
+  f.boreDtM = first.boreM;
+  f.m = restriction::areaRatio(plate, first.boreM);
+  f.beta = std::sqrt(*f.m);
+  f.c = shown->c;
+  f.reynoldsMax = sizing::pipeReynoldsSi(solution.massFlowKgPerS, pipeDtMm, fluid.viscosityPaS);
+  f.pipeAreaExpansion = areaExpansion(kase.pipeMaterial, t);
+  f.plateAreaExpansion = areaExpansion(kase.plateMaterial, t);
+  f.calculatedFlowKgPerS = solution.massFlowKgPerS;
+  switch (kase.solve) {
+    case Solve::bore:
+      f.boreD20M = r.stageBoresD20M.front();
+      break;
+    case Solve::flow:
+      f.flowMaxKgPerS = solution.massFlowKgPerS;
+      break;
+    case Solve::dp:
+      break;
+  }
+}
+
+}  // namespace cases
