@@ -24,6 +24,8 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,8 +65,27 @@ enum class Solve : std::uint8_t { bore, flow, dp };
 /// Phase: a liquid (ε = 1) or a gas (ε from κ and the absolute upstream pressure).
 enum class Phase : std::uint8_t { liquid, gas };
 
-/// FlowKind: a case's flows as volumes at flowing conditions (m3/s) or as masses (kg/s).
-enum class FlowKind : std::uint8_t { volume, mass };
+/// FlowKind: a case's flows as volumes at flowing conditions (m3/s), as masses (kg/s), or as
+/// volumes at base conditions (m3/s at Case::base: a gas's Nm3/h, Sm3/h or SCFH), which the
+/// case makes masses with the fluid's density at base conditions (given, or its model's).
+enum class FlowKind : std::uint8_t { volume, mass, baseVolume };
+
+/// BaseState: the base conditions of a volume at base conditions (and of the density at them):
+/// 0 DEG-C and 101.325 kPa (normal), 15 DEG-C and 101.325 kPa, or 60 degF and 14.696 psia.
+struct BaseState {
+  double temperatureK = 0;
+  double pressurePa = 0;  // absolute
+};
+
+/// kGasComponentCount: the components of a natural gas's composition (GERG-2008 and AGA 8
+/// DETAIL): methane, nitrogen, carbon dioxide, ethane, propane, isobutane, n-butane,
+/// isopentane, n-pentane, n-hexane, n-heptane, n-octane, n-nonane, n-decane, hydrogen, oxygen,
+/// carbon monoxide, water, hydrogen sulfide, helium, argon: the order of batch's columns
+/// `methane` ... `argon` and of MoleFractions.
+inline constexpr std::size_t kGasComponentCount = 21;
+
+/// MoleFractions: one mole fraction (0 to 1) per component, in the order above.
+using MoleFractions = std::array<double, kGasComponentCount>;
 
 /// Material: the pipe's or the element's material, for its thermal expansion (the catalogue
 /// codes 1 to 9 of `orifice batch`, in that order: SS41P, SCPH2, FC20, SUS410, SUS310, SUS304,
@@ -86,7 +107,9 @@ enum class Material : std::uint8_t {
 /// "water" and "steam"; ASCII case-insensitive), the phase where it is given, and the properties
 /// given with it. The `given` model takes the properties as they are (a liquid needs density
 /// and viscosity, a gas also κ and the pressure); a model that computes a property refuses it
-/// given (a failure, never a silent choice).
+/// given (a failure, never a silent choice). A natural gas's model ("gerg-2008",
+/// "aga8-detail") takes its composition (mole fractions of any sum within 0.01 of 1, scaled to
+/// 1; a model that takes none fails a case that gives one).
 struct Fluid {
   std::string model = "given";
   std::optional<Phase> phase;              // none: the model's (`given`: a liquid)
@@ -94,6 +117,8 @@ struct Fluid {
   std::optional<double> viscosityPaS;      // dynamic viscosity at upstream conditions, Pa·s
   std::optional<double> kappa;             // a gas's isentropic exponent
   std::optional<double> vapourPressurePa;  // a liquid's, absolute, Pa: cavitation and flashing
+  std::optional<double> baseDensityKgPerM3;  // at Case::base, kg/m3 (given model)
+  std::optional<MoleFractions> composition;  // a natural gas's
 };
 
 /// Case: one flow element in its pipe, its fluid and its operating point, with one unknown,
@@ -115,6 +140,9 @@ struct Case {
   FlowKind flowKind = FlowKind::volume;
   double flowMax = 0;             // bore and dp cases: m3/s or kg/s by flowKind
   std::optional<double> flowAvg;  // none: the maximum flow
+  // The base conditions of a FlowKind::baseVolume flow (needed there); a case with other flows
+  // may give them for the fluid's density at them (Figures::baseDensityKgPerM3).
+  std::optional<BaseState> base;
   double dpPa = 0;                // bore and flow cases: ΔP at the maximum flow, Pa
   // A calibrated discharge coefficient in place of the device's own (not for a 1991 orifice
   // plate: a failure), and its uncertainty in percent.

@@ -23,6 +23,7 @@ static_assert(static_cast<int>(Device::conicalEntranceOrifice) + 1 == sizing::kP
 static_assert(static_cast<int>(cases::PrimaryDevice::conicalEntranceOrifice) ==
               static_cast<int>(Device::conicalEntranceOrifice));
 static_assert(static_cast<int>(Material::titan) + 1 == materials::kMaterialCatalogue.size());
+static_assert(kGasComponentCount == cases::kGasComponentCount);
 
 constexpr sizing::TapType tapType(Taps taps) {
   switch (taps) {
@@ -48,6 +49,18 @@ constexpr cases::Solve engineSolve(Solve solve) {
       break;
   }
   return cases::Solve::dp;
+}
+
+constexpr cases::FlowKind engineFlowKind(FlowKind kind) {
+  switch (kind) {
+    case FlowKind::volume:
+      return cases::FlowKind::volume;
+    case FlowKind::mass:
+      return cases::FlowKind::mass;
+    case FlowKind::baseVolume:
+      break;
+  }
+  return cases::FlowKind::baseVolume;
 }
 
 constexpr cases::Phase enginePhase(Phase phase) {
@@ -88,9 +101,12 @@ cases::Case engineCase(const Case& kase, const cases::FluidModelEntry* model) {
   c.fluid.viscosityPaS = kase.fluid.viscosityPaS;
   c.fluid.kappa = kase.fluid.kappa;
   c.fluid.vapourPressurePa = kase.fluid.vapourPressurePa;
-  c.flowKind = kase.flowKind == FlowKind::mass ? cases::FlowKind::mass : cases::FlowKind::volume;
+  c.fluid.baseDensityKgPerM3 = kase.fluid.baseDensityKgPerM3;
+  if (kase.fluid.composition) c.fluid.composition = *kase.fluid.composition;
+  c.flowKind = engineFlowKind(kase.flowKind);
   c.flowMax = kase.flowMax;
   c.flowAvg = kase.flowAvg;
+  if (kase.base) c.base = cases::BaseState{kase.base->temperatureK, kase.base->pressurePa};
   c.dpPa = kase.dpPa;
   c.dischargeCoefficient = kase.dischargeCoefficient;
   c.dischargeUncertaintyPercent = kase.dischargeUncertaintyPercent;
@@ -156,6 +172,11 @@ Figures figuresOf(const cases::CaseResult& result) {
     if (fluid.phase == cases::Phase::gas) f.kappa = fluid.kappa;
     f.if97Region = fluid.region;
     f.saturationPressurePa = fluid.saturationPressurePa;
+    f.baseDensityKgPerM3 = fluid.baseDensityKgPerM3;
+    if (fluid.naturalGas) {
+      f.compressibilityFactor = fluid.naturalGas->compressibilityFactor;
+      f.molarMassKgPerMol = fluid.naturalGas->molarMassKgPerMol;
+    }
   }
   return f;
 }

@@ -101,6 +101,61 @@ TEST(SolveCase, FluidModelsByNameAndAlias) {
   EXPECT_EQ(fluidModels().front(), "given");
 }
 
+TEST(SolveCase, ANaturalGasByItsCompositionIsBatchsRow) {
+  // A lean pipeline gas (mol%: CH4 90, N2 3, CO2 1, C2H6 5, C3H8 0.7, iC4 and nC4 0.15) at
+  // 50 barG and 15 DEG-C, 40 t/h through a 2003 flange-tap plate in a 200 mm pipe at 25 kPa.
+  Case gas;
+  gas.standard = Standard::iso2003;
+  gas.taps = Taps::flange;
+  gas.pipeD20M = 0.200;
+  gas.temperatureK = 288.15;
+  gas.pressurePa = 50e5 + 101325;
+  gas.fluid.model = "gerg-2008";
+  MoleFractions x{};
+  x[0] = 0.90, x[1] = 0.03, x[2] = 0.01, x[3] = 0.05, x[4] = 0.007, x[5] = 0.0015, x[6] = 0.0015;
+  gas.fluid.composition = x;
+  gas.flowKind = FlowKind::mass;
+  gas.flowMax = 40e3 / 3600;
+  gas.dpPa = 25e3;
+  const Result result = solveCase(gas);
+  ASSERT_FALSE(result.failure) << result.failure->message;
+  ASSERT_TRUE(result.figures.compressibilityFactor);
+  EXPECT_GT(*result.figures.compressibilityFactor, 0.8);
+  EXPECT_LT(*result.figures.compressibilityFactor, 1.0);
+
+  const std::vector<std::string> columns{"tag",
+                                         "fluid_model",
+                                         "standard",
+                                         "taps",
+                                         "flow_max",
+                                         "flow_unit",
+                                         "temperature",
+                                         "pressure",
+                                         "pressure_unit",
+                                         "pipe_material",
+                                         "plate_material",
+                                         "pipe_id",
+                                         "dp",
+                                         "dp_unit",
+                                         "CH4",
+                                         "N2",
+                                         "CO2",
+                                         "C2H6",
+                                         "C3H8",
+                                         "iC4",
+                                         "nC4"};
+  const TableResult table = solveTable(
+      columns, std::vector<std::vector<Cell>>{
+                   {"G", "gerg-2008", "2003", "flange", 40.0, "t/h", 15.0, 50.0, "barG", "1", "1",
+                    200.0, 25.0, "kPa", 90.0, 3.0, 1.0, 5.0, 0.7, 0.15, 0.15}
+  });
+  ASSERT_EQ(table.rows.size(), 1U);
+  const Cell bore = cellOf(table, "bore");
+  ASSERT_TRUE(std::holds_alternative<double>(bore))
+      << std::get<std::string>(cellOf(table, "messages"));
+  EXPECT_NEAR(*result.figures.boreD20M * 1000, std::get<double>(bore), 1e-9);
+}
+
 TEST(FailureReasonCode, EveryReasonHasItsOwnKebabCode) {
   std::set<std::string_view> codes;
   const auto last = static_cast<int>(cases::FailureReason::baseStateNotGas);
