@@ -112,11 +112,11 @@ enum class Material : std::uint8_t {
 /// 1; a model that takes none fails a case that gives one).
 struct Fluid {
   std::string model = "given";
-  std::optional<Phase> phase;              // none: the model's (`given`: a liquid)
-  std::optional<double> densityKgPerM3;    // at upstream conditions, kg/m3
-  std::optional<double> viscosityPaS;      // dynamic viscosity at upstream conditions, Pa·s
-  std::optional<double> kappa;             // a gas's isentropic exponent
-  std::optional<double> vapourPressurePa;  // a liquid's, absolute, Pa: cavitation and flashing
+  std::optional<Phase> phase;                // none: the model's (`given`: a liquid)
+  std::optional<double> densityKgPerM3;      // at upstream conditions, kg/m3
+  std::optional<double> viscosityPaS;        // dynamic viscosity at upstream conditions, Pa·s
+  std::optional<double> kappa;               // a gas's isentropic exponent
+  std::optional<double> vapourPressurePa;    // a liquid's, absolute, Pa: cavitation and flashing
   std::optional<double> baseDensityKgPerM3;  // at Case::base, kg/m3 (given model)
   std::optional<MoleFractions> composition;  // a natural gas's
 };
@@ -143,7 +143,7 @@ struct Case {
   // The base conditions of a FlowKind::baseVolume flow (needed there); a case with other flows
   // may give them for the fluid's density at them (Figures::baseDensityKgPerM3).
   std::optional<BaseState> base;
-  double dpPa = 0;                // bore and flow cases: ΔP at the maximum flow, Pa
+  double dpPa = 0;  // bore and flow cases: ΔP at the maximum flow, Pa
   // A calibrated discharge coefficient in place of the device's own (not for a 1991 orifice
   // plate: a failure), and its uncertainty in percent.
   std::optional<double> dischargeCoefficient;

@@ -1,7 +1,8 @@
 // orifice/orifice.hpp: the public API of orifice, the sizing and rating of ISO 5167 flow
 // elements: a case in SI units and its fluid (orifice/case.hpp), solving it (orifice/solve.hpp)
 // to figures, findings and failures (orifice/result.hpp), the columns of `orifice batch`
-// (orifice/columns.hpp) and rows of cells solved as batch solves them (orifice/table.hpp).
+// (orifice/columns.hpp), rows of cells solved as batch solves them (orifice/table.hpp) and the
+// data sheet of a case or a row as a PDF (orifice/datasheet.hpp).
 //
 // Failure policy: no function throws (std::bad_alloc aside). A case without a valid solution
 // is an ordinary result that says why; there is no global mutable state, and every function may
@@ -10,8 +11,9 @@
 
 #pragma once
 
-#include "orifice/case.hpp"     // IWYU pragma: export
-#include "orifice/columns.hpp"  // IWYU pragma: export
-#include "orifice/result.hpp"   // IWYU pragma: export
-#include "orifice/solve.hpp"    // IWYU pragma: export
-#include "orifice/table.hpp"    // IWYU pragma: export
+#include "orifice/case.hpp"       // IWYU pragma: export
+#include "orifice/columns.hpp"    // IWYU pragma: export
+#include "orifice/datasheet.hpp"  // IWYU pragma: export
+#include "orifice/result.hpp"     // IWYU pragma: export
+#include "orifice/solve.hpp"      // IWYU pragma: export
+#include "orifice/table.hpp"      // IWYU pragma: export

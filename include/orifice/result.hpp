@@ -48,10 +48,10 @@ struct Figures {
   // The fluid's state the case was solved with (given, or its model's), at upstream conditions.
   std::optional<double> densityKgPerM3;
   std::optional<double> viscosityPaS;
-  std::optional<double> kappa;                 // a gas's
-  std::optional<int> if97Region;               // IAPWS-IF97: the region of the state
-  std::optional<double> saturationPressurePa;  // IAPWS-IF97: ps(T) of a liquid, absolute
-  std::optional<double> baseDensityKgPerM3;    // at Case::base: given, or the model's
+  std::optional<double> kappa;                  // a gas's
+  std::optional<int> if97Region;                // IAPWS-IF97: the region of the state
+  std::optional<double> saturationPressurePa;   // IAPWS-IF97: ps(T) of a liquid, absolute
+  std::optional<double> baseDensityKgPerM3;     // at Case::base: given, or the model's
   std::optional<double> compressibilityFactor;  // a natural gas's Z at upstream conditions
   std::optional<double> molarMassKgPerMol;      // a natural gas's
 };
