@@ -332,156 +332,73 @@ std::string atLeast(double low, std::string_view unit) {
   return withUnit("at least " + boundNumber(low), unit);
 }
 
-Finding findingOf(sizing::LimitFigure figure) {
-  switch (figure) {
-    case sizing::LimitFigure::bore:
-      return Finding::bore;
-    case sizing::LimitFigure::pipe:
-      return Finding::pipe;
-    case sizing::LimitFigure::beta:
-      return Finding::beta;
-    case sizing::LimitFigure::heightRatio:
-      return Finding::heightRatio;
-    case sizing::LimitFigure::reynolds:
-      return Finding::reynolds;
-    case sizing::LimitFigure::pressureRatio:
-      break;
-  }
-  return Finding::pressureRatio;
-}
-
-// A device's bound at β: "from ... to", "at least" or "up to", an open side left out.
-std::string deviceBound(const sizing::DeviceLimit& limit, double beta, std::string_view unit) {
-  const double low = limit.lower * std::pow(beta, limit.lowerBetaPower);
-  const double high = limit.upper * std::pow(beta, limit.upperBetaPower);
+// A limit's bounds as the case's check evaluated them: "from ... to", "at least" or "up to", an
+// open side left out.
+std::string boundText(double low, double high, std::string_view unit) {
   if (std::isfinite(low) && std::isfinite(high)) return range(low, high, unit);
   if (std::isfinite(low)) return atLeast(low, unit);
   return withUnit("up to " + boundNumber(high), unit);
 }
 
-// The limits of a device other than the orifice: its table's, those that apply at its β.
-void deviceLimits(const RowCase& row, const RowOutcome& outcome, double pressureRatio,
-                  SheetBlock& block) {
-  const std::optional<double> beta = rowFigure(outcome, Figure::beta);
-  const double b = beta.value_or(0.0);
-  const std::optional<double> dt = rowFigure(outcome, Figure::boreDt);
-  const std::optional<double> pipe = rowFigure(outcome, Figure::pipeDt);
-  for (const sizing::DeviceLimit& limit : sizing::deviceEquations(row.device).limits) {
-    if (b < limit.betaFrom || b >= limit.betaBelow) continue;
-    const bool holds = !hasWarning(outcome, findingOf(limit.figure));
-    switch (limit.figure) {
-      case sizing::LimitFigure::bore:
-        block.rows.push_back(limitRow("d at working temperature", deviceBound(limit, b, "mm"), dt,
-                                      kMillimetres, holds));
-        break;
-      case sizing::LimitFigure::pipe:
-        block.rows.push_back(limitRow("Pipe D at working temperature", deviceBound(limit, b, "mm"),
-                                      pipe, kMillimetres, holds));
-        break;
-      case sizing::LimitFigure::beta:
-        block.rows.push_back(limitRow("beta", deviceBound(limit, b, ""), beta, kRatio, holds));
-        break;
-      case sizing::LimitFigure::heightRatio:
-        block.rows.push_back(limitRow(
-            "h/D", deviceBound(limit, b, ""),
-            dt && pipe ? std::optional<double>(*dt / *pipe) : std::nullopt, kRatio, holds));
-        break;
-      case sizing::LimitFigure::reynolds:
-        block.rows.push_back(limitRow("Reynolds number, maximum flow", deviceBound(limit, b, ""),
-                                      rowFigure(outcome, Figure::reynoldsMax), kWhole, holds));
-        break;
-      case sizing::LimitFigure::pressureRatio:
-        if (phaseOf(row, outcome) == Phase::gas) {
-          block.rows.push_back(limitRow("Pressure ratio p2/p1", deviceBound(limit, b, ""),
-                                        pressureRatio, kRatio, holds));
-        }
-        break;
-    }
-  }
-}
-
+// The limits of use of the row's equations, as the case's check evaluated them (the engine's
+// LimitFigures: its bounds at the case's beta and D), each with the row's figure it bounds and
+// whether the row keeps it. The lowest Reynolds number of an orifice plate is a whole number:
+// rounded as the 1991 check's product is, up to the next one for 2003.
 SheetBlock limitsOfUse(const RowCase& row, const RowOutcome& outcome) {
   SheetBlock block = makeBlock("Limits of use", {"", "bound", "row", ""}, {0.34, 0.34, 0.18, 0.14});
-  const auto holds = [&](Finding f) { return !hasWarning(outcome, f); };
-  const std::optional<double> solvedDp =
-      row.solve == Solve::dp ? solvedCell(outcome) : std::nullopt;
-  const double dpPa = solvedDp ? *solvedDp * row.dpUnit->toBase * units::kPascalPerMmH2O
-                               : row.dp.value * units::kPascalPerMmH2O;
-  const double pressureRatio = 1 - dpPa / absolutePressurePa(row);
-  if (row.device != cases::PrimaryDevice::orifice) {
-    deviceLimits(row, outcome, pressureRatio, block);
-    return block;
-  }
+  const bool device = row.device != cases::PrimaryDevice::orifice;
+  const bool iso1991 = !device && row.standard == Standard::iso1991;
   const std::optional<double> dt = rowFigure(outcome, Figure::boreDt);
-  const std::optional<double> pipeDt = rowFigure(outcome, Figure::pipeDt);
+  const std::optional<double> pipe = rowFigure(outcome, Figure::pipeDt);
   const std::optional<double> beta = rowFigure(outcome, Figure::beta);
-  const double b = beta.value_or(0.0);
-  switch (row.standard) {
-    case Standard::iso1991: {
-      const std::optional<double> re = rowFigure(outcome, Figure::reynoldsAverage);
-      if (row.itap == sizing::TapType::venaContracta) {
-        const checks::VenaContractaLimits& l = checks::kVenaContractaLimits;
-        block.rows.push_back(limitRow("Pipe D at 20 DEG-C",
-                                      range(l.pipeMm.low, l.pipeMm.high, "mm"), row.pipeId.value,
-                                      kMillimetres, holds(Finding::pipe)));
-        block.rows.push_back(limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio,
-                                      holds(Finding::beta)));
-        block.rows.push_back(limitRow("Reynolds number, average flow",
-                                      range(l.reynolds.low, l.reynolds.high, ""), re, kWhole,
-                                      holds(Finding::reynolds)));
+  for (const checks::LimitFigure& limit : outcome.result.limits) {
+    const bool holds = !hasWarning(outcome, limit.limit);
+    const auto add = [&](const char* name, std::string_view unit, std::optional<double> value,
+                         SheetNumber format) {
+      block.rows.push_back(
+          limitRow(name, boundText(limit.lower, limit.upper, unit), value, format, holds));
+    };
+    switch (limit.limit) {
+      case Finding::bore:
+        add(device ? "d at working temperature" : "Bore d at working temperature", "mm", dt,
+            kMillimetres);
         break;
-      }
-      const bool corner = row.itap == sizing::TapType::corner;
-      const checks::StolzLimits& l = corner ? checks::kCornerLimits : checks::kDAndFlangeLimits;
-      block.rows.push_back(limitRow("Bore d at working temperature", atLeast(l.minBoreMm, "mm"), dt,
-                                    kMillimetres, holds(Finding::bore)));
-      block.rows.push_back(limitRow("Pipe D at working temperature",
-                                    range(l.pipeMm.low, l.pipeMm.high, "mm"), pipeDt, kMillimetres,
-                                    holds(Finding::pipe)));
-      block.rows.push_back(
-          limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio, holds(Finding::beta)));
-      float low = checks::kCornerReynoldsAboveSteps;
-      if (corner) {
-        for (const checks::CornerReynoldsStep& step : checks::kCornerReynoldsSteps) {
-          if (static_cast<float>(b) <= step.maxBeta) {
-            low = step.minReynolds;
-            break;
-          }
+      case Finding::pipe:
+        if (iso1991 && row.itap == sizing::TapType::venaContracta) {
+          add("Pipe D at 20 DEG-C", "mm", row.pipeId.value, kMillimetres);
+        } else {
+          add("Pipe D at working temperature", "mm", pipe, kMillimetres);
         }
-      } else {
-        const auto pipe = static_cast<float>(pipeDt.value_or(0.0));
-        const auto beta1 = static_cast<float>(b);
-        low = pipe * beta1 * beta1 * checks::kStolzReynoldsFactor;
-      }
-      block.rows.push_back(limitRow("Reynolds number, average flow",
-                                    range(std::round(low), l.maxReynolds, ""), re, kWhole,
-                                    holds(Finding::reynolds)));
-      break;
+        break;
+      case Finding::beta:
+        add("beta", "", beta, kRatio);
+        break;
+      case Finding::heightRatio:
+        add("h/D", "", dt && pipe ? std::optional<double>(*dt / *pipe) : std::nullopt, kRatio);
+        break;
+      case Finding::reynolds:
+        if (iso1991) {
+          block.rows.push_back(limitRow(
+              "Reynolds number, average flow", range(std::round(limit.lower), limit.upper, ""),
+              rowFigure(outcome, Figure::reynoldsAverage), kWhole, holds));
+        } else if (!device) {
+          block.rows.push_back(limitRow("Reynolds number, maximum flow",
+                                        atLeast(std::ceil(limit.lower), ""),
+                                        rowFigure(outcome, Figure::reynoldsMax), kWhole, holds));
+        } else {
+          add("Reynolds number, maximum flow", "", rowFigure(outcome, Figure::reynoldsMax), kWhole);
+        }
+        break;
+      case Finding::pressureRatio:
+        if (phaseOf(row, outcome) == Phase::gas) {
+          add("Pressure ratio p2/p1", "", rowFigure(outcome, Figure::pressureRatio), kRatio);
+        }
+        break;
+      case Finding::reynoldsUnchecked:
+      case Finding::flowAvgAboveMax:
+      case Finding::temperatureOutsideTables:
+        break;  // not limits of use
     }
-    case Standard::iso2003: {
-      const checks::Limits2003& l = checks::kLimits2003;
-      block.rows.push_back(limitRow("Bore d at working temperature", atLeast(l.minBoreMm, "mm"), dt,
-                                    kMillimetres, holds(Finding::bore)));
-      block.rows.push_back(limitRow("Pipe D at working temperature",
-                                    range(l.pipeMm.low, l.pipeMm.high, "mm"), pipeDt, kMillimetres,
-                                    holds(Finding::pipe)));
-      block.rows.push_back(
-          limitRow("beta", range(l.beta.low, l.beta.high, ""), beta, kRatio, holds(Finding::beta)));
-      double low = l.minReynolds;
-      if (row.itap == sizing::TapType::flange) {
-        low = std::max(low, l.flangeReynoldsFactor * b * b * pipeDt.value_or(0.0));
-      } else if (b > l.reynoldsStepBeta) {
-        low = std::max(low, l.highBetaReynoldsFactor * b * b);
-      }
-      block.rows.push_back(limitRow("Reynolds number, maximum flow", atLeast(std::ceil(low), ""),
-                                    rowFigure(outcome, Figure::reynoldsMax), kWhole,
-                                    holds(Finding::reynolds)));
-      break;
-    }
-  }
-  if (phaseOf(row, outcome) == Phase::gas) {
-    block.rows.push_back(limitRow("Pressure ratio p2/p1", atLeast(checks::kMinPressureRatio, ""),
-                                  pressureRatio, kRatio, holds(Finding::pressureRatio)));
   }
   return block;
 }

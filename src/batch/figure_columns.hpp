@@ -35,9 +35,9 @@ enum class InRowUnit : std::uint8_t {
   baseDensity,  // the row's density_base unit
 };
 
-/// Shown: where a figure stands in a row: a result column of its own, or the input column that
-/// the row solves for (the unknown of a case).
-enum class Shown : std::uint8_t { resultColumn, solvedColumn };
+/// Shown: where a figure stands in a row: a result column of its own, the input column that
+/// the row solves for (the unknown of a case), or on the row's data sheet only.
+enum class Shown : std::uint8_t { resultColumn, solvedColumn, dataSheet };
 
 /// kGeneral, kUnitDecimals: the workbook's places of a column where a number is not written with
 /// a fixed number of decimals: Excel's General, or the places of the row's unit (unitDecimals).
@@ -82,6 +82,7 @@ inline constexpr auto kFigureColumns = [] {
       {F::epsilon,                  "epsilon",        resultColumn, none,      5,             "expansibility factor (1 for a liquid)"},
       {F::dischargeUncertainty,     "u_c",            resultColumn, percent,   2,             "relative uncertainty of C (2003 rows, devices), or the one given with discharge_coefficient"},
       {F::expansibilityUncertainty, "u_epsilon",      resultColumn, percent,   2,             "relative uncertainty of epsilon (2003 rows, devices)"},
+      {F::pressureRatio,            "pressure_ratio", dataSheet,    none,      kGeneral,      ""},
       {F::density,                  "density_used",   resultColumn, density,   kUnitDecimals, "density the row was computed with, given or computed"},
       {F::viscosity,                "viscosity_used", resultColumn, viscosity, kUnitDecimals, "viscosity the row was computed with, given or computed"},
       {F::kappa,                    "kappa_used",     resultColumn, none,      4,             "isentropic exponent the row was computed with (gas rows)"},

@@ -126,30 +126,34 @@ std::string boundText(double bound, double betaPower) {
 
 // The limits of use of a device other than the orifice for `figure`, from its table:
 // "pipe diameter outside 50 to 500 mm", one range for each β range the table has.
-std::string deviceText(PrimaryDevice device, sizing::LimitFigure figure) {
+std::string deviceText(PrimaryDevice device, Finding figure) {
   std::string_view name;
   std::string_view unit;
   switch (figure) {
-    case sizing::LimitFigure::bore:
+    case Finding::bore:
       name = "bore at working temperature";
       unit = " mm";
       break;
-    case sizing::LimitFigure::pipe:
+    case Finding::pipe:
       name = "pipe diameter";
       unit = " mm";
       break;
-    case sizing::LimitFigure::beta:
+    case Finding::beta:
       name = "beta";
       break;
-    case sizing::LimitFigure::heightRatio:
+    case Finding::heightRatio:
       name = "height ratio h/D";
       break;
-    case sizing::LimitFigure::reynolds:
+    case Finding::reynolds:
+    case Finding::reynoldsUnchecked:
       name = "Reynolds number";
       break;
-    case sizing::LimitFigure::pressureRatio:
+    case Finding::pressureRatio:
       name = "pressure ratio p2/p1";
       break;
+    case Finding::flowAvgAboveMax:
+    case Finding::temperatureOutsideTables:
+      break;  // not limits of a device's table
   }
   std::string text(name);
   bool first = true;
@@ -180,7 +184,7 @@ std::string uncheckedReynoldsText(PrimaryDevice device) {
   const sizing::DeviceEquations& equations = sizing::deviceEquations(device);
   std::string lowest;
   for (const sizing::DeviceLimit& l : equations.limits) {
-    if (l.figure == sizing::LimitFigure::reynolds) lowest = boundText(l.lower, l.lowerBetaPower);
+    if (l.figure == Finding::reynolds) lowest = boundText(l.lower, l.lowerBetaPower);
   }
   return "Reynolds number not known to be inside the limit: the part gives its lowest for each "
          "beta in a table that is not built in, and only " +
@@ -206,28 +210,6 @@ std::string temperatureText(const RowFacts& row) {
   }
   text += ": the diameters take the nearest band";
   return text;
-}
-
-// The device table's figure of a finding on the case's geometry or flow.
-sizing::LimitFigure limitFigureOf(Finding finding) {
-  switch (finding) {
-    case Finding::bore:
-      return sizing::LimitFigure::bore;
-    case Finding::pipe:
-      return sizing::LimitFigure::pipe;
-    case Finding::beta:
-      return sizing::LimitFigure::beta;
-    case Finding::heightRatio:
-      return sizing::LimitFigure::heightRatio;
-    case Finding::reynolds:
-    case Finding::reynoldsUnchecked:
-      return sizing::LimitFigure::reynolds;
-    case Finding::pressureRatio:
-    case Finding::flowAvgAboveMax:
-    case Finding::temperatureOutsideTables:
-      break;
-  }
-  return sizing::LimitFigure::pressureRatio;
 }
 
 // `value` to `digits` significant digits: "0.912", "16.23", "1.234e+10".
@@ -289,7 +271,7 @@ std::string findingText(Finding finding, const RowFacts& row) {
     case Finding::reynolds:
       break;
   }
-  if (row.device != PrimaryDevice::orifice) return deviceText(row.device, limitFigureOf(finding));
+  if (row.device != PrimaryDevice::orifice) return deviceText(row.device, finding);
   switch (row.standard) {
     case Standard::iso1991:
       return text1991(finding, row.taps);

@@ -15,7 +15,7 @@ namespace cases {
 
 /// CaseFigures: every figure of a solved case, in SI units (m, Pa, kg/s, kg/m3, Pa·s). An empty
 /// figure does not apply to the case (tap positions of corner and flange taps, uncertainties of
-/// 1991 cases, κ of a liquid, every figure of a case that failed).
+/// 1991 cases, κ and p2/p1 of a liquid, every figure of a case that failed).
 struct CaseFigures {
   std::optional<double> pipeDtM;               // pipe at working temperature
   std::optional<double> boreDtM;               // bore at working temperature
@@ -35,6 +35,7 @@ struct CaseFigures {
   std::optional<double> epsilon;               // expansibility factor, 1 for a liquid
   std::optional<double> dischargeUncertaintyPercent;      // 2003 cases within the limits
   std::optional<double> expansibilityUncertaintyPercent;  // 2003 gases within the limits
+  std::optional<double> pressureRatio;  // gases: p2/p1 = 1 − Δp/p1 at the maximum flow's Δp
   // The fluid's state that the case was solved with (FluidState), at upstream conditions.
   std::optional<double> densityKgPerM3;         // ρ1, given or the model's
   std::optional<double> viscosityPaS;           // μ, given or the model's
@@ -76,6 +77,7 @@ enum class Figure : std::uint8_t {
   epsilon,
   dischargeUncertainty,
   expansibilityUncertainty,
+  pressureRatio,
   density,
   viscosity,
   kappa,
@@ -136,6 +138,7 @@ inline constexpr std::array<FigureField, kFigureCount> kFigureFields{{
     {Figure::epsilon,                  &CaseFigures::epsilon,                         FigureKind::dimensionless     },
     {Figure::dischargeUncertainty,     &CaseFigures::dischargeUncertaintyPercent,     FigureKind::percent           },
     {Figure::expansibilityUncertainty, &CaseFigures::expansibilityUncertaintyPercent, FigureKind::percent           },
+    {Figure::pressureRatio,            &CaseFigures::pressureRatio,                   FigureKind::dimensionless     },
     {Figure::density,                  &CaseFigures::densityKgPerM3,                  FigureKind::density           },
     {Figure::viscosity,                &CaseFigures::viscosityPaS,                    FigureKind::viscosity         },
     {Figure::kappa,                    &CaseFigures::kappa,                           FigureKind::dimensionless     },

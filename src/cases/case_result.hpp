@@ -221,7 +221,8 @@ struct RestrictionFigures {
 };
 
 /// CaseResult: what solving a case gives. With a failure, every figure is empty, there are no
-/// findings and the operating point is zero; the fluid's state is kept once the model gave it.
+/// limits or findings and the operating point is zero; the fluid's state is kept once the model
+/// gave it.
 struct CaseResult {
   CaseFigures figures;
   OperatingPoint operatingPoint;
@@ -229,6 +230,9 @@ struct CaseResult {
   // stores them): a writer writes the shortest float that reads back to each, in the dialogue's
   // units.
   bool singlePrecision = false;
+  // The limits of use of the case's equations, each with its bounds at the case's β and D; the
+  // findings hold those it leaves (limits.left()) with its inputs' and its state's.
+  checks::LimitFigures limits;
   checks::Findings findings;  // the ranges of the equations that the case leaves, its inputs'
   StateFindings stateFindings;
   std::optional<CaseFailure> failure;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "cases/case_failure.hpp"
@@ -164,7 +165,8 @@ void sizeLiquidBore(const Case& kase, const FluidState& fluid, CaseResult& resul
   f.calculatedFlowKgPerS = massFlowKgPerH(kase, fluid, s.qcal) * kHoursPerSecond;
   f.epsilon = 1.0;
   f.boreD20M = metres(s.bore20);
-  result.findings = checks::applicability(inputs, s);
+  result.limits = checks::limits1991(inputs, s);
+  result.findings = result.limits.left();
   if (!solution.flowCoefficientSolved) {
     result.failure = CaseFailure{CaseInput::bore, FailureReason::flowCoefficientNoRoot,
                                  Figure::alpha, s.alpha, 0.0};
@@ -221,7 +223,8 @@ void rateLiquid(const Case& kase, const FluidState& fluid, CaseResult& result) {
   single.beta = roundToFloat(k.beta);
   single.redAv = roundToFloat(reAvg);
   const sizing::SizingInputs inputs = singlePrecisionInputs(kase, fluid);
-  result.findings = checks::applicability(inputs, single);
+  result.limits = checks::limits1991(inputs, single);
+  result.findings = result.limits.left();
   result.stored = storedRating(kase, inputs, f);
 }
 
@@ -312,20 +315,23 @@ void solveGas(const Case& kase, const FluidState& fluid, CaseResult& result) {
   const auto single = [](double x) { return roundToFloat(x); };
   switch (kase.taps) {
     case TapType::venaContracta:
-      result.findings = checks::venaContractaApplicability(single(pipeD20Mm(kase)), single(k.beta),
-                                                           single(reAvg));
+      result.limits =
+          checks::venaContractaLimits(single(pipeD20Mm(kase)), single(k.beta), single(reAvg));
       break;
     case TapType::corner:
     case TapType::dAndDHalf:
     case TapType::flange:
-      result.findings = checks::stolzApplicability(kase.taps, single(plate.pipeDt), single(boreDt),
-                                                   single(k.beta), single(reAvg));
+      result.limits = checks::stolzLimits(kase.taps, single(plate.pipeDt), single(boreDt),
+                                          single(k.beta), single(reAvg));
       break;
   }
-  if (!(1.0 - rated.dp * units::kPascalPerMmH2O / gas.upstreamPressurePa >=
-        checks::kMinPressureRatio)) {
-    result.findings.add(checks::Finding::pressureRatio);
-  }
+  const double pressureRatio = 1.0 - rated.dp * units::kPascalPerMmH2O / gas.upstreamPressurePa;
+  result.figures.pressureRatio = pressureRatio;
+  // Written as an "inside" test so that a NaN, for which every comparison is false, is outside.
+  result.limits.add({checks::Finding::pressureRatio, pressureRatio, checks::kMinPressureRatio,
+                     std::numeric_limits<double>::infinity(),
+                     !(pressureRatio >= checks::kMinPressureRatio)});
+  result.findings = result.limits.left();
 }
 
 }  // namespace

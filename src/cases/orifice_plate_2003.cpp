@@ -107,12 +107,16 @@ void solveOrificePlate2003(const Case& kase, const FluidState& fluid, CaseResult
       f.dpPa = p.dpPa;
       break;
   }
-  result.findings =
+  result.limits =
       checks::limitsOfUse2003(kase.taps, p.boreMm, pipeDt, p.beta, p.reynoldsD, p.pressureRatio);
+  f.pressureRatio = p.pressureRatio;
   if (kase.dischargeCoefficient) {
     // A calibrated C holds over its calibration's Reynolds numbers, not the equation's: the
     // Reynolds limit of Reader-Harris/Gallagher goes, the plate's geometry and ε's limit stay.
-    result.findings = result.findings.without(checks::Finding::reynolds);
+    result.limits.unbind(checks::Finding::reynolds);
+  }
+  result.findings = result.limits.left();
+  if (kase.dischargeCoefficient) {
     f.dischargeUncertaintyPercent = kase.dischargeUncertaintyPercent;
   } else if (checks::coversDischargeCoefficient(result.findings)) {
     f.dischargeUncertaintyPercent = sizing::dischargeUncertainty2003(p.beta, pipeDt, p.reynoldsD);

@@ -14,24 +14,6 @@
 namespace cases {
 namespace {
 
-checks::Finding findingOf(sizing::LimitFigure figure) {
-  switch (figure) {
-    case sizing::LimitFigure::bore:
-      return checks::Finding::bore;
-    case sizing::LimitFigure::pipe:
-      return checks::Finding::pipe;
-    case sizing::LimitFigure::beta:
-      return checks::Finding::beta;
-    case sizing::LimitFigure::heightRatio:
-      return checks::Finding::heightRatio;
-    case sizing::LimitFigure::reynolds:
-      return checks::Finding::reynolds;
-    case sizing::LimitFigure::pressureRatio:
-      break;
-  }
-  return checks::Finding::pressureRatio;
-}
-
 // Why a device's flow solve found no root: when even the flow of C = 1 (the largest any C
 // allows) has Re_D below the device's Reynolds limit, C's equation does not hold at any flow that
 // the ΔP could give; else the solve's own failure.
@@ -41,7 +23,7 @@ CaseFailure noFlowFailure(const sizing::DeviceConditions& conditions, const Case
   if (failure.reason == sizing::SolveFailure::noFlowRoot) {
     const std::optional<sizing::DevicePoint> ceiling =
         sizing::flowCeilingDevice(conditions, dimensionDt, dpPa);
-    if (ceiling && ceiling->limits.contains(sizing::LimitFigure::reynolds)) {
+    if (ceiling && ceiling->limits.leaves(sizing::Finding::reynolds)) {
       return CaseFailure{CaseInput::flowMax, FailureReason::noRootBelowReynolds,
                          Figure::reynoldsMax, ceiling->reynoldsD, 0.0};
     }
@@ -153,16 +135,19 @@ void solvePrimaryDevice(const Case& kase, const FluidState& fluid, CaseResult& r
   // Reynolds limit of the part's).
   const bool reynoldsUnchecked = conditions.equations->lowestReynoldsUnchecked &&
                                  !kase.dischargeCoefficient &&
-                                 !p.limits.contains(sizing::LimitFigure::reynolds);
-  for (const sizing::DeviceLimit* limit : p.limits) {
-    if (reynoldsUnchecked && limit->figure == sizing::LimitFigure::pressureRatio) {
+                                 !p.limits.leaves(sizing::Finding::reynolds);
+  result.limits = p.limits;
+  for (const sizing::LimitFigure& limit : p.limits) {
+    if (!limit.left) continue;
+    if (reynoldsUnchecked && limit.limit == sizing::Finding::pressureRatio) {
       result.findings.add(checks::Finding::reynoldsUnchecked);  // in the order of Finding
     }
-    result.findings.add(findingOf(limit->figure));
+    result.findings.add(limit.limit);
   }
   if (reynoldsUnchecked && !result.findings.contains(checks::Finding::reynoldsUnchecked)) {
     result.findings.add(checks::Finding::reynoldsUnchecked);
   }
+  f.pressureRatio = p.pressureRatio;
 }
 
 }  // namespace cases

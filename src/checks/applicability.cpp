@@ -1,14 +1,17 @@
 #include "checks/applicability.hpp"
 
+#include <limits>
+
 #include "checks/published_limits.hpp"
 
 namespace checks {
 
 namespace {
 
-// Written as "not inside" so that NaN, for which every comparison is false, lands outside.
-bool outside(float value, FloatRange range) {
-  return !(value >= range.low && value <= range.high);
+// A limit compared in single precision, written as an "inside" test so that NaN, for which every
+// comparison is false, lands outside.
+LimitFigure limitFigure(Finding limit, float value, FloatRange range) {
+  return {limit, value, range.low, range.high, !(value >= range.low && value <= range.high)};
 }
 
 float cornerMinReynolds(float beta) {
@@ -20,41 +23,54 @@ float cornerMinReynolds(float beta) {
 
 }  // namespace
 
-Findings stolzApplicability(sizing::TapType itap, float pipeDt, float boreDt, float beta,
-                            float redAv) {
+LimitFigures stolzLimits(sizing::TapType itap, float pipeDt, float boreDt, float beta,
+                         float redAv) {
   const bool corner = hasCornerLimits(itap);
   const StolzLimits& limits = corner ? kCornerLimits : kDAndFlangeLimits;
-  Findings violations;
-  if (!(boreDt >= limits.minBoreMm)) violations.add(Finding::bore);
-  if (outside(pipeDt, limits.pipeMm)) violations.add(Finding::pipe);
-  if (outside(beta, limits.beta)) violations.add(Finding::beta);
+  LimitFigures figures;
+  figures.add(limitFigure(Finding::bore, boreDt,
+                          {limits.minBoreMm, std::numeric_limits<float>::infinity()}));
+  figures.add(limitFigure(Finding::pipe, pipeDt, limits.pipeMm));
+  figures.add(limitFigure(Finding::beta, beta, limits.beta));
   // Each product is rounded to single precision, in the order written.
   const float minReynolds =
       corner ? cornerMinReynolds(beta) : pipeDt * beta * beta * kStolzReynoldsFactor;
-  if (outside(redAv, {minReynolds, limits.maxReynolds})) violations.add(Finding::reynolds);
-  return violations;
+  figures.add(limitFigure(Finding::reynolds, redAv, {minReynolds, limits.maxReynolds}));
+  return figures;
+}
+
+Findings stolzApplicability(sizing::TapType itap, float pipeDt, float boreDt, float beta,
+                            float redAv) {
+  return stolzLimits(itap, pipeDt, boreDt, beta, redAv).left();
+}
+
+LimitFigures venaContractaLimits(float pipeD20, float beta, float redAv) {
+  const VenaContractaLimits& limits = kVenaContractaLimits;
+  LimitFigures figures;
+  figures.add(limitFigure(Finding::pipe, pipeD20, limits.pipeMm));
+  figures.add(limitFigure(Finding::beta, beta, limits.beta));
+  figures.add(limitFigure(Finding::reynolds, redAv, limits.reynolds));
+  return figures;
 }
 
 Findings venaContractaApplicability(float pipeD20, float beta, float redAv) {
-  const VenaContractaLimits& limits = kVenaContractaLimits;
-  Findings violations;
-  if (outside(pipeD20, limits.pipeMm)) violations.add(Finding::pipe);
-  if (outside(beta, limits.beta)) violations.add(Finding::beta);
-  if (outside(redAv, limits.reynolds)) violations.add(Finding::reynolds);
-  return violations;
+  return venaContractaLimits(pipeD20, beta, redAv).left();
 }
 
-Findings applicability(const sizing::SizingInputs& inputs, const sizing::SizingResults& results) {
+LimitFigures limits1991(const sizing::SizingInputs& inputs, const sizing::SizingResults& results) {
   switch (inputs.itap) {
     case sizing::TapType::venaContracta:
-      return venaContractaApplicability(inputs.pipeD20, results.beta, results.redAv);
+      return venaContractaLimits(inputs.pipeD20, results.beta, results.redAv);
     case sizing::TapType::corner:
     case sizing::TapType::dAndDHalf:
     case sizing::TapType::flange:
       break;
   }
-  return stolzApplicability(inputs.itap, results.pipeDt, results.boreDt, results.beta,
-                            results.redAv);
+  return stolzLimits(inputs.itap, results.pipeDt, results.boreDt, results.beta, results.redAv);
+}
+
+Findings applicability(const sizing::SizingInputs& inputs, const sizing::SizingResults& results) {
+  return limits1991(inputs, results).left();
 }
 
 }  // namespace checks

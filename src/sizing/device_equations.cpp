@@ -241,8 +241,8 @@ std::optional<double> noEpsilonU(double /*beta*/, double /*pressureRatio*/, doub
 constexpr std::array kOrificeTaps{TapType::corner, TapType::dAndDHalf, TapType::flange};
 constexpr std::array kPlateTaps15377{TapType::corner, TapType::flange};
 
-// Limits of use, one table per device, in the order of LimitFigure.
-using F = LimitFigure;
+// Limits of use, one table per device, in the order of Finding.
+using F = Finding;
 // clang-format off
 //                                    figure          lower   β^    upper   β^    for β from  below
 constexpr DeviceLimit kIsa1932Limits[] = {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "sizing/finding.hpp"
 #include "sizing/isentropic_expansibility.hpp"
 #include "sizing/primary_device.hpp"
 #include "sizing/tap_type.hpp"
@@ -17,25 +18,12 @@ namespace sizing {
 // a cone or wedge meter. Diameters are in mm, everything else in SI units; uncertainties are
 // relative, in percent.
 
-/// LimitFigure: the figure a limit of use bounds, in the order in which the limits are checked.
-/// The values are stable: a front end names each with a code of its own.
-enum class LimitFigure : std::uint8_t {
-  bore,           // the device's dimension (d; not used for cone and wedge meters)
-  pipe,           // D
-  beta,           // β
-  heightRatio,    // h/D of a wedge meter
-  reynolds,       // Re_D
-  pressureRatio,  // gases: p2/p1
-};
-
-inline constexpr std::size_t kLimitFigureCount = 6;
-
 /// DeviceLimit: one limit of use as data: `figure` must lie in [lower·β^lowerBetaPower,
 /// upper·β^upperBetaPower] (inclusive; ±infinity where a side is open), and the limit applies only
 /// for betaFrom ≤ β < betaBelow (for a Reynolds range that changes with β). A device lists a
 /// figure once for every β.
 struct DeviceLimit {
-  LimitFigure figure;
+  Finding figure;  // a limit of use: bore, pipe, beta, heightRatio, reynolds, pressureRatio
   double lower;
   double lowerBetaPower;
   double upper;
@@ -104,7 +92,7 @@ struct DeviceEquations {
   std::optional<double> (*cUncertainty)(double beta, double pipeDMm, double reynoldsD);
   /// The uncertainty of ε at β, p2/p1 and κ.
   std::optional<double> (*epsilonUncertainty)(double beta, double pressureRatio, double kappa);
-  /// The limits of use, in the order of LimitFigure. The orifice lists none here: its limits
+  /// The limits of use, in the order of Finding. The orifice lists none here: its limits
   /// depend on its taps and are checks::limitsOfUse2003's.
   std::span<const DeviceLimit> limits;
 

@@ -1,76 +1,63 @@
 #include "sizing/device_limits.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
 namespace sizing {
 namespace {
 
-// Written as an "inside" test so that a NaN, for which every comparison is false, is outside.
-bool within(const DeviceLimit& limit, double value, double beta) {
-  const double lower = limit.lowerBetaPower == 0.0
-                           ? limit.lower
-                           : limit.lower * std::pow(beta, limit.lowerBetaPower);
-  const double upper = limit.upperBetaPower == 0.0
-                           ? limit.upper
-                           : limit.upper * std::pow(beta, limit.upperBetaPower);
-  return value >= lower && value <= upper;
+double bound(double factor, double betaPower, double beta) {
+  return betaPower == 0.0 ? factor : factor * std::pow(beta, betaPower);
 }
 
 }  // namespace
 
-void DeviceLimitsLeft::add(const DeviceLimit& limit) {
-  assert(size_ < items_.size());
-  assert(size_ == 0 || items_[size_ - 1]->figure < limit.figure);
-  items_[size_++] = &limit;
-}
-
-bool DeviceLimitsLeft::contains(LimitFigure figure) const {
-  return std::any_of(begin(), end(),
-                     [figure](const DeviceLimit* limit) { return limit->figure == figure; });
-}
-
-bool DeviceLimitsLeft::coversDischargeCoefficient() const {
-  return std::all_of(begin(), end(), [](const DeviceLimit* limit) {
-    return limit->figure == LimitFigure::pressureRatio;
+bool coversDischargeCoefficient(const LimitFigures& limits) {
+  return std::none_of(limits.begin(), limits.end(), [](const LimitFigure& limit) {
+    return limit.left && limit.limit != Finding::pressureRatio;
   });
 }
 
-DeviceLimitsLeft deviceLimitsOfUse(const DeviceEquations& equations, const DeviceState& state) {
-  DeviceLimitsLeft left;
+LimitFigures deviceLimitsOfUse(const DeviceEquations& equations, const DeviceState& state) {
+  LimitFigures limits;
   for (const DeviceLimit& limit : equations.limits) {
-    // A NaN β selects no β-dependent range but is caught by the limits that apply to every β.
     const bool applies = limit.betaFrom == -std::numeric_limits<double>::infinity()
                              ? !(state.beta >= limit.betaBelow)
                              : state.beta >= limit.betaFrom && state.beta < limit.betaBelow;
     if (!applies) continue;
     double value = 0.0;
     switch (limit.figure) {
-      case LimitFigure::bore:
+      case Finding::bore:
         value = state.boreMm;
         break;
-      case LimitFigure::pipe:
+      case Finding::pipe:
         value = state.pipeDMm;
         break;
-      case LimitFigure::beta:
+      case Finding::beta:
         value = state.beta;
         break;
-      case LimitFigure::heightRatio:
+      case Finding::heightRatio:
         value = state.boreMm / state.pipeDMm;
         break;
-      case LimitFigure::reynolds:
+      case Finding::reynolds:
         value = state.reynoldsD;
         break;
-      case LimitFigure::pressureRatio:
+      case Finding::pressureRatio:
         if (!state.pressureRatio.has_value()) continue;
         value = *state.pressureRatio;
         break;
+      case Finding::reynoldsUnchecked:
+      case Finding::flowAvgAboveMax:
+      case Finding::temperatureOutsideTables:
+        continue;  // not limits of a device's table
     }
-    if (!within(limit, value, state.beta)) left.add(limit);
+    const double lower = bound(limit.lower, limit.lowerBetaPower, state.beta);
+    const double upper = bound(limit.upper, limit.upperBetaPower, state.beta);
+    // Written as an "inside" test so that a NaN, for which every comparison is false, is outside.
+    limits.add({limit.figure, value, lower, upper, !(value >= lower && value <= upper)});
   }
-  return left;
+  return limits;
 }
 
 }  // namespace sizing

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <optional>
 
 #include "sizing/device_equations.hpp"
+#include "sizing/finding.hpp"
 
 namespace sizing {
 
@@ -18,33 +17,16 @@ struct DeviceState {
   std::optional<double> pressureRatio;
 };
 
-/// DeviceLimitsLeft: the limits of use a case leaves, in the order of the device's table (the
-/// order of LimitFigure), each figure at most once; each entry points into the device's table, so
-/// that a caller can state the bounds. A fixed-capacity list: no heap.
-class DeviceLimitsLeft {
- public:
-  using const_iterator = const DeviceLimit* const*;
+/// deviceLimitsOfUse: every limit of `equations` that applies to `state` (a β-dependent range
+/// where β lies in it), each evaluated at its β with inclusive bounds and marked left where
+/// `state` is outside it. The height ratio is `boreMm`/`pipeDMm` (a wedge's h/D). A NaN figure
+/// counts as outside its range (a NaN β selects no β-dependent range but is caught by the limits
+/// that apply to every β); the pressure ratio applies only when given. (The orifice lists no
+/// limits here.)
+LimitFigures deviceLimitsOfUse(const DeviceEquations& equations, const DeviceState& state);
 
-  void add(const DeviceLimit& limit);
-
-  const_iterator begin() const { return items_.data(); }
-  const_iterator end() const { return items_.data() + size_; }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  /// contains: whether a limit of `figure` is in the list.
-  bool contains(LimitFigure figure) const;
-  /// coversDischargeCoefficient: whether every limit but the pressure ratio holds, so that the
-  /// uncertainty of C applies.
-  bool coversDischargeCoefficient() const;
-
- private:
-  std::array<const DeviceLimit*, kLimitFigureCount> items_{};
-  std::size_t size_ = 0;
-};
-
-/// deviceLimitsOfUse: the limits of `equations` that `state` leaves, with inclusive bounds. The
-/// height ratio is `boreMm`/`pipeDMm` (a wedge's h/D). A NaN figure counts as outside its range;
-/// the pressure ratio is checked only when given. (The orifice lists no limits here.)
-DeviceLimitsLeft deviceLimitsOfUse(const DeviceEquations& equations, const DeviceState& state);
+/// coversDischargeCoefficient: whether `limits` leave every limit but the pressure ratio, so
+/// that the uncertainty of C applies.
+bool coversDischargeCoefficient(const LimitFigures& limits);
 
 }  // namespace sizing

@@ -73,15 +73,6 @@ bool dpUsable(const DeviceConditions& c, double dpPa) {
   return positiveFinite(dpPa) && (!c.gas.has_value() || dpPa < c.gas->upstreamPressurePa);
 }
 
-// A calibrated C holds over its calibration's Reynolds numbers, not over the part's equation's.
-DeviceLimitsLeft withoutReynoldsLimit(const DeviceLimitsLeft& limits) {
-  DeviceLimitsLeft kept;
-  for (const DeviceLimit* limit : limits) {
-    if (limit->figure != LimitFigure::reynolds) kept.add(*limit);
-  }
-  return kept;
-}
-
 // What a search already computed of the point it found: C at β and ε.
 struct Known {
   std::optional<double> c;
@@ -105,11 +96,12 @@ DevicePoint evaluateAt(const DeviceConditions& c, double beta, double boreMm, do
     p.pressureRatio = (c.gas->upstreamPressurePa - dpPa) / c.gas->upstreamPressurePa;
   }
   p.limits = deviceLimitsOfUse(eq, {boreMm, c.pipeDMm, beta, p.reynoldsD, p.pressureRatio});
-  if (c.calibratedC.has_value()) p.limits = withoutReynoldsLimit(p.limits);
-  if (!c.calibratedC.has_value() && p.limits.coversDischargeCoefficient()) {
+  // A calibrated C holds over its calibration's Reynolds numbers, not over the part's equation's.
+  if (c.calibratedC.has_value()) p.limits.unbind(Finding::reynolds);
+  if (!c.calibratedC.has_value() && coversDischargeCoefficient(p.limits)) {
     p.cUncertaintyPercent = eq.cUncertainty(beta, c.pipeDMm, p.reynoldsD);
   }
-  if (c.gas.has_value() && !p.limits.contains(LimitFigure::pressureRatio)) {
+  if (c.gas.has_value() && !p.limits.leaves(Finding::pressureRatio)) {
     p.epsilonUncertaintyPercent = eq.epsilonUncertainty(beta, *p.pressureRatio, c.gas->kappa);
   }
   return p;

@@ -47,9 +47,9 @@ struct DevicePoint {
   /// The uncertainty of ε in percent, gases within the pressure-ratio limit only, where the part
   /// gives one.
   std::optional<double> epsilonUncertaintyPercent;
-  // The device's limits of use that the point leaves; with a calibrated C, all but the Reynolds
-  // limit (which bounds the part's C, not a calibrated one).
-  DeviceLimitsLeft limits;
+  // The device's limits of use at the point, evaluated; with a calibrated C the Reynolds limit
+  // (which bounds the part's C, not a calibrated one) is never left.
+  LimitFigures limits;
 };
 
 /// evaluateDevice: the figures at the given dimension, mass flow and differential pressure, C at

@@ -231,5 +231,54 @@ TEST(DatasheetModelTest, EveryDashSaysWhyTheFigureIsMissing) {
   }
 }
 
+// The limits of use as the case's check evaluated them: each bound at the row's β and D, the
+// lowest Reynolds number of 2003 from 16000·β·β (at β 0.8 exactly 10240, where 16000·(β·β) is
+// a float's step above and would show 10241), of 1991 from 1260·D·β·β in single precision.
+TEST(DatasheetModelTest, TheLimitsOfUseAreTheCasesBounds) {
+  struct Case {
+    const char* name;
+    const char* row;
+    std::vector<std::vector<std::string>> limits;  // quantity, bound, row, holds
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"2003, corner taps, beta 0.8",
+       "L,2003,liquid,flow,corner,,m3/h,998,20,,,1,cP,,SS41P,SS41P,100,20,kPa,80,,",
+       {{"Bore d at working temperature", "at least 12.5 mm",  "80.000",  "holds"  },
+        {"Pipe D at working temperature", "50 to 1000 mm",     "100.000", "holds"  },
+        {"beta",                          "0.1 to 0.75",       "0.80000",    "outside"},
+        {"Reynolds number, maximum flow", "at least 10240",    "",           "holds"  }}},
+      {"1991, flange taps",
+       "L,1991,liquid,flow,flange,,m3/h,998,20,,,1,cP,,SS41P,SS41P,100,20,kPa,50,,",
+       {{"Bore d at working temperature", "at least 12.5 mm",  "50.000",     "holds"  },
+        {"Pipe D at working temperature", "50 to 760 mm",      "100.000", "holds"  },
+        {"beta",                          "0.2 to 0.75",       "0.50000",    "holds"  },
+        {"Reynolds number, average flow", "31500 to 1E8",      "",           "holds"  }}},
+      {"an eccentric plate, gas",
+       "G,,gas,flow,flange,,kg/s,5,20,10,barA,0.018,cP,1.4,SS41P,SS41P,200,20,kPa,120,,eccentric-orifice",
+       {{"d at working temperature",      "at least 50 mm",    "120.000",    "holds"  },
+        {"Pipe D at working temperature", "100 to 1000 mm",    "200.000",    "holds"  },
+        {"beta",                          "0.46 to 0.84",      "0.60000",    "holds"  },
+        {"Reynolds number, maximum flow", "72000 to 600000",   "",           "outside"},
+        {"Pressure ratio p2/p1",          "at least 0.75",     "",           "holds"  }}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Sheet s(c.row, kWideHeader);
+    const auto block =
+        std::find_if(s.sheet.right.begin(), s.sheet.right.end(),
+                     [](const print::SheetBlock& b) { return b.title == "Limits of use"; });
+    ASSERT_NE(block, s.sheet.right.end());
+    ASSERT_EQ(block->rows.size(), c.limits.size());
+    for (std::size_t i = 0; i < c.limits.size(); ++i) {
+      std::vector<std::string> cells = block->rows[i].cells;
+      ASSERT_EQ(cells.size(), 4u);
+      if (c.limits[i][2].empty()) cells[2].clear();  // a figure of the solve, not the limit's
+      EXPECT_EQ(cells, c.limits[i]);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace batch

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "checks/published_limits.hpp"
+
 namespace checks {
 namespace {
 
@@ -86,7 +88,7 @@ TEST(LimitsOfUse2003, ChecksEachLimitWithInclusiveBounds) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const Findings limits =
-        limitsOfUse2003(c.taps, c.boreMm, c.pipeDMm, c.beta, c.reynoldsD, c.pressureRatio);
+        limitsOfUse2003(c.taps, c.boreMm, c.pipeDMm, c.beta, c.reynoldsD, c.pressureRatio).left();
     EXPECT_EQ(listed(limits), c.expected);
     EXPECT_EQ(limits.size(), c.expected.size());
     EXPECT_EQ(limits.empty(), c.expected.empty());
@@ -94,12 +96,44 @@ TEST(LimitsOfUse2003, ChecksEachLimitWithInclusiveBounds) {
 }
 
 TEST(LimitsOfUse2003, TellsWhetherTheCoefficientsUncertaintyApplies) {
-  const Findings gasOnly = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 1e5, 0.6);
+  const Findings gasOnly = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 1e5, 0.6).left();
   EXPECT_TRUE(gasOnly.contains(Finding::pressureRatio));
   EXPECT_TRUE(coversDischargeCoefficient(gasOnly));
-  const Findings lowRe = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 100.0, 0.6);
+  const Findings lowRe = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 100.0, 0.6).left();
   EXPECT_FALSE(coversDischargeCoefficient(lowRe));
   EXPECT_FALSE(lowRe.contains(Finding::bore));
+}
+
+TEST(LimitsOfUse2003, CarryTheirBoundsAtTheCasesBetaAndD) {
+  // The lowest Reynolds number by the taps: 5000 up to β 0.56, then 16000β² (corner, D and D/2);
+  // the larger of 5000 and 170β²D (flange, D in mm).
+  struct Bound {
+    TapType taps;
+    double pipeDMm;
+    double beta;
+    double lowest;
+  };
+  const Bound kBounds[] = {
+      {TapType::corner,    100.0, 0.56, 5000.0            },
+      {TapType::dAndDHalf, 100.0, 0.7,  16000.0 * 0.49    },
+      {TapType::flange,    100.0, 0.5,  5000.0            },
+      {TapType::flange,    500.0, 0.7,  170.0 * 0.49 * 500},
+  };
+  for (const Bound& b : kBounds) {
+    const LimitFigures limits =
+        limitsOfUse2003(b.taps, b.beta * b.pipeDMm, b.pipeDMm, b.beta, 1e5, std::nullopt);
+    const LimitFigure* reynolds = limits.find(Finding::reynolds);
+    ASSERT_NE(reynolds, nullptr);
+    EXPECT_DOUBLE_EQ(reynolds->lower, b.lowest) << b.beta << " " << b.pipeDMm;
+    EXPECT_TRUE(std::isinf(reynolds->upper));
+    EXPECT_EQ(reynolds->value, 1e5);
+    EXPECT_EQ(reynolds->left, 1e5 < b.lowest);
+    EXPECT_EQ(limits.find(Finding::pressureRatio), nullptr);  // a liquid's
+  }
+  const LimitFigures gas = limitsOfUse2003(TapType::corner, 50.0, 100.0, 0.5, 1e5, 0.6);
+  ASSERT_NE(gas.find(Finding::pressureRatio), nullptr);
+  EXPECT_EQ(gas.find(Finding::pressureRatio)->lower, kMinPressureRatio);
+  EXPECT_EQ(gas.find(Finding::pressureRatio)->value, 0.6);
 }
 
 }  // namespace

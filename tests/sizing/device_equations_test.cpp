@@ -218,11 +218,11 @@ TEST(DeviceEquations, UncertaintiesFollowEachPartsBranches) {
 struct LimitCase {
   PrimaryDevice device;
   DeviceState state;
-  std::vector<LimitFigure> left;
+  std::vector<Finding> left;
 };
 
 TEST(DeviceLimits, AreCheckedFromEachDevicesTable) {
-  using F = LimitFigure;
+  using F = Finding;
   // clang-format off
   const LimitCase cases[] = {
       // Inside every limit, at the bounds (inclusive).
@@ -253,10 +253,38 @@ TEST(DeviceLimits, AreCheckedFromEachDevicesTable) {
   for (const LimitCase& x : cases) {
     SCOPED_TRACE(testing::Message() << "device " << static_cast<int>(x.device) << " beta "
                                     << x.state.beta << " Re " << x.state.reynoldsD);
-    const DeviceLimitsLeft left = deviceLimitsOfUse(deviceEquations(x.device), x.state);
-    std::vector<LimitFigure> figures;
-    for (const DeviceLimit* limit : left) figures.push_back(limit->figure);
-    EXPECT_EQ(figures, x.left);
+    const LimitFigures limits = deviceLimitsOfUse(deviceEquations(x.device), x.state);
+    std::vector<Finding> left;
+    for (const Finding finding : limits.left()) left.push_back(finding);
+    EXPECT_EQ(left, x.left);
+  }
+}
+
+TEST(DeviceLimits, CarryTheirBoundsAtTheCasesBeta) {
+  // The eccentric plate at β 0.5: Re_D from 2e5·β² to 1e6·β, the open bore limit from 50 mm; the
+  // pressure ratio only for a gas. The ISA 1932 nozzle's Reynolds range is the one of its β.
+  const LimitFigures eccentric = deviceLimitsOfUse(deviceEquations(PrimaryDevice::eccentricOrifice),
+                                                   {250.0, 500.0, 0.5, 4.0e4, std::nullopt});
+  ASSERT_EQ(eccentric.size(), 4u);
+  const LimitFigure* reynolds = eccentric.find(Finding::reynolds);
+  ASSERT_NE(reynolds, nullptr);
+  EXPECT_EQ(reynolds->value, 4.0e4);
+  EXPECT_DOUBLE_EQ(reynolds->lower, 5.0e4);
+  EXPECT_DOUBLE_EQ(reynolds->upper, 5.0e5);
+  EXPECT_TRUE(reynolds->left);
+  const LimitFigure* bore = eccentric.find(Finding::bore);
+  ASSERT_NE(bore, nullptr);
+  EXPECT_EQ(bore->lower, 50.0);
+  EXPECT_TRUE(std::isinf(bore->upper));
+  EXPECT_FALSE(bore->left);
+  EXPECT_EQ(eccentric.find(Finding::pressureRatio), nullptr);
+
+  for (const double beta : {0.43, 0.44}) {
+    const LimitFigures nozzle = deviceLimitsOfUse(deviceEquations(PrimaryDevice::isa1932Nozzle),
+                                                  {beta * 100.0, 100.0, beta, 5.0e4, 0.8});
+    ASSERT_NE(nozzle.find(Finding::reynolds), nullptr);
+    ASSERT_NE(nozzle.find(Finding::pressureRatio), nullptr);
+    EXPECT_EQ(nozzle.leaves(Finding::reynolds), beta < 0.44) << beta;
   }
 }
 

@@ -51,7 +51,7 @@ TEST(DeviceSolve, FlowBoreAndDpAgreeWithTheIndependentImplementation) {
     EXPECT_TRUE(nearRelative(x.p1Pa - dpBack->dpPa, x.p2BackPa, 1e-12));
 
     // Every device's part gives an uncertainty of C, which a point carries within C's limits.
-    EXPECT_EQ(flow->cUncertaintyPercent.has_value(), flow->limits.coversDischargeCoefficient());
+    EXPECT_EQ(flow->cUncertaintyPercent.has_value(), coversDischargeCoefficient(flow->limits));
     EXPECT_EQ(flow->pressureRatio.has_value(), x.kappa > 0.0);
   }
 }
@@ -130,7 +130,7 @@ TEST(DeviceSolve, TheUncertaintyOfCGoesOutsideTheLimitsOfC) {
   // Re_D of 2.1 kg/s in a 150 mm pipe of water: about 1.8e4, below the tube's 2e5.
   const auto slow = rateDpDevice(machinedVenturiOnWater(), 90.0, 2.1);
   ASSERT_TRUE(slow.has_value());
-  EXPECT_TRUE(slow->limits.contains(LimitFigure::reynolds));
+  EXPECT_TRUE(slow->limits.leaves(Finding::reynolds));
   EXPECT_FALSE(slow->cUncertaintyPercent.has_value());
   ASSERT_TRUE(slow->pressureLossPa.has_value());
 }
