@@ -69,23 +69,24 @@ class Gather {
   std::size_t first_ = 0;
 };
 
-// How long to wait for a socket: `within`, or for ever when it is negative.
-int pollTimeout(std::chrono::milliseconds within) {
-  if (within.count() < 0) return -1;
-  return static_cast<int>(std::min<std::chrono::milliseconds::rep>(within.count(), 1 << 30));
-}
-
-// waitReady: whether `fd` is ready for `events` within `within` (errno ETIMEDOUT when not).
+// waitReady: whether `fd` is ready for `events` within `within` (for ever when negative; errno
+// ETIMEDOUT when not). The wait is counted in slices of a second at most, each counted whole
+// however long it took: a run stopped (^Z) and continued, its renderer with it, counts the time
+// it was stopped as one slice at most, where one poll's clock would count all of it.
 bool waitReady(int fd, short events, std::chrono::milliseconds within) {
+  constexpr std::chrono::milliseconds kSlice{1000};
+  std::chrono::milliseconds waited{0};
   for (;;) {
+    const std::chrono::milliseconds slice = std::min(kSlice, within - waited);
     pollfd ready{fd, events, 0};
-    const int polled = ::poll(&ready, 1, pollTimeout(within));
+    const int polled = ::poll(&ready, 1, within.count() < 0 ? -1 : static_cast<int>(slice.count()));
     if (polled > 0) return true;
-    if (polled == 0) {
+    if (polled < 0 && errno != EINTR) return false;
+    if (polled == 0) waited += slice;
+    if (within.count() >= 0 && waited >= within) {
       errno = ETIMEDOUT;
       return false;
     }
-    if (errno != EINTR) return false;
   }
 }
 

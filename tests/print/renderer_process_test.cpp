@@ -61,7 +61,7 @@ Datasheet sheet(const std::string& tag) {
 
 // A renderer that misbehaves as ORIFICE_TEST_RENDERER tells it, from its first request on:
 // "hang" takes nothing more and answers nothing; "cut" answers the header of a PDF of 1,000 bytes
-// and 9 of them, and is killed.
+// and 9 of them, and is killed; "slow" answers a failure, "slow", after half a second.
 constexpr char kMisbehaviour[] = "ORIFICE_TEST_RENDERER";
 
 [[noreturn]] void misbehave(std::string_view how) {
@@ -72,6 +72,12 @@ constexpr char kMisbehaviour[] = "ORIFICE_TEST_RENDERER";
     const std::string reply = frameHeader(RenderKind::pdf, 1000) + "%PDF-1.5\n";
     (void)!::write(0, reply.data(), reply.size());
     ::raise(SIGKILL);
+  }
+  if (how == "slow") {
+    ::usleep(500'000);
+    const std::string reply = frameHeader(RenderKind::failure, 4) + "slow";
+    (void)!::write(0, reply.data(), reply.size());
+    for (;;) (void)!::read(0, request.data(), request.size());
   }
   for (;;) ::pause();
 }
@@ -253,6 +259,34 @@ TEST_F(RendererProcessTest, ARendererThatHangsOrAnswersShortFailsThatRequestAndI
     EXPECT_FALSE(renderer->running());
     EXPECT_TRUE(reaped(pid));
   }
+}
+
+TEST_F(RendererProcessTest, TimeStoppedWithTheRendererIsNotCountedAsItsSilence) {
+  // This process and its renderer stopped for 3 s (as ^Z stops a run) while the renderer takes
+  // half a second to answer: 2 s of silence allowed, and the answer comes.
+  std::unique_ptr<RendererProcess> renderer;
+  {
+    const Misbehaving misbehaving("slow");
+    renderer = RendererProcess::start(std::chrono::milliseconds{2000});
+  }
+  ASSERT_TRUE(renderer);
+  const pid_t self = ::getpid();
+  const pid_t rendererPid = renderer->pid();
+  const pid_t stopper = ::fork();
+  ASSERT_GE(stopper, 0);
+  if (stopper == 0) {
+    ::usleep(100'000);
+    ::kill(rendererPid, SIGSTOP);
+    ::kill(self, SIGSTOP);
+    ::sleep(3);
+    ::kill(self, SIGCONT);
+    ::kill(rendererPid, SIGCONT);
+    ::_exit(0);
+  }
+  ASSERT_TRUE(renderer->send(*datasheetRequest(sheet("FT-101"))));
+  EXPECT_EQ(renderer->receive().failure, "slow");
+  EXPECT_TRUE(renderer->running());
+  ASSERT_EQ(::waitpid(stopper, nullptr, 0), stopper);
 }
 
 TEST_F(RendererProcessTest, ARendererThatTakesNoRequestFailsItsSend) {
