@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "batch/device_texts.hpp"
 #include "batch/finding_text.hpp"
 #include "batch/restriction_datasheet.hpp"
+#include "batch/row_case.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_pipe.hpp"
 #include "batch/row_quantities.hpp"
@@ -164,6 +166,46 @@ SheetBlock identification(const RowCase& row, const RowOutcome& outcome, std::st
   return block;
 }
 
+// The state's Z and molar mass and the composition as used (mol%), of a natural gas's model; the
+// base conditions of its base density go with the model's name (naturalGasModel).
+void addNaturalGas(const cases::FluidState& state, SheetBlock& block) {
+  const cases::NaturalGasState& gas = *state.naturalGas;
+  block.rows.push_back(cells({"Z, molar mass", quantity(gas.compressibilityFactor, ""),
+                              quantity(gas.molarMassKgPerMol * 1000.0, "g/mol")}));
+  // By formula, to four digits, eight components a line.
+  static constexpr std::array<std::string_view, cases::kGasComponentCount> kFormulas{
+      "CH4", "N2",  "CO2",  "C2H6", "C3H8", "iC4", "nC4", "iC5", "nC5", "nC6", "nC7",
+      "nC8", "nC9", "nC10", "H2",   "O2",   "CO",  "H2O", "H2S", "He",  "Ar"};
+  std::string shares;
+  int inLine = 0;
+  bool first = true;
+  const auto flush = [&] {
+    block.rows.push_back(cells({first ? "Composition, mol%" : "", shares}));
+    first = false;
+    shares.clear();
+    inLine = 0;
+  };
+  for (std::size_t i = 0; i < gas.composition.size(); ++i) {
+    if (gas.composition[i] == 0.0) continue;
+    if (inLine == 8) flush();
+    if (!shares.empty()) shares += ", ";
+    shares += fmt::format("{} {:.4g}", kFormulas[i], gas.composition[i] * 100.0);
+    ++inLine;
+  }
+  if (!shares.empty()) flush();
+}
+
+// "GERG-2008, base conditions normal (0 DEG-C, 101.325 kPa)": the model of a natural gas, and
+// the base conditions of the base density it gave.
+std::string naturalGasModel(const RowCase& row, const cases::FluidState& state) {
+  std::string model(row.fluidModel->publication);
+  if (!state.baseDensityKgPerM3) return model;
+  const cases::BaseState base = baseStateOf(row.baseConditions);
+  return model + ", base conditions " + std::string(baseConditionsName(row.baseConditions)) + " (" +
+         quantity(base.temperatureK - units::kZeroCelsiusK, "DEG-C") + ", " +
+         quantity(base.pressurePa / units::kPascalPerKPa, "kPa") + ")";
+}
+
 SheetBlock processConditions(const RowCase& row, const cases::FluidState& state,
                              const SheetValues& v) {
   const UsedFluid fluid = usedFluid(row, state);
@@ -219,6 +261,10 @@ SheetBlock processConditions(const RowCase& row, const cases::FluidState& state,
   std::string model = "as given";
   if (state.region) {
     model = std::string(row.fluidModel->publication) + ", region " + std::to_string(*state.region);
+  }
+  if (state.naturalGas) {
+    model = naturalGasModel(row, state);
+    addNaturalGas(state, block);
   }
   block.rows.push_back(cells({"Phase, properties", phase + ", " + model}));
   return block;
