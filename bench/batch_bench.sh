@@ -10,8 +10,8 @@
 # differential_pressure_meter_solver (ISO 5167 orifice equations, the nearest tool a user would
 # pick instead), and the ratio of rows per second is printed. Then the same for ISO 5167-2:2003
 # rows, liquid and gas, each solve (batch_2003_bench.sh), and for water and steam rows whose
-# properties come from IAPWS-IF97 (batch_steam_bench.sh), and for every primary device
-# (batch_devices_bench.sh). fluids and iapws are installed from
+# properties come from IAPWS-IF97 (batch_steam_bench.sh), for natural gas by GERG-2008 and
+# AGA 8 DETAIL (batch_gas_bench.sh), and for every primary device (batch_devices_bench.sh). fluids and iapws are installed from
 # Debian (python3-fluids, python3-iapws) when missing; nothing else needs them.
 set -euo pipefail
 binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
@@ -76,6 +76,11 @@ bash "$here/batch_2003_bench.sh" "$binary" 200000 "$fluids_rows"
 # properties typed in, and the python3-iapws + fluids peer (batch_steam_bench.sh).
 printf '\nWater and steam rows:\n'
 bash "$here/batch_steam_bench.sh" "$binary" 100000 5000
+
+# Natural-gas rows by GERG-2008 and AGA 8 DETAIL beside the same rows with their properties
+# typed in (batch_gas_bench.sh).
+printf '\nNatural-gas rows:\n'
+bash "$here/batch_gas_bench.sh" "$binary" 5000
 
 # Every primary device beside the plate rows, each solve, and fluids' solver with the device's
 # meter_type on the same rows (batch_devices_bench.sh).
