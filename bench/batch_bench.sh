@@ -11,8 +11,9 @@
 # pick instead), and the ratio of rows per second is printed. Then the same for ISO 5167-2:2003
 # rows, liquid and gas, each solve (batch_2003_bench.sh), and for water and steam rows whose
 # properties come from IAPWS-IF97 (batch_steam_bench.sh), for natural gas by GERG-2008 and
-# AGA 8 DETAIL (batch_gas_bench.sh), and for every primary device (batch_devices_bench.sh). fluids and iapws are installed from
-# Debian (python3-fluids, python3-iapws) when missing; nothing else needs them.
+# AGA 8 DETAIL (batch_gas_bench.sh), and for every primary device (batch_devices_bench.sh).
+# fluids and iapws are installed from Debian (python3-fluids, python3-iapws) when missing;
+# nothing else needs them.
 set -euo pipefail
 binary=$(realpath "$1"); [ -x "$binary" ] || { echo "$0: $1 is not an executable" >&2; exit 2; }
  shift
