@@ -1,0 +1,63 @@
+"""Every example index through `orifice batch` and through the module: every cell the same,
+numbers to the bit, texts as texts, columns in the same order."""
+import math
+import struct
+
+import pandas as pd
+import pytest
+
+import orifice
+from conftest import SOURCE_DIR, batch_json
+
+INDEXES = sorted(p for p in (SOURCE_DIR / "examples").glob("*.csv")
+                 if not p.name.endswith("-output.csv"))
+
+
+def same(expected, got):
+    """Whether a JSON cell and a module cell are the same value (bits of a number)."""
+    if expected is None:
+        # A carried column comes back as it was given: "" is the CSV's empty cell.
+        return got is None or got == "" or (isinstance(got, float) and math.isnan(got))
+    if isinstance(expected, bool) or isinstance(got, bool):
+        return False
+    if isinstance(expected, (int, float)):
+        return isinstance(got, float) and struct.pack("<d", expected) == struct.pack("<d", got)
+    return expected == got
+
+
+def compare(rows, frame):
+    assert len(rows) == len(frame)
+    assert list(rows[0]) == list(frame.columns)
+    for i, row in enumerate(rows):
+        for name, expected in row.items():
+            got = frame[name].iloc[i]
+            if name == "warnings":
+                expected = ";".join(expected) or None
+                got = got or None
+            assert same(expected, got), f"row {i + 1}, {name}: batch {expected!r}, module {got!r}"
+
+
+def test_there_are_indexes_to_compare():
+    assert len(INDEXES) >= 4
+
+
+@pytest.mark.parametrize("index", INDEXES, ids=lambda p: p.name)
+def test_cells_as_batch_reads_them(binary, index):
+    """The index's cells as texts, as batch reads them."""
+    frame = pd.read_csv(index, dtype=str, keep_default_na=False)
+    compare(batch_json(binary, index), orifice.solve(frame, jobs=2))
+
+
+@pytest.mark.parametrize("index", INDEXES, ids=lambda p: p.name)
+def test_cells_as_pandas_types_them(binary, index):
+    """The index read by pandas as a notebook reads it: numbers as float64, empty as NaN."""
+    frame = pd.read_csv(index, float_precision="round_trip")
+    out = orifice.solve(frame)
+    rows = batch_json(binary, index)
+    # A column that pandas reads as numbers (a material code, a carried figure) comes back as
+    # the module was given it: compare the columns that batch itself writes.
+    carried = [name for name in out.columns if name not in {c.name for c in orifice.columns()}]
+    for name in carried:
+        pd.testing.assert_series_equal(out[name], frame[name])
+    compare([{k: v for k, v in row.items() if k not in carried} for row in rows],
+            out.drop(columns=carried))
