@@ -42,6 +42,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DO
 set(ORIFICE_PACKAGE_MAINTAINER "orifice maintainers <maintainers@orifice.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
+# The Python module's package beside the program's: its copyright file and changelog, as
+# Debian asks of every package, in its own documents folder.
+if(TARGET orifice_python)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+                ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-orifice COMPONENT python)
+endif()
+
 set(CPACK_PACKAGE_NAME orifice)
 set(CPACK_PACKAGE_VENDOR "orifice maintainers")
 set(CPACK_PACKAGE_CONTACT "${ORIFICE_PACKAGE_MAINTAINER}")
@@ -67,16 +75,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps names the packages of the linked libraries; a package that the program needs
-# at run time without linking it goes into CPACK_DEBIAN_PACKAGE_DEPENDS here. PDF pages are set
+# at run time without linking it goes into CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS here. PDF pages are set
 # in IPAGothic, which printing cannot do without; data sheets in DejaVu Sans (and IPAGothic).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core")
 
 # Printing goes through lp; the dialogue and the screen report work without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_RECOMMENDS cups-client)
 
-# Two packages: the program (every file installed without a component) and orifice-dev, the
+# Three packages: the program (every file installed without a component); orifice-dev, the
 # public API (the component `dev` of cmake/api.cmake), which needs the program's package of the
-# same version for the print engine module that writes data sheets.
+# same version for the print engine module that writes data sheets; and python3-orifice, the
+# Python module (the component `python` of python/CMakeLists.txt), where it is built.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL Unspecified dev)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME orifice)
@@ -100,4 +109,18 @@ orifice batch, and rows of cells solved exactly as orifice batch solves them.
 A static, position-independent library (liborifice.a, C++20, no ABI promise)
 with its headers, a CMake package (find_package(orifice)) and a pkg-config
 file, and example programs.")
+if(TARGET orifice_python)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-orifice)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The extension is built for Debian 12's python3 (3.11); dpkg-shlibdeps adds its libraries.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= 3.11), python3 (<< 3.12), python3-numpy, python3-pandas")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+      "size and rate ISO 5167 flow elements: Python 3 module
+The Python 3 module orifice sizes or rates one case, NumPy arrays or a pandas
+DataFrame of an instrument index, row for row with the figures, warnings and
+errors of orifice batch (the same columns, units and numbers to the last bit),
+on every core.")
+endif()
 include(CPack)

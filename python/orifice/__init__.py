@@ -3,11 +3,11 @@
 One case::
 
     >>> import orifice
-    >>> r = orifice.solve(taps="flange", flow_max=120, flow_unit="m3/h", density=990,
-    ...                   temperature=80, pressure=5, viscosity=0.8, pipe_material="SS41P",
-    ...                   pipe_id=150, plate_material="SUS304", dp=2500)
-    >>> r.bore, r.status
-    (95.22325897216797, 'ok')
+    >>> r = orifice.solve(taps="flange", flow_max=120, flow_avg=80, flow_unit="m3/h",
+    ...                   density=990, temperature=80, pressure=5, viscosity=0.8,
+    ...                   pipe_material="SS41P", pipe_id=150, plate_material="SUS304", dp=2500)
+    >>> r.bore, r.beta, r.status
+    (95.22326, 0.63504785, 'ok')
 
 Many cases: the same call with NumPy arrays (broadcast against each other and the scalars), or
 a pandas DataFrame whose columns are batch's input columns, gives a DataFrame of batch's output

@@ -1,4 +1,5 @@
 """One case, arrays and DataFrames: what comes back, what raises, and on how many threads."""
+import doctest
 import math
 import threading
 import warnings
@@ -165,3 +166,7 @@ def test_columns_version_and_stubs(source_dir):
     text = open(stubs, encoding="utf-8").read()
     assert "flow_max: Values = ...," in text and "    bore: Value" in text
     assert "flow_max" in orifice.solve.__doc__
+
+
+def test_the_package_docstring_runs():
+    assert doctest.testmod(orifice).failed == 0
