@@ -4,8 +4,11 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,37 +20,116 @@ namespace py = pybind11;
 
 namespace {
 
-// The rows of `columns` (under `names`) solved as batch solves an index with that header; the
-// GIL is released while the rows are solved, so that other Python threads go on meanwhile.
-py::dict solveTable(const py::list& names, const py::list& columns, std::size_t rows,
-                    const std::vector<std::string>& keepColumns, std::size_t jobs,
-                    const py::object& missing) {
+using Rows = std::vector<std::vector<orifice::Cell>>;
+
+// The rows of a part of a table: enough per job that starting the jobs costs little beside
+// solving them, few enough that a part's cells (some 2.5 KB a row in and out) stay in memory
+// that is used again for the next part.
+std::size_t partRows(std::size_t jobs) {
+  return std::max<std::size_t>(8192, 2048 * jobs);
+}
+
+std::vector<std::string> headerOf(const py::list& names) {
   std::vector<std::string> header;
   header.reserve(names.size());
   for (const py::handle name : names) header.push_back(name.cast<std::string>());
-  const std::vector<std::vector<orifice::Cell>> cells =
-      orifice_python::rowsOfColumns(names, columns, rows, missing);
+  return header;
+}
+
+py::dict failed(const orifice::TableResult& table) {
+  py::dict out;
+  out["error"] = table.error;
+  return out;
+}
+
+py::dict solved(const std::vector<std::string>& columns, const py::list& values,
+                const std::string& notice, std::size_t failedRows) {
+  py::dict out;
+  out["columns"] = columns;
+  out["values"] = values;
+  out["error"] = "";
+  out["notice"] = notice;
+  out["failed_rows"] = failedRows;
+  return out;
+}
+
+// The rows of `columns` (under `names`) solved as batch solves an index with that header, part
+// by part: a part is solved on `jobs` threads with the GIL released while the next part's cells
+// are read from the arrays and the last part's are written to the output columns.
+py::dict solveTable(const py::list& names, const py::list& columns, std::size_t rows,
+                    const std::vector<std::string>& keepColumns, std::size_t jobs,
+                    const py::object& missing) {
+  const std::vector<std::string> header = headerOf(names);
   orifice::TableOptions options;
   options.keepColumns = keepColumns;
   options.jobs = jobs;
+  const std::size_t part = partRows(jobs == 0 ? std::thread::hardware_concurrency() : jobs);
+  const auto solve = [&header, &options](Rows cells) {
+    return std::async(std::launch::async, [&header, &options, cells = std::move(cells)] {
+      return orifice::solveTable(header, cells, options);
+    });
+  };
+  orifice_python::OutputColumns out(rows);
+  std::string notice;
+  std::size_t failedRows = 0;
+  if (rows <= part) {
+    // One part: solved on this thread (and the jobs' own), with nothing to overlap.
+    const Rows cells = orifice_python::rowsOfColumns(names, columns, 0, rows, missing);
+    orifice::TableResult table;
+    {
+      const py::gil_scoped_release released;
+      table = orifice::solveTable(header, cells, options);
+    }
+    if (!table.error.empty()) return failed(table);
+    out.fill(table, 0);
+    return solved(table.columns, out.arrays(), table.notice, table.failedRows);
+  }
+  std::future<orifice::TableResult> solving =
+      solve(orifice_python::rowsOfColumns(names, columns, 0, part, missing));
+  for (std::size_t first = 0;; first += part) {
+    const std::size_t next = first + part;
+    Rows nextCells;
+    if (next < rows) {
+      nextCells =
+          orifice_python::rowsOfColumns(names, columns, next, std::min(part, rows - next), missing);
+    }
+    orifice::TableResult table;
+    {
+      const py::gil_scoped_release released;
+      table = solving.get();
+    }
+    if (!table.error.empty()) return failed(table);
+    if (next < rows) solving = solve(std::move(nextCells));
+    if (first == 0) notice = table.notice;
+    failedRows += table.failedRows;
+    out.fill(table, first);
+    if (next >= rows) return solved(table.columns, out.arrays(), notice, failedRows);
+  }
+}
+
+// One row of Python values under `names`, solved on the calling thread: the output's names and
+// values (float, str or None).
+py::dict solveRow(const py::list& names, const py::list& values,
+                  const std::vector<std::string>& keepColumns, const py::object& missing) {
+  const std::vector<std::string> header = headerOf(names);
+  Rows cells(1);
+  cells[0].reserve(values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    cells[0].push_back(orifice_python::cellOfObject(values[k].ptr(), missing, names[k], 0));
+  }
+  orifice::TableOptions options;
+  options.keepColumns = keepColumns;
   orifice::TableResult table;
   {
     const py::gil_scoped_release released;
     table = orifice::solveTable(header, cells, options);
   }
-  py::list outNames;
-  py::list outColumns;
-  for (std::size_t k = 0; k < table.columns.size(); ++k) {
-    outNames.append(table.columns[k]);
-    outColumns.append(orifice_python::columnOfCells(table, k));
+  if (!table.error.empty()) return failed(table);
+  py::list outValues;
+  for (const orifice::Cell& cell : table.rows.at(0)) {
+    outValues.append(orifice_python::valueOfCell(cell));
   }
-  py::dict out;
-  out["columns"] = outNames;
-  out["values"] = outColumns;
-  out["error"] = table.error;
-  out["notice"] = table.notice;
-  out["failed_rows"] = table.failedRows;
-  return out;
+  return solved(table.columns, outValues, table.notice, table.failedRows);
 }
 
 const char* roleName(orifice::ColumnRole role) {
@@ -79,9 +161,14 @@ PYBIND11_MODULE(_core, module) {
   module.attr("__version__") = ORIFICE_VERSION;
   module.def("solve_table", &solveTable, py::arg("names"), py::arg("columns"), py::arg("rows"),
              py::arg("keep_columns"), py::arg("jobs"), py::arg("missing"),
-             "Solves `rows` rows given as columns (1-D float64 or object arrays) under `names`; "
-             "returns a dict of the output's `columns`, their `values` (arrays), `error`, "
-             "`notice` and `failed_rows`.");
+             "Solves `rows` rows given as columns (1-D float64 or object arrays) under `names` "
+             "on `jobs` threads (0: every core); returns a dict of the output's `columns`, their "
+             "`values` (arrays), `error` (why the header cannot be taken, or \"\"), `notice` and "
+             "`failed_rows`.");
+  module.def("solve_row", &solveRow, py::arg("names"), py::arg("values"), py::arg("keep_columns"),
+             py::arg("missing"),
+             "Solves one row of values (float, int, str or None) under `names`; returns the dict "
+             "of solve_table with `values` a list of float, str and None.");
   module.def("columns", &columnTable,
              "Every column of `orifice batch` as (name, role, unit, unit_column, default_unit, "
              "description) in output order.");

@@ -1,13 +1,10 @@
 #include "table_cells.hpp"
 
-#include <Python.h>
-
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 
 namespace py = pybind11;
@@ -15,7 +12,36 @@ namespace py = pybind11;
 namespace orifice_python {
 namespace {
 
-// Element `i` of an object array as a cell, or a type_error that says where.
+// How many distinct texts of a column get a str of their own to share: units, codes and
+// statuses are few; tags and messages are many and are not worth remembering.
+constexpr std::size_t kCommonTexts = 64;
+
+std::string nameOf(const py::handle& name) {
+  return py::str(name).cast<std::string>();
+}
+
+// The element at `row` of a 1-D array's buffer, as any trivially copyable T.
+template <typename T>
+T elementAt(const char* base, py::ssize_t stride, std::size_t row) {
+  T value{};
+  std::memcpy(static_cast<void*>(&value), base + static_cast<py::ssize_t>(row) * stride, sizeof(T));
+  return value;
+}
+
+// `message` with its leading "line L, " counted from `first` rows further on, or as it is.
+std::string movedLine(const std::string& message, std::size_t first) {
+  constexpr std::string_view kLine = "line ";
+  if (first == 0 || message.compare(0, kLine.size(), kLine) != 0) return message;
+  std::size_t line = 0;
+  const char* digits = message.data() + kLine.size();
+  const auto [end, ec] = std::from_chars(digits, message.data() + message.size(), line);
+  if (ec != std::errc() || end == digits) return message;
+  return std::string(kLine) + std::to_string(line + first) +
+         message.substr(static_cast<std::size_t>(end - message.data()));
+}
+
+}  // namespace
+
 orifice::Cell cellOfObject(PyObject* item, const py::handle& missing, const py::handle& name,
                            std::size_t row) {
   if (item == Py_None || item == missing.ptr()) return {};
@@ -32,94 +58,142 @@ orifice::Cell cellOfObject(PyObject* item, const py::handle& missing, const py::
       if (std::isnan(number)) return {};
       return number;
     }
-    if (PyLong_Check(item) != 0 || (PyIndex_Check(item) != 0 && PyNumber_Check(item) != 0)) {
+    if (PyLong_Check(item) != 0 || PyIndex_Check(item) != 0) {
       const py::int_ whole = py::reinterpret_borrow<py::object>(item);
       const double number = PyLong_AsDouble(whole.ptr());
       if (number == -1.0 && PyErr_Occurred() != nullptr) throw py::error_already_set();
       return number;
     }
   }
-  throw py::type_error("column " + py::str(name).cast<std::string>() + ", row " +
-                       std::to_string(row) + ": " +
-                       py::str(py::type::handle_of(item).attr("__name__")).cast<std::string>() +
+  throw py::type_error("column " + nameOf(name) + ", row " + std::to_string(row) + ": " +
+                       nameOf(py::type::handle_of(item).attr("__name__")) +
                        " is neither a number nor a text");
 }
 
-}  // namespace
+py::object valueOfCell(const orifice::Cell& cell) {
+  if (const double* number = std::get_if<double>(&cell)) return py::float_(*number);
+  if (const std::string* text = std::get_if<std::string>(&cell)) return py::str(*text);
+  return py::none();
+}
 
 std::vector<std::vector<orifice::Cell>> rowsOfColumns(const py::list& names,
-                                                      const py::list& columns, std::size_t rows,
-                                                      const py::object& missing) {
-  std::vector<std::vector<orifice::Cell>> cells(rows, std::vector<orifice::Cell>(columns.size()));
+                                                      const py::list& columns, std::size_t first,
+                                                      std::size_t count,
+                                                      const py::handle& missing) {
+  std::vector<std::vector<orifice::Cell>> cells(count, std::vector<orifice::Cell>(columns.size()));
   for (std::size_t k = 0; k < columns.size(); ++k) {
     const py::array column = columns[k].cast<py::array>();
     const py::handle name = names[k];
-    if (column.ndim() != 1 || static_cast<std::size_t>(column.shape(0)) != rows) {
-      throw py::value_error("column " + py::str(name).cast<std::string>() + ": " +
-                            std::to_string(rows) + " values expected");
+    if (column.ndim() != 1 || static_cast<std::size_t>(column.shape(0)) < first + count) {
+      throw py::value_error("column " + nameOf(name) + ": too few values");
     }
     const auto* base = static_cast<const char*>(column.data());
     const py::ssize_t stride = column.strides(0);
     const char kind = column.dtype().kind();
     if (kind == 'f' && column.itemsize() == sizeof(double)) {
-      for (std::size_t i = 0; i < rows; ++i) {
-        double number = 0;
-        std::memcpy(&number, base + static_cast<py::ssize_t>(i) * stride, sizeof number);
+      for (std::size_t i = 0; i < count; ++i) {
+        const auto number = elementAt<double>(base, stride, first + i);
         if (!std::isnan(number)) cells[i][k] = number;
       }
     } else if (kind == 'O') {
-      for (std::size_t i = 0; i < rows; ++i) {
-        PyObject* item = nullptr;
-        std::memcpy(&item, base + static_cast<py::ssize_t>(i) * stride, sizeof item);
-        cells[i][k] = cellOfObject(item, missing, name, i);
+      for (std::size_t i = 0; i < count; ++i) {
+        cells[i][k] =
+            cellOfObject(elementAt<PyObject*>(base, stride, first + i), missing, name, first + i);
       }
     } else {
-      throw py::type_error("column " + py::str(name).cast<std::string>() + ": values of dtype " +
-                           py::str(column.dtype()).cast<std::string>() +
-                           " are neither numbers nor texts");
+      throw py::type_error("column " + nameOf(name) + ": values of dtype " +
+                           nameOf(column.dtype()) + " are neither numbers nor texts");
     }
   }
   return cells;
 }
 
-py::array columnOfCells(const orifice::TableResult& table, std::size_t column) {
-  const std::size_t rows = table.rows.size();
-  bool numbers = true;
-  for (const auto& row : table.rows) {
-    if (column < row.size() && std::holds_alternative<std::string>(row[column])) {
-      numbers = false;
-      break;
-    }
+void OutputColumns::toObjects(Column& column, std::size_t filled) {
+  column.texts =
+      py::array(py::dtype("O"), py::array::ShapeContainer{static_cast<py::ssize_t>(rows_)});
+  auto** items = static_cast<PyObject**>(column.texts.mutable_data());
+  const double* numbers = column.numbers.data();
+  for (std::size_t i = 0; i < filled; ++i) {
+    py::object item = std::isnan(numbers[i]) ? py::object(py::none()) : py::float_(numbers[i]);
+    Py_XDECREF(items[i]);  // NumPy fills a new object array with None
+    items[i] = item.release().ptr();
   }
-  if (numbers) {
-    py::array_t<double> out(static_cast<py::ssize_t>(rows));
-    double* values = out.mutable_data();
-    for (std::size_t i = 0; i < rows; ++i) {
-      const auto& row = table.rows[i];
-      const double* number = column < row.size() ? std::get_if<double>(&row[column]) : nullptr;
-      values[i] = number != nullptr ? *number : std::numeric_limits<double>::quiet_NaN();
-    }
-    return out;
+  column.numbers = py::array_t<double>();
+  column.isText = true;
+}
+
+void OutputColumns::setText(Column& column, std::size_t row, const std::string& text) {
+  auto** items = static_cast<PyObject**>(column.texts.mutable_data());
+  if (column.distinct) {
+    // A column of tags or messages: a str of each text, nothing remembered.
+    Py_XDECREF(items[row]);
+    items[row] = py::str(text).release().ptr();
+    return;
   }
-  py::array out(py::dtype("O"), py::array::ShapeContainer{static_cast<py::ssize_t>(rows)});
-  auto** items = static_cast<PyObject**>(out.mutable_data());
-  // A column's texts repeat (units, codes, status): one str for each distinct text.
-  std::unordered_map<std::string_view, py::object> texts;
-  for (std::size_t i = 0; i < rows; ++i) {
-    const auto& row = table.rows[i];
-    py::object item = py::none();
-    if (column < row.size()) {
-      if (const double* number = std::get_if<double>(&row[column])) {
-        item = py::float_(*number);
-      } else if (const std::string* text = std::get_if<std::string>(&row[column])) {
-        auto [at, added] = texts.try_emplace(*text);
-        if (added) at->second = py::str(*text);
-        item = at->second;
+  if (!column.lastStr || text != column.lastText) {
+    const auto known = column.common.find(text);
+    if (known != column.common.end()) {
+      column.lastStr = known->second;
+    } else {
+      column.lastStr = py::str(text);
+      if (column.common.size() < kCommonTexts) {
+        column.common.emplace(text, column.lastStr);
+      } else {
+        column.distinct = true;
+        column.common.clear();
       }
     }
-    // The new object array holds None in every element; each is replaced by its own reference.
-    Py_XDECREF(items[i]);
-    items[i] = item.release().ptr();
+    column.lastText = text;
+  }
+  Py_XDECREF(items[row]);
+  items[row] = column.lastStr.inc_ref().ptr();
+}
+
+void OutputColumns::fill(const orifice::TableResult& part, std::size_t first) {
+  if (columns_.empty()) {
+    columns_.resize(part.columns.size());
+    for (std::size_t k = 0; k < part.columns.size(); ++k) {
+      columns_[k].numbers = py::array_t<double>(static_cast<py::ssize_t>(rows_));
+      if (part.columns[k] == "messages") messages_ = k;
+      if (part.columns[k] == "status") status_ = k;
+    }
+  }
+  const orifice::Cell empty;
+  for (std::size_t i = 0; i < part.rows.size(); ++i) {
+    const std::size_t row = first + i;
+    const auto& cells = part.rows[i];
+    const auto* status =
+        status_ < cells.size() ? std::get_if<std::string>(&cells[status_]) : nullptr;
+    const bool error = status != nullptr && *status == "error";
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      Column& column = columns_[k];
+      const orifice::Cell& cell = k < cells.size() ? cells[k] : empty;
+      const std::string* text = std::get_if<std::string>(&cell);
+      if (text != nullptr && !column.isText) toObjects(column, row);
+      if (!column.isText) {
+        const double* number = std::get_if<double>(&cell);
+        column.numbers.mutable_data()[row] =
+            number != nullptr ? *number : std::numeric_limits<double>::quiet_NaN();
+      } else if (text != nullptr) {
+        setText(column, row, k == messages_ && error ? movedLine(*text, first) : *text);
+      } else {
+        auto** items = static_cast<PyObject**>(column.texts.mutable_data());
+        py::object item = valueOfCell(cell);
+        Py_XDECREF(items[row]);
+        items[row] = item.release().ptr();
+      }
+    }
+  }
+}
+
+py::list OutputColumns::arrays() const {
+  py::list out;
+  for (const Column& column : columns_) {
+    if (column.isText) {
+      out.append(column.texts);
+    } else {
+      out.append(column.numbers);
+    }
   }
   return out;
 }

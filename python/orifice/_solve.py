@@ -15,6 +15,7 @@ except ImportError:  # the module works on NumPy alone; DataFrames need pandas
     _pd = None
 
 _MISSING = _pd.NA if _pd is not None else None
+_PLAIN = (str, float, int, type(None))  # a scalar that needs no look
 
 
 def _is_scalar(value):
@@ -123,7 +124,10 @@ def solve(data=None, /, *, jobs=None, keep_columns=(), **columns):
     raises TypeError at once; a header that batch would refuse (a missing column) ValueError.
     """
     names, values, frame = _inputs(data, columns)
-    single = data is None and all(_is_scalar(v) for v in values)
+    keep = [str(k) for k in ([keep_columns] if isinstance(keep_columns, str) else keep_columns)]
+    jobs = _jobs(jobs)
+    if data is None and all(_is_scalar(v) for v in values):
+        return _one(names, values, keep)
     arrays = [_array(name, value) for name, value in zip(names, values)]
     try:
         broadcast = np.broadcast_arrays(*arrays) if arrays else []
@@ -133,20 +137,33 @@ def solve(data=None, /, *, jobs=None, keep_columns=(), **columns):
     if broadcast and broadcast[0].ndim == 0:
         broadcast = [a.reshape(1) for a in broadcast]
     rows = len(broadcast[0]) if broadcast else (len(frame) if frame is not None else 1)
-    keep = [str(k) for k in ([keep_columns] if isinstance(keep_columns, str) else keep_columns)]
-    table = _core.solve_table(names, broadcast, rows, keep, _jobs(jobs), _MISSING)
+    table = _core.solve_table(names, broadcast, rows, keep, jobs, _MISSING)
     if table["error"]:
         raise (TypeError if data is None else ValueError)(f"solve(): {table['error']}")
     if table["notice"]:
         _warnings.warn(table["notice"], stacklevel=2)
-    out_names, out_values = table["columns"], table["values"]
-    if single:
-        cells = {name: value[0] for name, value in zip(out_names, out_values)}
-        if cells.get("status") == "error":
-            place, why = place_of(cells.get("messages"))
-            raise CaseError(why, input=place)
-        return Result(cells, dict(zip(names, (a[0] for a in broadcast))))
-    return _frame(out_names, out_values, names, broadcast, frame)
+    return _frame(table["columns"], table["values"], names, broadcast, frame)
+
+
+def _one(names, values, keep):
+    """One case of scalars: a Result, or CaseError."""
+    scalars = []
+    for name, value in zip(names, values):
+        if type(value) not in _PLAIN:
+            if isinstance(value, np.ndarray):
+                value = value.item()
+            _array(name, value)  # the same TypeError as an array's for a value of no use
+        scalars.append(value)
+    table = _core.solve_row(names, scalars, keep, _MISSING)
+    if table["error"]:
+        raise TypeError(f"solve(): {table['error']}")
+    if table["notice"]:
+        _warnings.warn(table["notice"], stacklevel=3)
+    cells = dict(zip(table["columns"], table["values"]))
+    if cells.get("status") == "error":
+        place, why = place_of(cells.get("messages"))
+        raise CaseError(why, input=place)
+    return Result(cells, dict(zip(names, scalars)))
 
 
 def _keywords_doc():
