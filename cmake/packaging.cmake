@@ -75,8 +75,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps names the packages of the linked libraries; a package that the program needs
-# at run time without linking it goes into CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS here. PDF pages are set
-# in IPAGothic, which printing cannot do without; data sheets in DejaVu Sans (and IPAGothic).
+# at run time without linking it goes into CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS here. PDF
+# pages are set in IPAGothic, which printing cannot do without; data sheets in DejaVu Sans (and
+# IPAGothic).
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core")
 
 # Printing goes through lp; the dialogue and the screen report work without it.

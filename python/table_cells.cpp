@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -20,12 +21,18 @@ std::string nameOf(const py::handle& name) {
   return py::str(name).cast<std::string>();
 }
 
-// The element at `row` of a 1-D array's buffer, as any trivially copyable T.
-template <typename T>
-T elementAt(const char* base, py::ssize_t stride, std::size_t row) {
-  T value{};
-  std::memcpy(static_cast<void*>(&value), base + static_cast<py::ssize_t>(row) * stride, sizeof(T));
+// The element at `row` of a 1-D array's buffer: a double, or an object array's pointer (read
+// through its address, as NumPy stores it).
+double numberAt(const char* base, py::ssize_t stride, std::size_t row) {
+  double value = 0;
+  std::memcpy(&value, base + static_cast<py::ssize_t>(row) * stride, sizeof value);
   return value;
+}
+
+PyObject* objectAt(const char* base, py::ssize_t stride, std::size_t row) {
+  std::uintptr_t address = 0;
+  std::memcpy(&address, base + static_cast<py::ssize_t>(row) * stride, sizeof address);
+  return reinterpret_cast<PyObject*>(address);  // NOLINT(performance-no-int-to-ptr): a PyObject*
 }
 
 // `message` with its leading "line L, " counted from `first` rows further on, or as it is.
@@ -92,13 +99,12 @@ std::vector<std::vector<orifice::Cell>> rowsOfColumns(const py::list& names,
     const char kind = column.dtype().kind();
     if (kind == 'f' && column.itemsize() == sizeof(double)) {
       for (std::size_t i = 0; i < count; ++i) {
-        const auto number = elementAt<double>(base, stride, first + i);
+        const double number = numberAt(base, stride, first + i);
         if (!std::isnan(number)) cells[i][k] = number;
       }
     } else if (kind == 'O') {
       for (std::size_t i = 0; i < count; ++i) {
-        cells[i][k] =
-            cellOfObject(elementAt<PyObject*>(base, stride, first + i), missing, name, first + i);
+        cells[i][k] = cellOfObject(objectAt(base, stride, first + i), missing, name, first + i);
       }
     } else {
       throw py::type_error("column " + nameOf(name) + ": values of dtype " +

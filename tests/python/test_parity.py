@@ -61,3 +61,24 @@ def test_cells_as_pandas_types_them(binary, index):
         pd.testing.assert_series_equal(out[name], frame[name])
     compare([{k: v for k, v in row.items() if k not in carried} for row in rows],
             out.drop(columns=carried))
+
+
+def test_a_large_index_across_the_modules_parts(binary, tmp_path):
+    """More rows than the module solves at once, with error rows in every part: the same rows,
+    the same line numbers in the messages, on one thread and on several."""
+    lines = ["tag,solve,taps,flow_max,flow_unit,density,temperature,pressure,viscosity,"
+             "pipe_material,pipe_id,plate_material,dp,bore,note"]
+    taps = ["corner", "d-and-d/2", "flange", "vena-contracta"]
+    for i in range(20000):
+        flow = "abc" if i % 997 == 5 else f"{(80 + i % 400) ** 2 / 250 * (0.5 + i % 13 / 13):.2f}"
+        dp = "50" if i % 1499 == 7 else f"{1000 + i % 50 * 200}"  # no solution at this dp
+        lines.append(f"FT-{i},bore,{taps[i % 4]},{flow},m3/h,{900 + i % 100},{20 + i % 200},5,"
+                     f"{0.3 + i % 17 / 10:.1f},{i % 9 + 1},{80 + i * 7 % 400},{(i + 4) % 9 + 1},"
+                     f"{dp},,n{i}")
+    index = tmp_path / "large.csv"
+    index.write_text("\n".join(lines) + "\n")
+    rows = batch_json(binary, index)
+    assert sum(r["status"] == "error" for r in rows) > 20
+    frame = pd.read_csv(index, dtype=str, keep_default_na=False)
+    compare(rows, orifice.solve(frame, jobs=1))
+    compare(rows, orifice.solve(frame, jobs=3))
