@@ -31,10 +31,16 @@ def compare(rows, frame):
     for i, row in enumerate(rows):
         for name, expected in row.items():
             got = frame[name].iloc[i]
-            if name == "warnings":
-                expected = ";".join(expected) or None
-                got = got or None
-            assert same(expected, got), f"row {i + 1}, {name}: batch {expected!r}, module {got!r}"
+            if isinstance(expected, list):
+                # A list in JSON (the warnings' codes, a figure per stage) is a ';'-separated
+                # cell in the module, as in batch's CSV: element by element.
+                parts = got.split(";") if isinstance(got, str) and got else []
+                got = [float(p) if isinstance(e, (int, float)) else p
+                       for p, e in zip(parts, expected)] if len(parts) == len(expected) else parts
+                ok = len(got) == len(expected) and all(same(e, g) for e, g in zip(expected, got))
+            else:
+                ok = same(expected, got)
+            assert ok, f"row {i + 1}, {name}: batch {expected!r}, module {got!r}"
 
 
 def test_there_are_indexes_to_compare():
