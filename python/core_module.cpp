@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "orifice/columns.hpp"
+#include "orifice/datasheet.hpp"
 #include "orifice/table.hpp"
 #include "table_cells.hpp"
 
@@ -132,6 +134,26 @@ py::dict solveRow(const py::list& names, const py::list& values,
   return solved(table.columns, outValues, table.notice, table.failedRows);
 }
 
+// The data sheet of one row of values under `names` at `path`: None, or why none was written.
+py::object writeDataSheet(const py::list& names, const py::list& values, const std::string& path,
+                          const std::vector<std::string>& keepColumns, const py::object& missing) {
+  const std::vector<std::string> header = headerOf(names);
+  std::vector<orifice::Cell> cells;
+  cells.reserve(values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    cells.push_back(orifice_python::cellOfObject(values[k].ptr(), missing, names[k], 0));
+  }
+  orifice::TableOptions options;
+  options.keepColumns = keepColumns;
+  std::optional<std::string> failure;
+  {
+    const py::gil_scoped_release released;
+    failure = orifice::writeRowDataSheet(header, cells, path, options);
+  }
+  if (failure) return py::str(*failure);
+  return py::none();
+}
+
 const char* roleName(orifice::ColumnRole role) {
   switch (role) {
     case orifice::ColumnRole::input:
@@ -169,6 +191,10 @@ PYBIND11_MODULE(_core, module) {
              py::arg("missing"),
              "Solves one row of values (float, int, str or None) under `names`; returns the dict "
              "of solve_table with `values` a list of float, str and None.");
+  module.def("write_datasheet", &writeDataSheet, py::arg("names"), py::arg("values"),
+             py::arg("path"), py::arg("keep_columns"), py::arg("missing"),
+             "Writes the data sheet (PDF) of one row of values under `names` at `path`, as "
+             "`orifice batch --report` writes it; returns None, or why it wrote nothing.");
   module.def("columns", &columnTable,
              "Every column of `orifice batch` as (name, role, unit, unit_column, default_unit, "
              "description) in output order.");
