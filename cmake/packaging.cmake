@@ -115,8 +115,9 @@ if(TARGET orifice_python)
   set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-orifice)
   set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
   # The extension is built for Debian 12's python3 (3.11); dpkg-shlibdeps adds its libraries.
+  # Data sheets are drawn by the print engine module of the program's package.
   set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
-      "python3 (>= 3.11), python3 (<< 3.12), python3-numpy, python3-pandas")
+      "orifice (= ${PROJECT_VERSION}), python3 (>= 3.11), python3 (<< 3.12), python3-numpy, python3-pandas")
   set(CPACK_DEBIAN_PYTHON_DESCRIPTION
       "size and rate ISO 5167 flow elements: Python 3 module
 The Python 3 module orifice sizes or rates one case, NumPy arrays or a pandas

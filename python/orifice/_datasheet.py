@@ -5,7 +5,6 @@ import os
 import numpy as np
 
 from . import _core
-from ._columns import input_names, known_names
 from ._result import CaseError, Result
 
 try:
@@ -30,10 +29,10 @@ def _row_of(result):
         inputs = object.__getattribute__(result, "_inputs")
         return list(inputs), [_plain(v) for v in inputs.values()]
     if _pd is not None and isinstance(result, _pd.Series):
-        # A row of solve()'s DataFrame: its input columns as applied and the carried ones, read
-        # again as batch reads its own output (the results are made anew).
-        inputs, known = input_names(), known_names()
-        names = [n for n in result.index if isinstance(n, str) and (n in inputs or n not in known)]
+        # A row of solve()'s DataFrame, read again as batch reads its own output: the inputs as
+        # applied, the carried columns, and the results, which batch makes anew (but `u_c`,
+        # which it reads as the given uncertainty of a calibrated C).
+        names = [n for n in result.index if isinstance(n, str)]
         return names, [_plain(result[n]) for n in names]
     raise TypeError("datasheet(): a Result of orifice.solve() or a row (Series) of its DataFrame, "
                     f"not a {type(result).__name__}")

@@ -48,7 +48,7 @@ def test_a_single_cases_sheet_and_the_failures(binary, tmp_path):
     failed = orifice.solve(pd.DataFrame([{**row, "flow_max": 50000}]))
     with pytest.raises(orifice.CaseError, match="no data sheet"):
         orifice.datasheet(failed.iloc[0], tmp_path / "none.pdf")
-    with pytest.raises(OSError, match="cannot write"):
+    with pytest.raises(OSError, match="cannot create"):
         orifice.datasheet(result, tmp_path / "no-such-folder" / "x.pdf")
     with pytest.raises(TypeError):
         orifice.datasheet({"tag": "x"}, tmp_path / "x.pdf")

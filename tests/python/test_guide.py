@@ -15,7 +15,7 @@ def test_the_guides_python_session_prints_what_it_shows():
     script, expected = found.groups()
     # The block names the default build's tree; the test runs it on the build under test.
     build = os.path.dirname(os.environ["PYTHONPATH"].split(os.pathsep)[0])
-    script = script.replace("PYTHONPATH=build/default/python", f"PYTHONPATH={build}/python")
+    script = script.replace("build/default/", f"{build}/")
     done = subprocess.run(["bash", "-e", "-c", script], cwd=SOURCE_DIR, capture_output=True,
                           text=True, check=False)
     assert done.returncode == 0, done.stderr
