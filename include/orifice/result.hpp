@@ -12,7 +12,6 @@
 
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,17 +82,12 @@ struct Failure {
   std::string message;
 };
 
-namespace detail {
-struct Solved;  // the engine's result, kept for the data sheet
-}  // namespace detail
-
 /// Result: what solving a case gives. With a failure, every figure of the element is empty and
 /// there are no findings (the fluid's figures are kept once its model gave its state).
 struct Result {
   Figures figures;
   std::vector<Finding> findings;  // in the order of batch's `warnings`
   std::optional<Failure> failure;
-  std::shared_ptr<const detail::Solved> solved;  // for writeDataSheet; opaque
 };
 
 }  // namespace orifice

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "api/failure_reason.hpp"
-#include "api/solved.hpp"
 #include "batch/columns.hpp"
 #include "batch/failure_text.hpp"
 #include "batch/row_figures.hpp"
@@ -17,6 +16,14 @@
 
 namespace orifice {
 namespace {
+
+// The engine's case and result behind an orifice::Result, with what batch's texts take of a row
+// of it (its facts, in batch's default units).
+struct Solved {
+  cases::Case kase;
+  cases::CaseResult result;
+  batch::RowFacts facts;
+};
 
 // The public enumerations follow the engine's in order; the casts below rest on it.
 static_assert(static_cast<int>(Device::conicalEntranceOrifice) + 1 == sizing::kPrimaryDeviceCount);
@@ -194,7 +201,7 @@ Failure failureOf(const cases::CaseFailure& failure, const batch::RowFacts& fact
 
 // The findings with their codes and texts, as batch's `warnings` and `messages` list them (the
 // notes without a code, which follow the coded ones there, are a row's, not a case's).
-std::vector<Finding> findingsOf(const detail::Solved& solved) {
+std::vector<Finding> findingsOf(const Solved& solved) {
   batch::RowOutcome outcome;
   outcome.result = solved.result;
   outcome.facts = solved.facts;
@@ -220,18 +227,17 @@ Result unknownModel(const Case& kase) {
 Result solveWith(cases::CaseSolver& solver, const Case& kase) {
   const cases::FluidModelEntry* model = findModel(kase.fluid.model);
   if (model == nullptr) return unknownModel(kase);
-  auto solved = std::make_shared<detail::Solved>();
-  solved->kase = engineCase(kase, model);
-  solver.solve(solved->kase, solved->result);
-  solved->facts = factsOf(kase, solved->kase, solved->result);
+  Solved solved;
+  solved.kase = engineCase(kase, model);
+  solver.solve(solved.kase, solved.result);
+  solved.facts = factsOf(kase, solved.kase, solved.result);
   Result result;
-  result.figures = figuresOf(solved->result);
-  if (solved->result.failure) {
-    result.failure = failureOf(*solved->result.failure, solved->facts);
+  result.figures = figuresOf(solved.result);
+  if (solved.result.failure) {
+    result.failure = failureOf(*solved.result.failure, solved.facts);
   } else {
-    result.findings = findingsOf(*solved);
+    result.findings = findingsOf(solved);
   }
-  result.solved = std::move(solved);
   return result;
 }
 
