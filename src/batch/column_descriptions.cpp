@@ -123,6 +123,7 @@ constexpr InputIndex unitColumnOf(InRowUnit unit) {
     case InRowUnit::length:
     case InRowUnit::molarMass:
     case InRowUnit::diameter:
+    case InRowUnit::energyPerVolume:
       return kFixed;
     case InRowUnit::baseDensity:
       return InputIndex::densityBaseUnit;
@@ -160,6 +161,8 @@ constexpr std::string_view unitNameOf(InRowUnit unit) {
       return kViscosityUnits.front().name;
     case InRowUnit::molarMass:
       return "g/mol";
+    case InRowUnit::energyPerVolume:
+      return "MJ/m3";
     case InRowUnit::baseDensity:
       return kBaseDensityUnits.front().name;
     case InRowUnit::pressure:

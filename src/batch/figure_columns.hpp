@@ -31,8 +31,9 @@ enum class InRowUnit : std::uint8_t {
   density,
   viscosity,
   pressure,
-  molarMass,    // g/mol
-  baseDensity,  // the row's density_base unit
+  molarMass,        // g/mol
+  baseDensity,      // the row's density_base unit
+  energyPerVolume,  // MJ/m3
 };
 
 /// Shown: where a figure stands in a row: a result column of its own, the input column that
@@ -91,6 +92,8 @@ inline constexpr auto kFigureColumns = [] {
       {F::compressibility,          "z_used",         resultColumn, none,      6,             "compressibility factor Z at upstream conditions (gerg-2008, aga8-detail rows)"},
       {F::molarMass,                "molar_mass_used", resultColumn, molarMass, 4,            "molar mass of the gas (gerg-2008, aga8-detail rows)"},
       {F::baseDensity,              "density_base_used", resultColumn, baseDensity, kUnitDecimals, "density at the row's base conditions that the row was computed with, given or computed"},
+      {F::superiorCalorificValue,   "superior_calorific_value", resultColumn, energyPerVolume, 4, "superior (gross) calorific value of the real gas per m3 at the row's base conditions, ISO 6976:2016 (gerg-2008, aga8-detail rows with base conditions)"},
+      {F::wobbeIndex,               "wobbe_index",    resultColumn, energyPerVolume, 4, "superior Wobbe index at the row's base conditions, ISO 6976:2016 (gerg-2008, aga8-detail rows with base conditions)"},
       {F::pipeD20,                  "pipe_id_used",   resultColumn, diameter,  3,             "pipe inner diameter at 20 DEG-C the row was computed with: pipe_id, or the table's for pipe_size"},
       {F::pipeOutside,              "pipe_od_used",   resultColumn, diameter,  3,             "outside diameter of the pipe_size in its table"},
       {F::pipeWall,                 "pipe_wall_used", resultColumn, diameter,  3,             "wall thickness of the pipe_size and schedule in its table"},
@@ -115,6 +118,7 @@ constexpr bool unitVaries(InRowUnit unit) {
     case InRowUnit::length:
     case InRowUnit::molarMass:
     case InRowUnit::diameter:
+    case InRowUnit::energyPerVolume:
       return false;
     case InRowUnit::dp:
     case InRowUnit::flow:
@@ -150,6 +154,8 @@ constexpr bool showsKind(InRowUnit unit, cases::FigureKind kind) {
       return kind == K::molarMass;
     case InRowUnit::baseDensity:
       return kind == K::density;
+    case InRowUnit::energyPerVolume:
+      return kind == K::energyPerVolume;
     case InRowUnit::pressure:
       break;
   }

@@ -73,6 +73,9 @@ double inRowUnit(const RowUnits& units, double value, InRowUnit unit, bool singl
     case InRowUnit::molarMass:
       converted = value * 1000.0;  // g/mol
       break;
+    case InRowUnit::energyPerVolume:
+      converted = value / 1e6;  // MJ/m3
+      break;
     case InRowUnit::baseDensity:
       converted = fromDefaultUnit(*units.baseDensityUnit, value);
       break;
@@ -169,6 +172,8 @@ std::string valueText(const RowUnits& units, double value, InRowUnit unit) {
       return number + " %";
     case InRowUnit::molarMass:
       return number + " g/mol";
+    case InRowUnit::energyPerVolume:
+      return number + " MJ/m3";
     case InRowUnit::baseDensity:
       unitOfRow = units.baseDensityUnit;
       break;

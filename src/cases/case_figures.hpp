@@ -45,6 +45,8 @@ struct CaseFigures {
   std::optional<double> compressibilityFactor;  // a natural gas's Z = p/(ρRT), its model's
   std::optional<double> molarMassKgPerMol;      // a natural gas's, its model's
   std::optional<double> baseDensityKgPerM3;     // at the case's base conditions (Case::base)
+  std::optional<double> superiorCalorificValueJPerM3;  // a natural gas's, ISO 6976, at the base
+  std::optional<double> superiorWobbeIndexJPerM3;      // a natural gas's, ISO 6976, at the base
   // The pipe the case was solved with, at 20 DEG-C: its inner diameter, and the outside
   // diameter and wall of a nominal pipe (Case::nominalPipe).
   std::optional<double> pipeD20M;
@@ -86,6 +88,8 @@ enum class Figure : std::uint8_t {
   compressibility,
   molarMass,
   baseDensity,
+  superiorCalorificValue,
+  wobbeIndex,
   pipeD20,
   pipeOutside,
   pipeWall,
@@ -107,6 +111,7 @@ enum class FigureKind : std::uint8_t {
   viscosity,           // Pa·s
   absolutePressure,    // Pa, absolute
   molarMass,           // kg/mol
+  energyPerVolume,     // J/m3
 };
 
 /// FigureField: a Figure, its field and its kind.
@@ -147,6 +152,8 @@ inline constexpr std::array<FigureField, kFigureCount> kFigureFields{{
     {Figure::compressibility,          &CaseFigures::compressibilityFactor,           FigureKind::dimensionless     },
     {Figure::molarMass,                &CaseFigures::molarMassKgPerMol,               FigureKind::molarMass         },
     {Figure::baseDensity,              &CaseFigures::baseDensityKgPerM3,              FigureKind::density           },
+    {Figure::superiorCalorificValue,   &CaseFigures::superiorCalorificValueJPerM3,    FigureKind::energyPerVolume   },
+    {Figure::wobbeIndex,               &CaseFigures::superiorWobbeIndexJPerM3,        FigureKind::energyPerVolume   },
     {Figure::pipeD20,                  &CaseFigures::pipeD20M,                        FigureKind::length            },
     {Figure::pipeOutside,              &CaseFigures::pipeOutsideM,                    FigureKind::length            },
     {Figure::pipeWall,                 &CaseFigures::pipeWallM,                       FigureKind::length            },

@@ -117,6 +117,12 @@ struct NaturalGasState {
   std::optional<double> baseCompressibility;  // Z at the case's base conditions (Case::base)
   std::vector<GasRangeFinding> outsideNormalRange;
   GasPhaseCheck phaseCheck = GasPhaseCheck::singlePhase;  // by GERG-2008, for either model
+  // By ISO 6976:2016 at the case's base conditions (metering reference; the combustion reference
+  // 25 DEG-C for a base at 0 DEG-C, else the base temperature), J/m3 of the real gas: the
+  // superior calorific value and the superior Wobbe index. Empty without base conditions, or
+  // where the standard gives none (Z at the base 0.9 or less).
+  std::optional<double> superiorCalorificJPerM3;
+  std::optional<double> superiorWobbeJPerM3;
 };
 
 }  // namespace cases

@@ -1,6 +1,7 @@
 #include "cases/natural_gas_model.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,11 +11,13 @@
 
 #include "cases/fluid_models.hpp"
 #include "fluids/aga8_detail_mixture.hpp"
+#include "fluids/calorific_value.hpp"
 #include "fluids/gas_composition.hpp"
 #include "fluids/gas_ranges.hpp"
 #include "fluids/gas_viscosity.hpp"
 #include "fluids/gerg2008_mixture.hpp"
 #include "fluids/gerg2008_phase_stability.hpp"
+#include "units/constants.hpp"
 
 namespace cases {
 namespace {
@@ -220,6 +223,34 @@ std::optional<CaseFailure> refusedInput(const FluidSpec& fluid, std::optional<do
   return std::nullopt;
 }
 
+// The reference conditions of ISO 6976 for a base state: its temperature as the metering
+// reference (0, 15, 60 degF or 20 DEG-C, to 1 mK) and its pressure; the combustion reference 25
+// DEG-C for a base at 0 DEG-C (the usual pair with normal conditions), else the same
+// temperature. None for a base at another temperature.
+std::optional<fluids::ReferenceConditions> referenceOf(const BaseState& base) {
+  struct Pair {
+    double celsius;
+    fluids::MeteringReference metering;
+    fluids::CombustionReference combustion;
+  };
+  constexpr std::array<Pair, 4> kPairs{
+      {
+       {0.0, fluids::MeteringReference::at0C, fluids::CombustionReference::at25C},
+       {15.0, fluids::MeteringReference::at15C, fluids::CombustionReference::at15C},
+       {(60.0 - 32.0) * 5.0 / 9.0, fluids::MeteringReference::at15_55C,
+           fluids::CombustionReference::at15_55C},
+       {20.0, fluids::MeteringReference::at20C, fluids::CombustionReference::at20C},
+       }
+  };
+  const double celsius = base.temperatureK - units::kZeroCelsiusK;
+  for (const Pair& pair : kPairs) {
+    if (std::abs(celsius - pair.celsius) < 1e-3) {
+      return fluids::ReferenceConditions{pair.combustion, pair.metering, base.pressurePa};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<CaseFailure> stateFailure(fluids::GasStateFailure failure, double pressurePa,
                                         double temperatureK) {
   switch (failure) {
@@ -315,11 +346,21 @@ BaseDensityEvaluation NaturalGasModel::baseDensity(const FluidSpec& fluid, const
     }
   }
   const fluids::GasStateResult at = stateOf(*entry.mixture, base.pressurePa, base.temperatureK);
-  const BaseDensityEvaluation answer =
+  BaseDensityEvaluation answer =
       at.state ? BaseDensityEvaluation{at.state->densityKgPerM3, at.state->compressibilityFactor,
                                        std::nullopt}
                : failed(failureOf(CaseInput::baseConditions, FailureReason::baseStateNotGas,
                                   base.pressurePa, base.temperatureK));
+  if (answer.densityKgPerM3) {
+    if (const std::optional<fluids::ReferenceConditions> reference = referenceOf(base)) {
+      const fluids::CalorificResult heat =
+          fluids::iso6976CalorificValues(*entry.composition, *reference);
+      if (heat.values) {
+        answer.superiorCalorificJPerM3 = heat.values->superiorVolumetricJPerM3;
+        answer.superiorWobbeJPerM3 = heat.values->superiorWobbeIndexJPerM3;
+      }
+    }
+  }
   // Kept with the composition for the next case of the same analysis.
   entry.bases.push_back({base, answer});
   return answer;

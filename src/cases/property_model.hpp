@@ -33,12 +33,15 @@ struct FluidEvaluation {
   std::optional<CaseFailure> failure;  // set exactly when `state` is empty
 };
 
-/// BaseDensityEvaluation: a fluid's density at base conditions (and a model's Z there), or why
-/// there is none (`failure` set exactly when `densityKgPerM3` is empty).
+/// BaseDensityEvaluation: a fluid's density at base conditions (and a model's Z there, and a
+/// natural gas's calorific value and Wobbe index there: NaturalGasState), or why there is none
+/// (`failure` set exactly when `densityKgPerM3` is empty).
 struct BaseDensityEvaluation {
   std::optional<double> densityKgPerM3;
   std::optional<double> compressibilityFactor;
   std::optional<CaseFailure> failure;
+  std::optional<double> superiorCalorificJPerM3{};
+  std::optional<double> superiorWobbeJPerM3{};
 };
 
 /// RangeSegment: a part of the (T, p) range in which a model gives states: temperatures from

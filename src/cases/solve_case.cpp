@@ -48,6 +48,8 @@ void setFluidFigures(const FluidState& fluid, CaseFigures& figures) {
   if (fluid.naturalGas) {
     figures.compressibilityFactor = fluid.naturalGas->compressibilityFactor;
     figures.molarMassKgPerMol = fluid.naturalGas->molarMassKgPerMol;
+    figures.superiorCalorificValueJPerM3 = fluid.naturalGas->superiorCalorificJPerM3;
+    figures.superiorWobbeIndexJPerM3 = fluid.naturalGas->superiorWobbeJPerM3;
   }
   figures.baseDensityKgPerM3 = fluid.baseDensityKgPerM3;
 }
@@ -141,6 +143,8 @@ FluidEvaluation CaseSolver::fluidState(const Case& kase) {
   evaluation.state->baseDensityKgPerM3 = base.densityKgPerM3;
   if (evaluation.state->naturalGas) {
     evaluation.state->naturalGas->baseCompressibility = base.compressibilityFactor;
+    evaluation.state->naturalGas->superiorCalorificJPerM3 = base.superiorCalorificJPerM3;
+    evaluation.state->naturalGas->superiorWobbeJPerM3 = base.superiorWobbeJPerM3;
   }
   return evaluation;
 }

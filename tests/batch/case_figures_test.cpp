@@ -133,7 +133,9 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
             // Z, M and the base density are a natural gas model's (or a base volume flow's).
             if (column.figure == cases::Figure::compressibility ||
                 column.figure == cases::Figure::molarMass ||
-                column.figure == cases::Figure::baseDensity) {
+                column.figure == cases::Figure::baseDensity ||
+                column.figure == cases::Figure::superiorCalorificValue ||
+                column.figure == cases::Figure::wobbeIndex) {
               applies = false;
             }
             // The outside diameter and wall are a table's, for rows that give pipe_size.

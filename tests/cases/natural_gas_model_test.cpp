@@ -206,8 +206,19 @@ TEST(NaturalGasModel, TheSolverGivesTheBaseDensityAndTheCacheChangesNoFigure) {
       // The real gas at 0 DEG-C and 101.325 kPa: Z a little below 1.
       EXPECT_GT(*cached.state->naturalGas->baseCompressibility, 0.996);
       EXPECT_LT(*cached.state->naturalGas->baseCompressibility, 0.999);
+      // ISO 6976 at 25 DEG-C combustion, 0 DEG-C metering: about 40.4 and 51.7 MJ/m3 for this
+      // lean gas (methane alone is 39.8 and 53.5).
+      ASSERT_TRUE(cached.state->naturalGas->superiorCalorificJPerM3);
+      EXPECT_NEAR(*cached.state->naturalGas->superiorCalorificJPerM3 / 1e6, 40.43, 0.01);
+      EXPECT_NEAR(*cached.state->naturalGas->superiorWobbeJPerM3 / 1e6, 51.66, 0.01);
     }
   }
+  // A base at a temperature that ISO 6976 gives no reference for: a base density, no heat.
+  kase.fluid = gasOf(kGerg2008Model, kPipelineGas);
+  kase.base = BaseState{290.15, 101325};
+  const FluidEvaluation at17 = solver.fluidState(kase);
+  ASSERT_TRUE(at17.state && at17.state->baseDensityKgPerM3);
+  EXPECT_FALSE(at17.state->naturalGas->superiorCalorificJPerM3);
   kase.fluid.model = &kFluidModels[1];  // iapws-if97
   const FluidEvaluation water = solver.fluidState(kase);
   ASSERT_TRUE(water.failure);
