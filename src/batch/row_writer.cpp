@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "batch/json_row_writer.hpp"
 #include "batch/number_text.hpp"
+#include "batch/put_text.hpp"
 #include "batch/restriction_row.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_quantities.hpp"
@@ -113,16 +114,15 @@ constexpr bool isApplied(InputIndex k) {
   return false;
 }
 
-// The columns whose cell appliedCell gives (for a row that parsed), one flag per InputIndex.
-constexpr auto kAppliedColumns = [] {
-  std::array<bool, static_cast<std::size_t>(InputIndex::count)> applied{};
+}  // namespace
+
+constexpr std::array<bool, kInputColumns.size()> kAppliedColumns = [] {
+  std::array<bool, kInputColumns.size()> applied{};
   for (std::size_t k = 0; k < applied.size(); ++k) {
     applied[k] = isApplied(static_cast<InputIndex>(k));
   }
   return applied;
 }();
-
-}  // namespace
 
 std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row) {
   if (row.row == nullptr) return std::nullopt;
@@ -454,35 +454,6 @@ class CsvWriter : public TextRowWriter {
     return putCell(put, texts.messages);
   }
 
-  // Most cells are a few bytes long: up to 16 they are copied as two overlapping words of a
-  // fixed size, which stay in registers, where a copy of their own size is a call of memcpy.
-  static char* putText(char* put, std::string_view text) {
-    const char* const from = text.data();
-    const std::size_t size = text.size();
-    if (size >= 8 && size <= 16) {
-      copyWord<8>(put, from);
-      copyWord<8>(put + size - 8, from + size - 8);
-    } else if (size >= 4 && size < 8) {
-      copyWord<4>(put, from);
-      copyWord<4>(put + size - 4, from + size - 4);
-    } else if (size > 16) {
-      std::memcpy(put, from, size);
-    } else if (size > 0) {
-      // An absent cell is a view without data, which memcpy may not take even for no bytes.
-      put[0] = from[0];
-      put[size / 2] = from[size / 2];
-      put[size - 1] = from[size - 1];
-    }
-    return put + size;
-  }
-
-  template <std::size_t N>
-  static void copyWord(char* to, const char* from) {
-    std::array<char, N> word{};
-    std::memcpy(word.data(), from, N);
-    std::memcpy(to, word.data(), N);
-  }
-
   // A cell as it is, or quoted with its quotes doubled when it holds a separator, a quote or a
   // line end.
   char* putCell(char* put, std::string_view cell) const {
@@ -530,144 +501,6 @@ class CsvWriter : public TextRowWriter {
   encoding::TerminalCodec codec_;
 };
 
-// nlohmann-json writes a double as its own shortest form; a float's shortest form goes through
-// the double that its shortest decimal reads as.
-nlohmann::ordered_json number(std::optional<double> value, bool single) {
-  if (!value) return nullptr;
-  if (!single) return *value;
-  std::string text;
-  appendShortest(text, *value, true);
-  double shortest = 0;
-  std::from_chars(text.data(), text.data() + text.size(), shortest);
-  return shortest;
-}
-
-nlohmann::ordered_json textOrNull(std::string_view text) {
-  if (text.empty()) return nullptr;
-  return std::string(text);
-}
-
-// The codes of a ';'-separated `warnings` cell.
-nlohmann::ordered_json warningCodes(std::string_view warnings) {
-  nlohmann::ordered_json codes = nlohmann::ordered_json::array();
-  while (!warnings.empty()) {
-    const std::size_t end = std::min(warnings.find(';'), warnings.size());
-    if (end > 0) codes.push_back(std::string(warnings.substr(0, end)));
-    warnings.remove_prefix(std::min(end + 1, warnings.size()));
-  }
-  return codes;
-}
-
-// The members are appended without the name look-up of the object's own insertion, which grows
-// with the number of columns: the names are unique (the header map sees to it).
-class JsonObject {
- public:
-  explicit JsonObject(std::size_t size)
-      : object_(nlohmann::ordered_json::object()),
-        members_(object_.get_ref<nlohmann::ordered_json::object_t&>()) {
-    members_.reserve(size);
-  }
-  JsonObject(const JsonObject&) = delete;
-  JsonObject& operator=(const JsonObject&) = delete;
-  void add(std::string_view name, nlohmann::ordered_json value) {
-    members_.emplace_back(std::string(name), std::move(value));
-  }
-  void writeTo(std::string& out) const {
-    out.append(dump());
-    out.push_back('\n');
-  }
-  // "{...}": a compact dump is the members, each "name":value, between braces and commas.
-  std::string dump() const {
-    // Bytes that are not UTF-8 cannot reach here (the reader refuses them), but the replacement
-    // keeps a writer that never throws.
-    return object_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  }
-
- private:
-  nlohmann::ordered_json object_;
-  nlohmann::ordered_json::object_t::Container& members_;
-};
-
-class JsonWriter : public TextRowWriter {
- public:
-  void writeHeader(const ColumnMap&, std::string&) override {}
-
-  void writeRow(const ColumnMap& map, const WrittenRow& row, std::string& out) override {
-    JsonObject object(kInputColumns.size() + kOutputOnlyColumnCount + map.extra.size());
-    addInputs(object, map, row);
-    addOutcome(object, row.outcome);
-    addResults(object, map, row);
-    object.writeTo(out);
-  }
-
-  // The row as writeRow writes it; its outcome members are the first member named "status":
-  // no input column has that name, the carried ones come after the results, and a quote inside
-  // a value is escaped, so `,"status":` stands nowhere else.
-  [[gnu::cold]] OutcomeSpan writeMarkedRow(const ColumnMap& map, const WrittenRow& row,
-                                           std::string& out) override {
-    const std::size_t start = out.size();
-    writeRow(map, row, out);
-    std::string cells;
-    writeOutcome(row.outcome, cells);
-    OutcomeSpan span;
-    span.begin = out.find(",\"status\":", start) + 1 - start;
-    span.end = span.begin + cells.size();
-    return span;
-  }
-
-  [[gnu::cold]] void writeOutcome(const RowOutcome& outcome, std::string& out) override {
-    JsonObject object(kStatusColumns.size());
-    addOutcome(object, outcome);
-    const std::string members = object.dump();
-    out.append(members, 1, members.size() - 2);
-  }
-
- private:
-  static void addInputs(JsonObject& object, const ColumnMap& map, const WrittenRow& row) {
-    const RowOutcome& outcome = row.outcome;
-    const auto solved = static_cast<std::size_t>(solvedColumn(row));
-    const std::optional<double> solvedValue = solvedCell(outcome);
-    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
-      if (!writesInputColumn(map, k)) continue;
-      const InputColumn& column = kInputColumns[k];
-      const std::string_view cell = cellAt(row.record, map.position[k]);
-      if (k == solved && solvedValue) {
-        object.add(column.name, number(solvedValue, outcome.result.singlePrecision));
-      } else if (const auto applied = appliedCell(k, row)) {
-        object.add(column.name, std::string(*applied));
-      } else if (column.kind == CellKind::quantity) {
-        const std::optional<double> value = cellNumber(cell);
-        object.add(column.name, value ? nlohmann::ordered_json(*value) : textOrNull(cell));
-      } else {
-        object.add(column.name, textOrNull(cell));
-      }
-    }
-  }
-
-  static void addOutcome(JsonObject& object, const RowOutcome& outcome) {
-    const RowTexts texts = rowTexts(outcome);
-    object.add("status", std::string(statusName(outcome.status)));
-    object.add("warnings", warningCodes(texts.warnings));
-    object.add("messages", textOrNull(texts.messages));
-  }
-
-  static void addResults(JsonObject& object, const ColumnMap& map, const WrittenRow& row) {
-    const RowOutcome& outcome = row.outcome;
-    for (const ResultColumn& column : kResultColumns) {
-      object.add(column.name,
-                 number(rowFigure(outcome, column.figure), outcome.result.singlePrecision));
-    }
-    for (const ListColumn& column : kListColumns) {
-      const std::vector<double> list = stageList(outcome, column.list);
-      object.add(column.name,
-                 list.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(list));
-    }
-    for (const std::size_t cell : map.extra) {
-      object.add(map.cellNames[cell], textOrNull(cellAt(row.record, static_cast<int>(cell))));
-    }
-  }
-};
-
 }  // namespace
 
 std::string_view givenUncertaintyCell(const ColumnMap& map, const CsvRecord& record) {
@@ -700,7 +533,7 @@ InputIndex solvedColumn(Solve solve) {
 
 std::unique_ptr<TextRowWriter> makeRowWriter(OutputFormat format, OutputEncoding encoding,
                                              char separator) {
-  if (format == OutputFormat::json) return std::make_unique<JsonWriter>();
+  if (format == OutputFormat::json) return makeJsonRowWriter();
   return std::make_unique<CsvWriter>(encoding, separator);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/columns.hpp"
 #include "batch/csv_reader.hpp"
 #include "batch/row.hpp"
 #include "batch/row_parser.hpp"
@@ -78,6 +80,10 @@ std::string_view cellAt(const CsvRecord& record, int position);
 
 /// statusName: "ok", "warning" or "error".
 std::string_view statusName(Status status);
+
+/// kAppliedColumns: per InputIndex, whether appliedCell gives the column's cell for a row that
+/// parsed (a writer asks it for those columns alone).
+extern const std::array<bool, kInputColumns.size()> kAppliedColumns;
 
 /// appliedCell: the cell that the row applied for input column `k`, for the columns whose cell
 /// may be empty or spelled otherwise: `solve`, `standard`, `phase`, `fluid_model`, the unit

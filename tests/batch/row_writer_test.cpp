@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +13,10 @@
 #include "batch/byte_source.hpp"
 #include "batch/columns.hpp"
 #include "batch/csv_reader.hpp"
+#include "batch/number_text.hpp"
 #include "batch/row_parser.hpp"
+#include "batch/row_solver.hpp"
+#include "batch/row_texts.hpp"
 
 namespace batch {
 namespace {
@@ -53,6 +59,11 @@ std::vector<std::string> csvHeaderNames(const std::string& csv) {
   CsvRecord record;
   EXPECT_TRUE(reader.readRecord(record));
   return {record.cells.begin(), record.cells.end()};
+}
+
+// The column that a row of `solve` fills in.
+std::string_view solvedColumnName(const std::string& solve) {
+  return solve == "flow" ? "flow_max" : solve == "dp" ? "dp" : "bore";
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -115,6 +126,185 @@ TEST(RowWriter, JsonWritesWarningsAsCodesAndNoMessagesAsNull) {
         ->writeRow(index.mapping.map, {index.record, nullptr, Solve::bore, outcome}, json);
     EXPECT_EQ(occurrences(json, c.expected), 1U) << json;
   }
+}
+
+TEST(RowWriter, JsonStringsAreEscapedAsAJsonLibraryWritesThem) {
+  // The carried column's name and cell, and the row's message, hold each byte that JSON escapes
+  // (or that a word test could take for one) at every place of texts up to three words long;
+  // each is written as nlohmann-json writes that string, and the line reads back to them.
+  Index index;
+  readIndex(index, "flange,120,990,80,0.8,1,150,6,-5");
+  ColumnMap map = index.mapping.map;
+  const std::size_t carried = map.extra.back();
+  const std::string_view kBytes("\"\\\b\f\n\r\t\x01\x1f\x7f /!#]\0", 16);
+  std::vector<std::string> texts{"流量計 \"FT-101\"", "\xE2\x80\xA8", "tab\tand\\n"};
+  for (const char filler : {'x', '7'}) {
+    for (std::size_t size = 1; size <= 24; ++size) {
+      for (std::size_t at = 0; at < size; ++at) {
+        for (const char byte : kBytes) {
+          texts.emplace_back(size, filler);
+          texts.back()[at] = byte;
+        }
+      }
+    }
+  }
+  const auto writer = makeRowWriter(OutputFormat::json, OutputEncoding::utf8, ',');
+  for (const std::string& text : texts) {
+    map.cellNames[carried] = text;
+    index.cells.back() = text;
+    CsvRecord record;
+    record.cells.assign(index.cells.begin(), index.cells.end());
+    RowOutcome outcome;
+    outcome.status = Status::error;
+    outcome.fault = text;
+    std::string json;
+    writer->writeRow(map, {record, nullptr, Solve::bore, outcome}, json);
+    const std::string quoted = nlohmann::json(text).dump();
+    const std::string member = std::string(",").append(quoted).append(":").append(quoted);
+    ASSERT_EQ(occurrences(json, member + "}\n"), 1U) << quoted << "\n" << json;
+    ASSERT_EQ(occurrences(json, "\"messages\":" + quoted + ","), 1U) << quoted;
+    const nlohmann::json back = nlohmann::json::parse(json);
+    EXPECT_EQ(back.at(text), text);
+    EXPECT_EQ(back.at("messages"), text);
+  }
+}
+
+TEST(RowWriter, JsonWritesAQuantityCellAsTheCsvsTextOfItsNumber) {
+  // Decimals of every form in the `density` cell: up to 17 digits before and after the point,
+  // leading and trailing zeros, a sign, exponents, blanks, full-width digits and text. Each is
+  // the text that appendNumberText gives cellNumber's double, a string where it holds no number.
+  Index index;
+  readIndex(index, "flange,120,990,80,0.8,1,150,6,2500");
+  std::vector<std::string> cells{"0",
+                                 "-0",
+                                 "0.0",
+                                 "00",
+                                 "1.",
+                                 ".5",
+                                 "1e3",
+                                 "1E-5",
+                                 " 12",
+                                 "12 ",
+                                 "0.0001",
+                                 "0.001",
+                                 "１２０",
+                                 "-.5",
+                                 "abc",
+                                 "1e400",
+                                 "+5",
+                                 "0x10",
+                                 "999999999999999",
+                                 "1000000000000000",
+                                 "0.100000000000001"};
+  std::mt19937 random(5167);
+  const auto digits = [&](std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string cell = random() % 5 == 0 ? "-" : "";
+    cell += digits(random() % 18);
+    if (random() % 3 != 0) cell += "." + digits(random() % 18);
+    if (random() % 4 == 0) cell += "0";
+    cells.push_back(cell);
+  }
+  const auto writer = makeRowWriter(OutputFormat::json, OutputEncoding::utf8, ',');
+  RowOutcome outcome;
+  for (const std::string& cell : cells) {
+    index.cells[2] = cell;
+    CsvRecord record;
+    record.cells.assign(index.cells.begin(), index.cells.end());
+    std::string json;
+    writer->writeRow(index.mapping.map, {record, nullptr, Solve::bore, outcome}, json);
+    std::string expected;
+    if (const std::optional<double> value = cellNumber(cell)) {
+      appendNumberText(expected, *value, false);
+    } else {
+      expected = cell.empty() ? "null" : nlohmann::json(cell).dump();
+    }
+    ASSERT_EQ(occurrences(json, "\"density\":" + expected + ","), 1U) << cell << "\n" << json;
+  }
+}
+
+TEST(RowWriter, JsonNumbersAreTheCsvsTextOfEachFigure) {
+  // Solved rows of both standards and phases and each solve: every figure and the solved cell
+  // stand in the JSON object as the CSV's text of them, and read back as the same double; a
+  // figure without a CSV cell is null, and a quantity cell is its number.
+  const std::string index =
+      "tag,solve,taps,flow_max,flow_unit,density,temperature,pressure,pressure_unit,viscosity,"
+      "pipe_material,plate_material,pipe_id,dp,dp_unit,bore,standard,phase,kappa\n"
+      "L-1,bore,flange,120.0,m3/h,990,80,,,0.8,SS41P,SUS304,150,2500,mmH2O,,1991,liquid,\n"
+      "L-2,flow,flange,,m3/h,998.2,20,,,1.0,SS41P,SUS304,150,25,kPa,90,2003,liquid,\n"
+      "L-3,dp,corner,0.0001,m3/s,998.2,20,,,1.0,SS41P,SUS304,50,,kPa,20,2003,liquid,\n"
+      "G-1,bore,corner,5000,kg/h,12,20,10,kgf/"
+      "cm2G,0.018,SS41P,SUS304,150,2500,mmH2O,,2003,gas,1.4\n"
+      "G-2,dp,flange,5000,kg/h,12,20,10,kgf/cm2G,0.018,SS41P,SUS304,150,,mmH2O,90,1991,gas,1.4\n";
+  StringSource source(index);
+  CsvReader reader(source);
+  CsvRecord header;
+  ASSERT_TRUE(reader.readRecord(header));
+  const HeaderMapping mapping = mapHeader(header, Solve::bore);
+  ASSERT_EQ(mapping.error, "");
+  const auto csvWriter = makeRowWriter(OutputFormat::csv, OutputEncoding::utf8, ',');
+  const auto jsonWriter = makeRowWriter(OutputFormat::json, OutputEncoding::utf8, ',');
+  std::string csv;
+  csvWriter->writeHeader(mapping.map, csv);
+  std::vector<std::string> jsonLines;
+  CsvRecord record;
+  RowCase row;
+  while (reader.readRecord(record)) {
+    ASSERT_FALSE(parseRow(record, mapping.map, Solve::bore, row).has_value()) << record.line;
+    const RowOutcome outcome = solveRow(row, record.line);
+    ASSERT_NE(outcome.status, Status::error) << rowTexts(outcome).messages;
+    const WrittenRow written{record, &row, row.solve, outcome};
+    csvWriter->writeRow(mapping.map, written, csv);
+    jsonLines.emplace_back();
+    jsonWriter->writeRow(mapping.map, written, jsonLines.back());
+  }
+  StringSource back(csv);
+  CsvReader csvBack(back);
+  CsvRecord names;
+  ASSERT_TRUE(csvBack.readRecord(names));
+  const std::vector<std::string> nameList(names.cells.begin(), names.cells.end());
+  const std::set<std::string> figureNames = [] {
+    std::set<std::string> figures;
+    for (const ResultColumn& column : kResultColumns) figures.emplace(column.name);
+    return figures;
+  }();
+  std::size_t figures = 0;
+  for (const std::string& json : jsonLines) {
+    CsvRecord cells;
+    ASSERT_TRUE(csvBack.readRecord(cells));
+    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(json);
+    const std::string solved(solvedColumnName(object.at("solve").get<std::string>()));
+    for (std::size_t i = 0; i < nameList.size(); ++i) {
+      const std::string& name = nameList[i];
+      const std::string cell(cells.cells[i]);
+      const nlohmann::ordered_json& value = object.at(name);
+      if (figureNames.count(name) == 0 && name != solved) {
+        const InputColumn* column = nullptr;
+        for (const InputColumn& c : kInputColumns) {
+          if (c.name == name) column = &c;
+        }
+        if (column != nullptr && column->kind == CellKind::quantity && !cell.empty()) {
+          ASSERT_TRUE(value.is_number()) << name;
+          EXPECT_EQ(value.get<double>(), std::strtod(cell.c_str(), nullptr)) << name;
+        }
+        continue;
+      }
+      if (cell.empty() && name != "u_c") {
+        EXPECT_TRUE(value.is_null()) << name << "\n" << json;
+        continue;
+      }
+      if (value.is_null()) continue;
+      ++figures;
+      const std::string member = std::string("\"").append(name).append("\":").append(cell);
+      EXPECT_EQ(occurrences(json, member + ","), 1U) << name << "\n" << json;
+      EXPECT_EQ(value.get<double>(), std::strtod(cell.c_str(), nullptr)) << name;
+    }
+  }
+  EXPECT_GT(figures, 5 * 15U);
 }
 
 TEST(RowWriter, WritesTheUnitsAndPhaseThatTheRowApplied) {
