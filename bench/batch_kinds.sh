@@ -23,7 +23,9 @@
 #   time: rows per second of wall time on one pinned core (-j 1, output to /dev/null), the best of
 #     ROUNDS rounds, each BINARY in turn within a round so that the machine's load falls on all of
 #     them alike; beside them the floor (split_format_floor.cpp, built here with c++ -O2: splits
-#     the index and formats 16 figures a row, nothing else) on the same rows.
+#     the index and formats 16 figures a row, nothing else) on the same rows. FORMATS in the
+#     environment (`csv` unless set; `csv json` for both) runs each BINARY in each --format, a
+#     column each; JOBS (1 unless set) is their -j, and with JOBS above 1 they are not pinned.
 #   compare: the CSV output of two binaries on the same rows (ROWS defaults to 2000), figure by
 #     figure: how many differ and the largest relative difference, per kind (every other byte must
 #     be the same).
@@ -160,21 +162,30 @@ case $mode in
         best[$1]=$2
       fi
     }
+    read -r -a formats <<< "${FORMATS:-csv}"
+    jobs=${JOBS:-1}
+    runpin=("${pin[@]}"); [ "$jobs" = 1 ] || runpin=()
+    # Each run is a binary in a format: binary i, format f at index i * formats + f.
+    runs=$(( ${#binaries[@]} * ${#formats[@]} ))
     for ((round = 1; round <= rounds; round++)); do
       for kind in "${kinds[@]}"; do
-        for ((i = 0; i < ${#binaries[@]}; i++)); do
-          keep "$kind:$i" "$(wall "${pin[@]}" "${binaries[$i]}" batch -j 1 -o /dev/null "$work/$kind.csv")"
+        for ((i = 0; i < runs; i++)); do
+          binary=${binaries[$((i / ${#formats[@]}))]}; format=${formats[$((i % ${#formats[@]}))]}
+          keep "$kind:$i" "$(wall "${runpin[@]}" "$binary" batch -j "$jobs" --format "$format" \
+            -o /dev/null "$work/$kind.csv")"
         done
         keep "$kind:floor" "$(stdin=$work/$kind.csv wall "${pin[@]}" "$work/floor")"
       done
     done
     printf '%-30s %9s' kind rows
-    for ((i = 0; i < ${#binaries[@]}; i++)); do printf ' %12s' "rows/s #$((i + 1))"; done
+    for ((i = 0; i < runs; i++)); do
+      printf ' %12s' "#$((i / ${#formats[@]} + 1)) ${formats[$((i % ${#formats[@]}))]} rows/s"
+    done
     printf ' %12s %s\n' "floor rows/s" "times the floor's time"
     for kind in "${kinds[@]}"; do
       line=$(printf '%-30s %9d' "$kind" "$rows")
       ratios=""
-      for ((i = 0; i < ${#binaries[@]}; i++)); do
+      for ((i = 0; i < runs; i++)); do
         line+=$(awk -v r="$rows" -v s="${best[$kind:$i]}" 'BEGIN { printf " %12.0f", r / s }')
         ratios+=$(awk -v s="${best[$kind:$i]}" -v f="${best[$kind:floor]}" 'BEGIN { printf " %.2f", s / f }')
       done
