@@ -59,6 +59,9 @@ struct RowCase {
   Quantity pressureDrop, plateThickness, holes;
   restriction::StageCount stages;
   bool stagesGiven = false;
+  // A flow or dp row's `stage_bores` cell: each stage's bore at 20 DEG-C, mm (empty: `stages`
+  // plates of `bore` each).
+  std::vector<double> stageBores;
   // A base volume flow's reference state: the row's `base_conditions` cell (or normal for an
   // index whose column is named `density_normal`), else the flow unit's own.
   std::optional<BaseConditions> baseConditionsGiven;

@@ -91,6 +91,7 @@ cases::Case caseOf(const RowCase& row) {
     spec.holes = row.holes.given ? static_cast<int>(row.holes.value) : 1;
     spec.stages = row.stages;
     spec.pressureDropPa = row.pressureDrop.value * units::kPascalPerMmH2O;
+    for (const double mm : row.stageBores) spec.stageBoresD20M.push_back(mm * kMetresPerMm);
   }
 
   // As entered, in the columns' default units (the dialogue's).

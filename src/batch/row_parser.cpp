@@ -274,6 +274,47 @@ std::optional<std::string> checkPhase(const CsvRecord& record, const ColumnMap& 
 // The device's rules for the `taps`, `standard` and `discharge_coefficient` cells (`taps`: the
 // cell trimmed): an orifice plate needs taps and takes 1991 or 2003; every other device is of one
 // part, and takes the taps its part accepts (or none, when they are part of its design).
+// The `stage_bores` cell of a restriction orifice's flow or dp row: its stages' bores, ';'-joined
+// in the bore unit, as a bore row writes them; the row's `bore` is the first of them. A bore
+// row's cell is an earlier run's result, and not read.
+std::optional<std::string> readStageBores(const CsvRecord& record, const ColumnMap& map,
+                                          RowCase& row) {
+  const auto cell = static_cast<std::size_t>(map.stageBoresCell);
+  if (row.device != PrimaryDevice::restrictionOrifice || row.solve == Solve::bore ||
+      map.stageBoresCell < 0 || cell >= record.cells.size()) {
+    return std::nullopt;
+  }
+  const std::string_view text = trimBlanks(record.cells[cell]);
+  if (text.empty()) return std::nullopt;
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    const std::string_view item = trimBlanks(rest.substr(0, end));
+    double value = 0;
+    if (item.empty() || parseNumber(item, value) != Number::read || !(value > 0.0) ||
+        !std::isfinite(value) || row.stageBores.size() == restriction::kMaxStages) {
+      return fault(record, "stage_bores",
+                   quoted("not 1 to " + std::to_string(restriction::kMaxStages) +
+                              " bores above zero, ';'-joined:",
+                          text));
+    }
+    row.stageBores.push_back(toDefaultUnit(*row.boreUnit, value));
+    if (end == rest.size()) break;
+    rest.remove_prefix(end + 1);
+  }
+  // `auto`, as a bore row that chose them wrote it, is the number the list has.
+  if (row.stagesGiven && !row.stages.automatic &&
+      static_cast<std::size_t>(row.stages.count) != row.stageBores.size()) {
+    return fault(record, "stages",
+                 "not the " + std::to_string(row.stageBores.size()) + " stages of stage_bores");
+  }
+  row.stages = {false, static_cast<int>(row.stageBores.size())};
+  if (row.bore.given && row.bore.value != row.stageBores.front()) {
+    return fault(record, "bore", "not the first stage's bore of stage_bores");
+  }
+  return std::nullopt;
+}
+
 // The most holes of a restriction orifice's plate that a row may give.
 constexpr double kMaxRestrictionHoles = 10000.0;
 
@@ -486,6 +527,9 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
         if (outputOnlyColumn(known.index) == "u_c") {
           map.dischargeUncertaintyCell = static_cast<int>(cell);
         }
+        if (outputOnlyColumn(known.index) == "stage_bores") {
+          map.stageBoresCell = static_cast<int>(cell);
+        }
         continue;
       case KnownColumn::Kind::none:
         break;
@@ -501,6 +545,13 @@ HeaderMapping mapHeader(const CsvRecord& header, Solve defaultSolve,
       map.position[static_cast<std::size_t>(InputIndex::dischargeCoefficient)] >= 0) {
     const std::string& name = map.cellNames[static_cast<std::size_t>(map.dischargeUncertaintyCell)];
     std::erase(map.replaced, name);
+  }
+
+  // Beside a `primary_device` column, `stage_bores` is read as a restriction orifice's stages by
+  // its flow and dp rows: an input of those rows too.
+  if (map.stageBoresCell >= 0 &&
+      map.position[static_cast<std::size_t>(InputIndex::primaryDevice)] >= 0) {
+    std::erase(map.replaced, map.cellNames[static_cast<std::size_t>(map.stageBoresCell)]);
   }
 
   // A misspelt known column, or a unit column that no quantity reads, would be carried through
@@ -747,6 +798,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (std::optional<std::string> uncertainty = readDischargeUncertainty(record, map, row)) {
     return uncertainty;
   }
+  if (std::optional<std::string> stages = readStageBores(record, map, row)) return stages;
   if (std::optional<std::string> device = checkDevice(record, row, taps)) return device;
   return checkPhase(record, map, row);
 }

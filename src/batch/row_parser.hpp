@@ -27,6 +27,9 @@ struct ColumnMap {
   // The cell index of the `u_c` column, or -1: an output-only column that a row with a
   // `discharge_coefficient` cell reads as the uncertainty of that C.
   int dischargeUncertaintyCell = -1;
+  // The cell index of the `stage_bores` column, or -1: an output-only column that a restriction
+  // orifice's flow or dp row reads as the bores of its stages (a bore row's output fed back).
+  int stageBoresCell = -1;
   std::vector<std::size_t> unnamed;  // cell indexes of columns without a name: written nowhere
   // The known columns a row reads, in kInputColumns order, by kind: the text, choice and unit
   // columns (`primary_device` aside, read first), then the quantities; each when the header

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "cases/fluid_spec.hpp"
 #include "cases/vocabulary.hpp"
@@ -60,12 +61,14 @@ struct EnteredQuantities {
 /// RestrictionSpec: what a restriction orifice (PrimaryDevice::restrictionOrifice) takes besides
 /// a flow element's quantities: its plate, its stages and, for bore and flow cases, its
 /// permanent pressure drop p1 − p2 (p2 the pressure recovered downstream, Pa). A rated case's
-/// stages each have the case's bore (Case::boreD20M); `stages` must then be a number.
+/// stages are `stageBoresD20M` (m at 20 DEG-C, in flow order) where it is not empty, else
+/// `stages` plates each of the case's bore (Case::boreD20M); `stages` must then be a number.
 struct RestrictionSpec {
   double plateThicknessM = 0;  // t, the length of each hole, m
   int holes = 1;               // equal holes in each plate
   restriction::StageCount stages;
   double pressureDropPa = 0;
+  std::vector<double> stageBoresD20M;
 };
 
 /// Case: one flow element in its pipe, its fluid and its operating point, with one unknown, in

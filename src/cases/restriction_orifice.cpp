@@ -1,5 +1,6 @@
 #include "cases/restriction_orifice.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -88,14 +89,23 @@ void solveRestrictionOrifice(const Case& kase, const FluidState& fluid, CaseResu
   }
   const double flowKgPerS = massFlowKgPerS(kase, fluid, flowMaxInCaseUnit(kase));
 
-  const double boreDtMm = sizing::expandedDiameter(boreD20Mm(kase), kase.plateMaterial, t);
-  if (kase.solve != Solve::bore && !(std::sqrt(spec.holes) * boreDtMm < pipeDtMm)) {
+  std::vector<double> bores;
+  if (spec.stageBoresD20M.empty()) {
+    bores.assign(
+        static_cast<std::size_t>(spec.stages.automatic ? 1 : std::max(spec.stages.count, 1)),
+        metres(sizing::expandedDiameter(boreD20Mm(kase), kase.plateMaterial, t)));
+  } else {
+    for (const double d20 : spec.stageBoresD20M) {
+      bores.push_back(metres(sizing::expandedDiameter(millimetres(d20), kase.plateMaterial, t)));
+    }
+  }
+  const bool fit = std::all_of(bores.begin(), bores.end(), [&](double boreM) {
+    return std::sqrt(spec.holes) * boreM < plate.pipeDiameterM;
+  });
+  if (kase.solve != Solve::bore && !fit) {
     fail(CaseInput::bore, FailureReason::boreNotBelowPipe);
     return;
   }
-  const std::vector<double> bores(
-      static_cast<std::size_t>(spec.stages.automatic ? 1 : std::max(spec.stages.count, 1)),
-      metres(boreDtMm));
   const restriction::Outcome outcome = [&] {
     switch (kase.solve) {
       case Solve::bore:
