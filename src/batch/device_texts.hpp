@@ -16,29 +16,36 @@ namespace batch {
 // restriction library's.
 
 /// DeviceText: a device's code (the `primary_device` cell a row writes), the name a data sheet
-/// gives it and the name of its one solvable dimension (the `bore` column) on a data sheet.
+/// gives it, the name of its one solvable dimension (the `bore` column) on a data sheet and, for
+/// a device whose part expects a calibrated C (sizing::DeviceEquations::calibrationExpected),
+/// the note of a row that gives none.
 struct DeviceText {
   sizing::PrimaryDevice device;
   std::string_view code;
   std::string_view name;
   std::string_view dimensionName;
+  std::string_view uncalibratedNote;
 };
+
+inline constexpr std::string_view kUncalibratedCone =
+    "uncalibrated cone meter: C = 0.82 with an uncertainty of 5 % (give discharge_coefficient "
+    "from a calibration)";
 
 // clang-format off
 inline constexpr std::array<DeviceText, sizing::kPrimaryDeviceCount + 1> kDeviceTexts{{
-    {sizing::PrimaryDevice::orifice,                "orifice",                  "orifice plate, concentric, square-edged", "Bore d"          },
-    {sizing::PrimaryDevice::isa1932Nozzle,          "isa1932-nozzle",           "ISA 1932 nozzle",                         "Throat d"        },
-    {sizing::PrimaryDevice::longRadiusNozzle,       "long-radius-nozzle",       "long radius nozzle",                      "Throat d"        },
-    {sizing::PrimaryDevice::venturiNozzle,          "venturi-nozzle",           "Venturi nozzle",                          "Throat d"        },
-    {sizing::PrimaryDevice::venturiAsCast,          "venturi-as-cast",          "Venturi tube, as-cast convergent",        "Throat d"        },
-    {sizing::PrimaryDevice::venturiMachined,        "venturi-machined",         "Venturi tube, machined convergent",       "Throat d"        },
-    {sizing::PrimaryDevice::venturiRoughWelded,     "venturi-rough-welded",     "Venturi tube, rough-welded convergent",   "Throat d"        },
-    {sizing::PrimaryDevice::cone,                   "cone",                     "cone meter",                              "Cone diameter dc"},
-    {sizing::PrimaryDevice::wedge,                  "wedge",                    "wedge meter",                             "Segment height h"},
-    {sizing::PrimaryDevice::eccentricOrifice,       "eccentric-orifice",        "eccentric orifice plate",                 "Bore d"          },
-    {sizing::PrimaryDevice::quarterCircleOrifice,   "quarter-circle-orifice",   "quarter-circle orifice plate",            "Bore d"          },
-    {sizing::PrimaryDevice::conicalEntranceOrifice, "conical-entrance-orifice", "conical entrance orifice plate",          "Bore d"          },
-    {sizing::PrimaryDevice::restrictionOrifice,     "restriction-orifice",      "restriction orifice",                     "Bore d"          },
+    {sizing::PrimaryDevice::orifice,                "orifice",                  "orifice plate, concentric, square-edged", "Bore d",           ""},
+    {sizing::PrimaryDevice::isa1932Nozzle,          "isa1932-nozzle",           "ISA 1932 nozzle",                         "Throat d",         ""},
+    {sizing::PrimaryDevice::longRadiusNozzle,       "long-radius-nozzle",       "long radius nozzle",                      "Throat d",         ""},
+    {sizing::PrimaryDevice::venturiNozzle,          "venturi-nozzle",           "Venturi nozzle",                          "Throat d",         ""},
+    {sizing::PrimaryDevice::venturiAsCast,          "venturi-as-cast",          "Venturi tube, as-cast convergent",        "Throat d",         ""},
+    {sizing::PrimaryDevice::venturiMachined,        "venturi-machined",         "Venturi tube, machined convergent",       "Throat d",         ""},
+    {sizing::PrimaryDevice::venturiRoughWelded,     "venturi-rough-welded",     "Venturi tube, rough-welded convergent",   "Throat d",         ""},
+    {sizing::PrimaryDevice::cone,                   "cone",                     "cone meter",                              "Cone diameter dc", kUncalibratedCone},
+    {sizing::PrimaryDevice::wedge,                  "wedge",                    "wedge meter",                             "Segment height h", ""},
+    {sizing::PrimaryDevice::eccentricOrifice,       "eccentric-orifice",        "eccentric orifice plate",                 "Bore d",           ""},
+    {sizing::PrimaryDevice::quarterCircleOrifice,   "quarter-circle-orifice",   "quarter-circle orifice plate",            "Bore d",           ""},
+    {sizing::PrimaryDevice::conicalEntranceOrifice, "conical-entrance-orifice", "conical entrance orifice plate",          "Bore d",           ""},
+    {sizing::PrimaryDevice::restrictionOrifice,     "restriction-orifice",      "restriction orifice",                     "Bore d",           ""},
 }};
 // clang-format on
 

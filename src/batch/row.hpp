@@ -177,7 +177,8 @@ struct RowOutcome {
   // The row's cells are written as they were given, none applied: a fault of the fluid's, found
   // as the parser finds the faults of its cells.
   bool writtenAsGiven = false;
-  bool uncalibratedCone = false;  // a cone meter without a calibrated C: a note
+  // A device whose part expects a calibrated C, given none: its note (kDeviceTexts).
+  bool uncalibrated = false;
   NoReport noReport = NoReport::none;
   bool noReportNoted = false;  // the messages say why the row has no report (a --print run)
   // What of its report file or print job failed, each said after "line L: " (the writing

@@ -1,11 +1,13 @@
 #include "batch/row_solver.hpp"
 
+#include <cstddef>
 #include <optional>
 
 #include "batch/failure_text.hpp"
 #include "batch/row_case.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
+#include "sizing/device_equations.hpp"
 
 namespace batch {
 namespace {
@@ -52,7 +54,9 @@ void solveRow(const RowCase& row, std::size_t line, cases::CaseSolver& solver,
   }
   const cases::FluidState& fluid = *solved.fluid;
   if (hasWarnings(solved)) outcome.status = Status::warning;
-  outcome.uncalibratedCone = row.device == PrimaryDevice::cone && !row.dischargeCoefficient.given;
+  outcome.uncalibrated = static_cast<std::size_t>(row.device) < sizing::kPrimaryDeviceCount &&
+                         sizing::deviceEquations(row.device).calibrationExpected &&
+                         !row.dischargeCoefficient.given;
   outcome.noReport = noReportOf(row, fluid);
   // Only the 1991 liquid plate's report shows the stored case.
   if (outcome.noReport != NoReport::none) solved.stored.reset();

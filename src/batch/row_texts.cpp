@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "batch/device_texts.hpp"
 #include "batch/failure_text.hpp"
 #include "batch/finding_text.hpp"
 #include "batch/restriction_texts.hpp"
@@ -10,10 +11,6 @@
 
 namespace batch {
 namespace {
-
-constexpr std::string_view kUncalibratedCone =
-    "uncalibrated cone meter: C = 0.82 with an uncertainty of 5 % (give discharge_coefficient "
-    "from a calibration)";
 
 // Hands each code (empty for a note) and the maker of its text to `put`, in the order of the
 // cells: a text is made only where `put` asks for it.
@@ -80,8 +77,8 @@ void eachText(const RowOutcome& outcome, const Put& put) {
   if (result.fluid && result.fluid->viscosityEstimated) {
     put(std::string_view{}, [] { return std::string(viscosityEstimatedText()); });
   }
-  if (outcome.uncalibratedCone) {
-    put(std::string_view{}, [] { return std::string(kUncalibratedCone); });
+  if (outcome.uncalibrated) {
+    put(std::string_view{}, [&] { return std::string(deviceText(facts.device).uncalibratedNote); });
   }
   if (outcome.noReportNoted) {
     put(std::string_view{}, [&] { return std::string(noReportText(outcome.noReport)); });

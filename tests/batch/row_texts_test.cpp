@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "batch/device_texts.hpp"
+#include "sizing/device_equations.hpp"
 
 namespace batch {
 namespace {
@@ -28,7 +32,7 @@ RowOutcome everyPart() {
       {16.0, 15.0, true},
       std::nullopt
   };
-  outcome.uncalibratedCone = true;
+  outcome.uncalibrated = true;
   outcome.noReport = NoReport::device;
   outcome.noReportNoted = true;
   outcome.reportFailures = {"report 000007-FT.pdf not written: No space left on device"};
@@ -57,6 +61,21 @@ TEST(RowTexts, EveryPartInTheOrderOfTheChecksJoinedOrListed) {
   const std::vector<std::string_view> codes = rowWarningCodes(outcome);
   EXPECT_EQ(codes,
             (std::vector<std::string_view>{"beta", "flow-avg-above-max", "flashing", "velocity"}));
+}
+
+// A device whose part expects a calibrated C has the note of a row that gives none, and only
+// such a device: the engine's table says which.
+TEST(RowTexts, ADeviceThatExpectsACalibrationHasItsNote) {
+  for (std::size_t i = 0; i < sizing::kPrimaryDeviceCount; ++i) {
+    const auto device = static_cast<PrimaryDevice>(i);
+    SCOPED_TRACE(deviceText(device).code);
+    EXPECT_EQ(!deviceText(device).uncalibratedNote.empty(),
+              sizing::deviceEquations(device).calibrationExpected);
+  }
+  RowOutcome cone;
+  cone.facts.device = PrimaryDevice::cone;
+  cone.uncalibrated = true;
+  EXPECT_EQ(rowTexts(cone).messages, deviceText(PrimaryDevice::cone).uncalibratedNote);
 }
 
 TEST(RowTexts, AFaultOrAFailureIsTheWholeOfIt) {
