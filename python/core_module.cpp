@@ -57,7 +57,8 @@ py::dict solved(const std::vector<std::string>& columns, const py::list& values,
 
 // The rows of `columns` (under `names`) solved as batch solves an index with that header, part
 // by part: a part is solved on `jobs` threads with the GIL released while the next part's cells
-// are read from the arrays and the last part's are written to the output columns.
+// are read from the arrays and the last part's are written to the output columns (with one job,
+// one part after the other).
 py::dict solveTable(const py::list& names, const py::list& columns, std::size_t rows,
                     const std::vector<std::string>& keepColumns, std::size_t jobs,
                     const py::object& missing) {
@@ -66,8 +67,11 @@ py::dict solveTable(const py::list& names, const py::list& columns, std::size_t 
   options.keepColumns = keepColumns;
   options.jobs = jobs;
   const std::size_t part = partRows(jobs == 0 ? std::thread::hardware_concurrency() : jobs);
-  const auto solve = [&header, &options](Rows cells) {
-    return std::async(std::launch::async, [&header, &options, cells = std::move(cells)] {
+  // With one job the parts are solved in turn on this thread (when their result is asked for),
+  // so that jobs=1 is one thread.
+  const auto policy = jobs == 1 ? std::launch::deferred : std::launch::async;
+  const auto solve = [&header, &options, policy](Rows cells) {
+    return std::async(policy, [&header, &options, cells = std::move(cells)] {
       return orifice::solveTable(header, cells, options);
     });
   };
