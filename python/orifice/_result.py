@@ -1,5 +1,4 @@
 """The outcome of one case: its figures, or why there are none."""
-import math
 import re
 
 # An error row's message names its line and column first ("line 2, column bore: why").
@@ -29,12 +28,6 @@ def place_of(message):
     return found["input"], found["why"]
 
 
-def _value(cell):
-    if isinstance(cell, float) and math.isnan(cell):
-        return None
-    return cell
-
-
 class Result:
     """One solved case: each output column of ``orifice batch`` is an attribute.
 
@@ -46,7 +39,7 @@ class Result:
     __slots__ = ("_cells", "_inputs")
 
     def __init__(self, cells, inputs):
-        object.__setattr__(self, "_cells", {name: _value(v) for name, v in cells.items()})
+        object.__setattr__(self, "_cells", cells)  # float, str or None: no NaN
         object.__setattr__(self, "_inputs", inputs)
 
     def __getattr__(self, name):

@@ -93,8 +93,9 @@ def _inputs(data, keywords):
     else:
         raise TypeError("solve(): the positional argument is a DataFrame or a mapping of "
                         f"columns, not a {type(data).__name__}")
+    inputs = input_names()
     for name, value in keywords.items():
-        if name not in input_names():
+        if name not in inputs:
             raise _unknown_keyword(name)
         if name in names:
             values[names.index(name)] = value
@@ -126,7 +127,7 @@ def solve(data=None, /, *, jobs=None, keep_columns=(), **columns):
     names, values, frame = _inputs(data, columns)
     keep = [str(k) for k in ([keep_columns] if isinstance(keep_columns, str) else keep_columns)]
     jobs = _jobs(jobs)
-    if data is None and all(_is_scalar(v) for v in values):
+    if data is None and all(type(v) in _PLAIN or _is_scalar(v) for v in values):
         return _one(names, values, keep)
     arrays = [_array(name, value) for name, value in zip(names, values)]
     try:
