@@ -26,7 +26,8 @@ Result solveCase(const Case& kase);
 
 /// Solver: solves cases as solveCase does, holding its fluid models' caches between the cases
 /// it solves (a natural gas's mixture by composition). A solver is for one thread at a time;
-/// results do not depend on the solver or on what it solved before.
+/// results do not depend on the solver or on what it solved before. A solver moved from may
+/// only be assigned to or destroyed.
 class Solver {
  public:
   Solver();

@@ -33,7 +33,7 @@ struct TableOptions {
   std::string solve = "bore";            // --solve: rows without a `solve` cell: bore, flow, dp
   std::string standard = "1991";         // --standard: orifice rows without one: 1991, 2003
   std::vector<std::string> keepColumns;  // --keep-column: carried however they resemble
-  std::size_t jobs = 1;                  // rows solved on this many threads; 0: every core
+  std::size_t jobs = 1;                  // threads (at most 1024); 0: every core
 };
 
 /// TableResult: the output of every row, in input order, one Cell per name of `columns` (the

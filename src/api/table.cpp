@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "api/record_of_cells.hpp"
@@ -21,6 +22,9 @@ namespace {
 // Rows a worker takes at once: enough that taking them costs nothing, few enough that the last
 // of a table share out evenly.
 constexpr std::size_t kRowsPerTake = 32;
+
+// The most threads a table takes, as `orifice batch --jobs` does.
+constexpr std::size_t kMostJobs = 1024;
 
 // What one worker keeps from row to row: its solver (its models' caches), the row and the
 // record's texts, so that a row allocates little.
@@ -82,7 +86,7 @@ TableResult solveTable(std::span<const std::string> columns,
   const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
   const std::size_t takes = (rows.size() + kRowsPerTake - 1) / kRowsPerTake;
   const std::size_t jobs = std::clamp<std::size_t>(options.jobs == 0 ? cores : options.jobs, 1,
-                                                   std::max<std::size_t>(1, takes));
+                                                   std::clamp<std::size_t>(takes, 1, kMostJobs));
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> failed{0};
   std::exception_ptr thrown;
@@ -108,7 +112,13 @@ TableResult solveTable(std::span<const std::string> columns,
   } else {
     std::vector<std::thread> threads;
     threads.reserve(jobs - 1);
-    for (std::size_t j = 1; j < jobs; ++j) threads.emplace_back(work);
+    for (std::size_t j = 1; j < jobs; ++j) {
+      try {
+        threads.emplace_back(work);
+      } catch (const std::system_error&) {
+        break;  // no thread to be had: the threads there are take every row
+      }
+    }
     work();
     for (std::thread& thread : threads) thread.join();
   }
