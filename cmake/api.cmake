@@ -42,8 +42,23 @@ endfunction()
 orifice_static_closure(orifice_api orifice_archived)
 set(orifice_archive_objects "")
 foreach(library IN LISTS orifice_archived)
-  list(APPEND orifice_archive_objects $<TARGET_OBJECTS:${library}>)
+  if(library STREQUAL "orifice_print")
+    # The archive's program is anyone's: it loads the print engine module from its installed
+    # place, an absolute path, not from beside the running program (the loader below).
+    list(APPEND orifice_archive_objects
+         $<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,/engine_loader\.cpp\.o$>)
+  else()
+    list(APPEND orifice_archive_objects $<TARGET_OBJECTS:${library}>)
+  endif()
 endforeach()
+add_library(orifice_installed_engine_loader OBJECT ${PROJECT_SOURCE_DIR}/src/print/engine_loader.cpp)
+target_include_directories(orifice_installed_engine_loader PRIVATE
+                           $<TARGET_PROPERTY:orifice_print,INTERFACE_INCLUDE_DIRECTORIES>
+                           $<TARGET_PROPERTY:orifice_print_boundary,INTERFACE_INCLUDE_DIRECTORIES>
+                           $<TARGET_PROPERTY:orifice_platform,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(orifice_installed_engine_loader PRIVATE
+                           ORIFICE_PRINT_MODULE="${CMAKE_INSTALL_FULL_LIBEXECDIR}/orifice/orifice-print.so")
+list(APPEND orifice_archive_objects $<TARGET_OBJECTS:orifice_installed_engine_loader>)
 add_library(orifice_archive STATIC ${orifice_archive_objects})
 set_target_properties(orifice_archive PROPERTIES OUTPUT_NAME orifice EXPORT_NAME orifice
                                                  LINKER_LANGUAGE CXX)

@@ -3,11 +3,11 @@
 // orifice/case.hpp; these functions return why they wrote nothing.)
 //
 // The sheet is drawn by the print engine module of the `orifice` package (orifice-print.so,
-// with pango, cairo and the fonts IPAGothic and DejaVu Sans), loaded on the first sheet from
-// ../libexec/orifice/ beside the folder of the running program (/usr/libexec/orifice/ for a
-// program or a Python in /usr/bin); a program elsewhere gets "cannot load the print engine:
-// ...". Under SOURCE_DATE_EPOCH the sheet's date is that day (UTC), and a table row's sheet is
-// batch's file byte for byte.
+// with pango, cairo and the fonts IPAGothic and DejaVu Sans), loaded once on the first sheet
+// from the installation's libexec/orifice/ (/usr/libexec/orifice/ for the packages; in a build
+// tree of orifice, from beside the running program); without it a sheet fails with "cannot
+// load the print engine: ...". Under SOURCE_DATE_EPOCH the sheet's date is that day (UTC), and a
+// table row's sheet is batch's file byte for byte.
 //
 // Example (examples/api/datasheet.cpp, run as a test):
 //

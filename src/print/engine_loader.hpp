@@ -9,7 +9,8 @@
 namespace print {
 
 /// kPrintEngineModule: where the module stands, relative to the folder of the running program
-/// (bin/ of an installation, src/ or tests/ of a build tree, which mirrors it).
+/// (bin/ of an installation, src/ or tests/ of a build tree, which mirrors it); in the installed
+/// public API's archive (cmake/api.cmake), its absolute installed path.
 inline constexpr std::string_view kPrintEngineModule = ORIFICE_PRINT_MODULE;
 
 /// EngineLoad: the engine, or why it could not be loaded ("cannot load the print engine:
