@@ -72,6 +72,12 @@ constexpr InputColumn component(std::string_view name, Quantity RowCase::*field)
   return c;
 }
 
+// A straight length: zero is a length (a fitting right at the device), which the tables judge.
+constexpr InputColumn straightLength(InputColumn c) {
+  c.allowsNonPositive = true;
+  return c;
+}
+
 }  // namespace
 
 // clang-format off
@@ -114,6 +120,16 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
     choice<kPipeStandardChoices>("pipe_standard", Need::optional,
            [](RowCase& r, std::int32_t code) {
              r.pipeStandard = static_cast<installation::PipeStandard>(code);
+           }),
+    choice<kFittingChoices>("upstream_fitting", Need::optional,
+           [](RowCase& r, std::int32_t code) {
+             r.upstreamFitting = static_cast<installation::Fitting>(code);
+           }),
+    straightLength(quantity("upstream_length", Need::optional, &RowCase::upstreamLength)),
+    straightLength(quantity("downstream_length", Need::optional, &RowCase::downstreamLength)),
+    choice<kStraightLengthUnitChoices>("straight_length_unit", Need::optional,
+           [](RowCase& r, std::int32_t code) {
+             r.straightLengthUnit = static_cast<StraightLengthUnit>(code);
            }),
     unlessSolved(quantity("dp", Need::always, &RowCase::dp, kDpUnits, InputIndex::dpUnit),
                  Solve::dp),
@@ -190,7 +206,7 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 65> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 69> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -215,6 +231,10 @@ constexpr bool columnsInPlace() {
        {InputIndex::pipeSize, "pipe_size"},
        {InputIndex::schedule, "schedule"},
        {InputIndex::pipeStandard, "pipe_standard"},
+       {InputIndex::upstreamFitting, "upstream_fitting"},
+       {InputIndex::upstreamLength, "upstream_length"},
+       {InputIndex::downstreamLength, "downstream_length"},
+       {InputIndex::straightLengthUnit, "straight_length_unit"},
        {InputIndex::dp, "dp"},
        {InputIndex::dpUnit, "dp_unit"},
        {InputIndex::bore, "bore"},

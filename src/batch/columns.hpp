@@ -12,6 +12,7 @@
 #include "batch/row.hpp"
 #include "cases/fluid_models.hpp"
 #include "installation/pipe_standard.hpp"
+#include "installation/straight_lengths.hpp"
 #include "materials/catalogue.hpp"
 #include "report/tap_names.hpp"
 #include "restriction/stage_sharing.hpp"
@@ -135,6 +136,43 @@ inline constexpr std::array<Choice, installation::kPipeStandardCount> kPipeStand
      {"jis-g3459", static_cast<std::int32_t>(installation::PipeStandard::jisG3459)},
      {"asme-b36.10m", static_cast<std::int32_t>(installation::PipeStandard::asmeB3610M)},
      {"asme-b36.19m", static_cast<std::int32_t>(installation::PipeStandard::asmeB3619M)},
+     }
+};
+
+/// kFittingChoices: the fittings upstream of a device, one per installation::Fitting in its
+/// order, by the names installation::fittingName gives.
+inline constexpr auto kFittingChoices = [] {
+  constexpr std::array<std::string_view, installation::kFittingCount> kNames{
+      "single-bend",
+      "s-bends-long",
+      "s-bends-short",
+      "perpendicular-bends-long",
+      "perpendicular-bends-short",
+      "tee",
+      "bend-45",
+      "reducer",
+      "expander",
+      "full-bore-valve",
+      "abrupt-reduction",
+      "thermowell",
+      "bends-same-plane",
+      "bends-different-planes",
+      "reducer-3d",
+      "expander-0.75d",
+  };
+  std::array<Choice, installation::kFittingCount> choices{};
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    choices[i] = {kNames[i], static_cast<std::int32_t>(i)};
+  }
+  return choices;
+}();
+
+/// kStraightLengthUnitChoices: how `upstream_length` and `downstream_length` are given: in
+/// multiples of the pipe's inner diameter (`D`, the default) or in mm.
+inline constexpr std::array<Choice, 2> kStraightLengthUnitChoices{
+    {
+     {"D", static_cast<std::int32_t>(StraightLengthUnit::diameters)},
+     {"mm", static_cast<std::int32_t>(StraightLengthUnit::millimetres)},
      }
 };
 
@@ -284,6 +322,10 @@ enum class InputIndex : std::uint8_t {
   pipeSize,
   schedule,
   pipeStandard,
+  upstreamFitting,
+  upstreamLength,
+  downstreamLength,
+  straightLengthUnit,
   dp,
   dpUnit,
   bore,

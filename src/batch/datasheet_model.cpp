@@ -483,6 +483,29 @@ std::string sheetDate() {
   return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+// The run about the device: the fitting, and each straight length given beside what the
+// device's table asks (in multiples of D).
+SheetBlock straightRun(const cases::StraightRunFindings& run) {
+  SheetBlock block = makeBlock("Straight lengths", {"", "given", "A", "B"}, {0.4, 0.2, 0.2, 0.2});
+  const auto diameters = [](const std::optional<double>& x) {
+    return x ? sheetNumber(*x, kQuantity) + " D" : std::string(kMissing);
+  };
+  block.rows.push_back(
+      cells({"Upstream fitting",
+             run.upstreamFitting
+                 ? std::string(kFittingChoices[static_cast<std::size_t>(*run.upstreamFitting)].name)
+                 : std::string(kMissing)}));
+  const auto length = [&](const char* label, const std::optional<double>& given,
+                          const std::optional<installation::RequiredLength>& asked) {
+    block.rows.push_back(
+        cells({label, diameters(given), asked ? diameters(asked->a) : std::string(kMissing),
+               asked ? diameters(asked->b) : std::string(kMissing)}));
+  };
+  length("Upstream straight length", run.upstreamLengthD, run.lengths.upstream);
+  length("Downstream straight length", run.downstreamLengthD, run.lengths.downstream);
+  return block;
+}
+
 print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
                              std::string_view service) {
   // A restriction orifice meters nothing: its sheet is its stages'.
@@ -513,6 +536,7 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
                 processConditions(row, outcome.result.fluid.value_or(cases::FluidState{}), v),
                 element(row, outcome, v)};
   sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};
+  if (outcome.result.straightRun) sheet.right.push_back(straightRun(*outcome.result.straightRun));
   sheet.wide = {messages(outcome)};
   sheet.chart = dpChart(row, v.boreD20, v.flowMax, v.flowAvg);
   return sheet;

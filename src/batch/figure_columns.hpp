@@ -97,6 +97,10 @@ inline constexpr auto kFigureColumns = [] {
       {F::pipeD20,                  "pipe_id_used",   resultColumn, diameter,  3,             "pipe inner diameter at 20 DEG-C the row was computed with: pipe_id, or the table's for pipe_size"},
       {F::pipeOutside,              "pipe_od_used",   resultColumn, diameter,  3,             "outside diameter of the pipe_size in its table"},
       {F::pipeWall,                 "pipe_wall_used", resultColumn, diameter,  3,             "wall thickness of the pipe_size and schedule in its table"},
+      {F::upstreamLengthA,          "upstream_length_a", resultColumn, none,   1,             "straight length (D) upstream that the device's table asks after upstream_fitting for no additional uncertainty (A)"},
+      {F::upstreamLengthB,          "upstream_length_b", resultColumn, none,   1,             "straight length (D) upstream that the table asks for 0.5 % additional uncertainty (B)"},
+      {F::downstreamLengthA,        "downstream_length_a", resultColumn, none, 1,             "straight length (D) downstream of a plate that the table asks (A)"},
+      {F::downstreamLengthB,        "downstream_length_b", resultColumn, none, 1,             "straight length (D) downstream of a plate for 0.5 % additional uncertainty (B)"},
       // The unknowns, described as their input columns are.
       {F::boreD20,                  "bore",           solvedColumn, length,    kGeneral,      ""},
       {F::flowMax,                  "flow_max",       solvedColumn, flow,      kGeneral,      ""},

@@ -14,6 +14,7 @@
 #include "cases/vocabulary.hpp"
 #include "installation/pipe_dimensions.hpp"
 #include "installation/pipe_standard.hpp"
+#include "installation/straight_lengths.hpp"
 #include "materials/material_code.hpp"
 #include "restriction/restriction_solve.hpp"
 #include "sizing/tap_type.hpp"
@@ -26,6 +27,9 @@ using cases::Solve;
 using cases::Standard;
 using sizing::DevicePart;
 using sizing::PrimaryDevice;
+
+/// StraightLengthUnit: how a row gives its straight lengths: in multiples of D, or in mm.
+enum class StraightLengthUnit : std::uint8_t { diameters, millimetres };
 
 /// Quantity: a number cell in its column's default unit, in double and in single precision.
 /// A cell in the default unit is read straight to `single` (as the dialogue reads answers);
@@ -96,6 +100,11 @@ struct RowCase {
   std::optional<installation::PipeStandard> pipeStandard;
   std::optional<installation::PipeDimensions> pipe;
   const QuantityUnit* pressureDropUnit = kDpUnits.data();  // a restriction orifice's drop
+  // The straight run: the fitting upstream, the straight lengths (in `straightLengthUnit`: the
+  // cells as given, in D or in mm).
+  std::optional<installation::Fitting> upstreamFitting;
+  Quantity upstreamLength, downstreamLength;
+  StraightLengthUnit straightLengthUnit = StraightLengthUnit::diameters;
 };
 
 /// kCompositionFields: the composition's cells of a RowCase, in the order of the engine's

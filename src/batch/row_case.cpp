@@ -42,6 +42,14 @@ cases::Case caseOf(const RowCase& row) {
   // reciprocal of their factor: a multiplication, within an ulp of the quotient.
   kase.pipeD20M = row.pipeId.value * kMetresPerMm;
   kase.nominalPipe = row.pipe;
+  kase.run.upstreamFitting = row.upstreamFitting;
+  const auto inDiameters = [&](const Quantity& length) -> std::optional<double> {
+    if (!length.given) return std::nullopt;
+    if (row.straightLengthUnit == StraightLengthUnit::diameters) return length.value;
+    return installation::lengthInDiameters(length.value, row.pipeId.value);
+  };
+  kase.run.upstreamLengthD = inDiameters(row.upstreamLength);
+  kase.run.downstreamLengthD = inDiameters(row.downstreamLength);
   kase.boreD20M = row.bore.value * kMetresPerMm;
   kase.temperatureK = row.temperature.value + units::kZeroCelsiusK;
   if (row.pressure.given) kase.pressurePa = absolutePressurePa(row);

@@ -795,6 +795,12 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (const std::optional<CellFault> pipe = resolvePipe(row)) {
     return fault(record, pipe->column, pipe->what);
   }
+  // The tables ask an upstream length of a fitting: a length without one could not be judged.
+  if (row.upstreamLength.given && !row.upstreamFitting) {
+    return fault(record, "upstream_length",
+                 "given without upstream_fitting: the length asked "
+                 "depends on the fitting");
+  }
   if (std::optional<std::string> uncertainty = readDischargeUncertainty(record, map, row)) {
     return uncertainty;
   }

@@ -8,6 +8,7 @@
 #include "batch/finding_text.hpp"
 #include "batch/restriction_texts.hpp"
 #include "batch/row_figures.hpp"
+#include "batch/straight_run_text.hpp"
 
 namespace batch {
 namespace {
@@ -74,6 +75,11 @@ void eachText(const RowOutcome& outcome, const Put& put) {
   if (found.pipeVelocity) {
     put(std::string_view("velocity"), [&] { return velocityText(*found.pipeVelocity); });
   }
+  if (result.straightRun) {
+    const std::string_view code = straightRunCode(*result.straightRun);
+    std::string text = straightRunText(*result.straightRun, facts);
+    if (!text.empty()) put(code, [&] { return text; });
+  }
   if (result.fluid && result.fluid->viscosityEstimated) {
     put(std::string_view{}, [] { return std::string(viscosityEstimatedText()); });
   }
@@ -137,7 +143,8 @@ bool hasWarnings(const cases::CaseResult& result) {
   const bool restrictionFindings = result.restriction && !result.restriction->findings.empty();
   return !result.findings.empty() || restrictionFindings || found.kappa || found.nearSaturationK ||
          found.viscosityExtrapolated || found.cavitation || found.pipeVelocity ||
-         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() || found.gasPhase;
+         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() || found.gasPhase ||
+         (result.straightRun && !straightRunCode(*result.straightRun).empty());
 }
 
 }  // namespace batch

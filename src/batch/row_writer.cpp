@@ -77,6 +77,10 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::pipeId:
     case InputIndex::pipeSize:
     case InputIndex::schedule:
+    case InputIndex::upstreamFitting:
+    case InputIndex::upstreamLength:
+    case InputIndex::downstreamLength:
+    case InputIndex::straightLengthUnit:
     case InputIndex::dp:
     case InputIndex::bore:
     case InputIndex::kappa:
@@ -189,6 +193,10 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::pipeId:
     case InputIndex::pipeSize:
     case InputIndex::schedule:
+    case InputIndex::upstreamFitting:
+    case InputIndex::upstreamLength:
+    case InputIndex::downstreamLength:
+    case InputIndex::straightLengthUnit:
     case InputIndex::dp:
     case InputIndex::bore:
     case InputIndex::kappa:

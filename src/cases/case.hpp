@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cases/fluid_spec.hpp"
+#include "cases/straight_run.hpp"
 #include "cases/vocabulary.hpp"
 #include "installation/pipe_dimensions.hpp"
 #include "materials/material_code.hpp"
@@ -87,6 +88,7 @@ struct Case {
   // The pipe of a table (by its nominal size and schedule) whose inside diameter `pipeD20M` is:
   // a nominal D, whose uncertainty is the wall's mill tolerance. None: D was measured.
   std::optional<installation::PipeDimensions> nominalPipe;
+  StraightRun run;      // the fitting upstream and the straight lengths (straight_run.hpp)
   double boreD20M = 0;  // flow and dp cases: the bore, cone diameter or wedge height, m
 
   // The upstream state and the fluid.

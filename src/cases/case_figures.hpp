@@ -52,6 +52,13 @@ struct CaseFigures {
   std::optional<double> pipeD20M;
   std::optional<double> pipeOutsideM;
   std::optional<double> pipeWallM;
+  // The straight lengths that the device's table asks at the case's β, in multiples of D: for
+  // zero additional uncertainty (A; none where the table gives none) and for 0.5 % (B), upstream
+  // of the case's fitting and downstream (Case::run).
+  std::optional<double> upstreamLengthA;
+  std::optional<double> upstreamLengthB;
+  std::optional<double> downstreamLengthA;
+  std::optional<double> downstreamLengthB;
   // The unknown of the case: exactly one of these, by Case::solve.
   std::optional<double> boreD20M;       // bore cases
   std::optional<double> flowMaxKgPerS;  // flow cases, a mass flow
@@ -93,6 +100,10 @@ enum class Figure : std::uint8_t {
   pipeD20,
   pipeOutside,
   pipeWall,
+  upstreamLengthA,
+  upstreamLengthB,
+  downstreamLengthA,
+  downstreamLengthB,
   boreD20,
   flowMax,
   dp,
@@ -157,6 +168,10 @@ inline constexpr std::array<FigureField, kFigureCount> kFigureFields{{
     {Figure::pipeD20,                  &CaseFigures::pipeD20M,                        FigureKind::length            },
     {Figure::pipeOutside,              &CaseFigures::pipeOutsideM,                    FigureKind::length            },
     {Figure::pipeWall,                 &CaseFigures::pipeWallM,                       FigureKind::length            },
+    {Figure::upstreamLengthA,          &CaseFigures::upstreamLengthA,                 FigureKind::dimensionless     },
+    {Figure::upstreamLengthB,          &CaseFigures::upstreamLengthB,                 FigureKind::dimensionless     },
+    {Figure::downstreamLengthA,        &CaseFigures::downstreamLengthA,               FigureKind::dimensionless     },
+    {Figure::downstreamLengthB,        &CaseFigures::downstreamLengthB,               FigureKind::dimensionless     },
     {Figure::boreD20,                  &CaseFigures::boreD20M,                        FigureKind::length            },
     {Figure::flowMax,                  &CaseFigures::flowMaxKgPerS,                   FigureKind::massFlow          },
     {Figure::dp,                       &CaseFigures::dpPa,                            FigureKind::pressureDifference},

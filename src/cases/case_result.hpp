@@ -8,6 +8,7 @@
 #include "cases/case_figures.hpp"
 #include "cases/fluid_state.hpp"
 #include "cases/natural_gas.hpp"
+#include "cases/straight_run.hpp"
 #include "cases/vocabulary.hpp"
 #include "checks/cavitation.hpp"
 #include "checks/finding.hpp"
@@ -235,6 +236,7 @@ struct CaseResult {
   checks::LimitFigures limits;
   checks::Findings findings;  // the ranges of the equations that the case leaves, its inputs'
   StateFindings stateFindings;
+  std::optional<StraightRunFindings> straightRun;  // a case that gives its run (Case::run)
   std::optional<CaseFailure> failure;
   std::optional<FluidState> fluid;  // the fluid's state at upstream conditions
   // 1991 liquid orifice cases: the case as the dialogue's report shows it (see StoredCase).

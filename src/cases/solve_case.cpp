@@ -8,6 +8,7 @@
 #include "cases/primary_device.hpp"
 #include "cases/restriction_orifice.hpp"
 #include "cases/state_findings.hpp"
+#include "cases/straight_run.hpp"
 #include "cases/validity_gate.hpp"
 #include "sizing/round_to_float.hpp"
 #include "units/constants.hpp"
@@ -190,6 +191,7 @@ void CaseSolver::solveWithFluid(const Case& kase, const FluidState& fluid, CaseR
   result.fluid = fluid;
   setFluidFigures(fluid, result.figures);
   setPipeFigures(kase, result.figures);
+  result.straightRun = judgeStraightRun(kase.run, kase.device, result.figures);
   addInputFindings(kase, fluid, result.figures, result.findings);
   if (scope == SolveScope::whole) addStateFindings(kase, fluid, result);
 }

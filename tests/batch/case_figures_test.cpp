@@ -143,6 +143,13 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
                 column.figure == cases::Figure::pipeWall) {
               applies = false;
             }
+            // The straight lengths asked are for rows that give their run.
+            if (column.figure == cases::Figure::upstreamLengthA ||
+                column.figure == cases::Figure::upstreamLengthB ||
+                column.figure == cases::Figure::downstreamLengthA ||
+                column.figure == cases::Figure::downstreamLengthB) {
+              applies = false;
+            }
             const std::optional<double> figure = rowFigure(o, column.figure);
             ASSERT_EQ(figure.has_value(), applies);
             if (figure) {
