@@ -131,6 +131,18 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
            [](RowCase& r, std::int32_t code) {
              r.straightLengthUnit = static_cast<StraightLengthUnit>(code);
            }),
+    quantity("u_pipe_id", Need::optional, &RowCase::uPipeId),
+    quantity("u_bore", Need::optional, &RowCase::uBore),
+    quantity("u_dp", Need::optional, &RowCase::uDp),
+    choice<kDpBasisChoices>("u_dp_basis", Need::optional,
+           [](RowCase& r, std::int32_t code) {
+             r.dpBasis = static_cast<DpBasis>(code);
+             r.dpBasisGiven = true;
+           }),
+    quantity("dp_span", Need::optional, &RowCase::dpSpan, kDpUnits, InputIndex::dpUnit),
+    quantity("u_density", Need::optional, &RowCase::uDensity),
+    quantity("u_pressure", Need::optional, &RowCase::uPressure),
+    quantity("u_temperature", Need::optional, &RowCase::uTemperature),
     unlessSolved(quantity("dp", Need::always, &RowCase::dp, kDpUnits, InputIndex::dpUnit),
                  Solve::dp),
     unit<kDpUnits>("dp_unit", &RowCase::dpUnit),
@@ -206,7 +218,7 @@ constexpr std::array<InputColumn, static_cast<std::size_t>(InputIndex::count)> k
 // Every column has its name and stands at its InputIndex (a column added to the table but not to
 // InputIndex, or the other way round, fails here).
 constexpr bool columnsInPlace() {
-  constexpr std::array<std::pair<InputIndex, std::string_view>, 69> kPlaces{
+  constexpr std::array<std::pair<InputIndex, std::string_view>, 77> kPlaces{
       {
        {InputIndex::tag, "tag"},
        {InputIndex::job, "job"},
@@ -235,6 +247,14 @@ constexpr bool columnsInPlace() {
        {InputIndex::upstreamLength, "upstream_length"},
        {InputIndex::downstreamLength, "downstream_length"},
        {InputIndex::straightLengthUnit, "straight_length_unit"},
+       {InputIndex::uPipeId, "u_pipe_id"},
+       {InputIndex::uBore, "u_bore"},
+       {InputIndex::uDp, "u_dp"},
+       {InputIndex::uDpBasis, "u_dp_basis"},
+       {InputIndex::dpSpan, "dp_span"},
+       {InputIndex::uDensity, "u_density"},
+       {InputIndex::uPressure, "u_pressure"},
+       {InputIndex::uTemperature, "u_temperature"},
        {InputIndex::dp, "dp"},
        {InputIndex::dpUnit, "dp_unit"},
        {InputIndex::bore, "bore"},

@@ -176,6 +176,15 @@ inline constexpr std::array<Choice, 2> kStraightLengthUnitChoices{
      }
 };
 
+/// kDpBasisChoices: what `u_dp` is a percentage of: the reading (the default) or the span
+/// (`dp_span`).
+inline constexpr std::array<Choice, 2> kDpBasisChoices{
+    {
+     {"reading", static_cast<std::int32_t>(DpBasis::reading)},
+     {"span", static_cast<std::int32_t>(DpBasis::span)},
+     }
+};
+
 inline constexpr std::array<Choice, 2> kPhaseChoices{
     {
      {"liquid", static_cast<std::int32_t>(Phase::liquid)},
@@ -326,6 +335,14 @@ enum class InputIndex : std::uint8_t {
   upstreamLength,
   downstreamLength,
   straightLengthUnit,
+  uPipeId,
+  uBore,
+  uDp,
+  uDpBasis,
+  dpSpan,
+  uDensity,
+  uPressure,
+  uTemperature,
   dp,
   dpUnit,
   bore,

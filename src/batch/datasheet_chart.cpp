@@ -138,6 +138,7 @@ DpAtFlowResult dpAtFlow(const RowCase& row, double boreD20Mm, double flow) {
   point.pressureLoss =
       inRowUnit(units, result.figures.pressureLossPa.value_or(0.0), InRowUnit::dp, false);
   point.findings = result.findings;
+  point.flowUncertaintyPercent = result.figures.flowUncertaintyPercent.value_or(0.0);
   for (const Finding finding : kLimitFindings) {
     if (result.findings.contains(finding)) point.withinLimits = false;
   }
@@ -185,7 +186,8 @@ print::SheetChart dpChart(const RowCase& row, double boreD20Mm, double flowMax, 
       closeRun();
       continue;
     }
-    chart.points.push_back({flow, point->dp, point->pressureLoss, point->withinLimits});
+    chart.points.push_back(
+        {flow, point->dp, point->pressureLoss, point->withinLimits, point->flowUncertaintyPercent});
     if (point->withinLimits) {
       closeRun();
     } else {

@@ -21,6 +21,7 @@ struct DpAtFlow {
   double pressureLoss = 0;
   bool withinLimits = true;
   checks::Findings findings;
+  double flowUncertaintyPercent = 0;  // u_flow at this ΔP (%), 0 where the row asks for none
 };
 
 /// DpAtFlowResult: the point at one flow, or (`point` empty) why the case has none: a short

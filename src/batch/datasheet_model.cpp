@@ -506,6 +506,44 @@ SheetBlock straightRun(const cases::StraightRunFindings& run) {
   return block;
 }
 
+// The flow's uncertainty at the maximum flow, term by term: each input's uncertainty, its
+// sensitivity and its part (%, k = 2).
+SheetBlock flowBudget(const installation::FlowUncertainty& budget) {
+  SheetBlock block = makeBlock("Uncertainty of the flow (k = 2)",
+                               {"", "input", "sensitivity", "part"}, {0.4, 0.2, 0.2, 0.2});
+  const auto name = [](installation::UncertaintySource source) -> std::string {
+    using installation::UncertaintySource;
+    switch (source) {
+      case UncertaintySource::dischargeCoefficient:
+        return "Discharge coefficient C";
+      case UncertaintySource::expansibility:
+        return "Expansibility epsilon";
+      case UncertaintySource::pipeDiameter:
+        return "Pipe diameter D";
+      case UncertaintySource::bore:
+        return "Bore d";
+      case UncertaintySource::differentialPressure:
+        return "Differential pressure";
+      case UncertaintySource::density:
+        return "Density, flowing";
+      case UncertaintySource::baseDensity:
+        break;
+    }
+    return "Density, base conditions";
+  };
+  for (std::size_t i = 0; i < budget.termCount; ++i) {
+    const installation::UncertaintyTerm& term = budget.terms[i];
+    block.rows.push_back(
+        cells({name(term.source), withUnit(sheetNumber(term.inputPercent, kPercent), "%"),
+               sheetNumber(term.sensitivity, kPercent),
+               withUnit(sheetNumber(term.contributionPercent, kPercent), "%")}));
+  }
+  SheetRow total = cells(
+      {"Flow at its maximum", "", "", withUnit(sheetNumber(budget.flowPercent, kPercent), "%")});
+  block.rows.push_back(total);
+  return block;
+}
+
 print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
                              std::string_view service) {
   // A restriction orifice meters nothing: its sheet is its stages'.
@@ -537,6 +575,7 @@ print::Datasheet datasheetOf(const RowCase& row, const RowOutcome& outcome,
                 element(row, outcome, v)};
   sheet.right = {results(row, outcome, v), limitsOfUse(row, outcome)};
   if (outcome.result.straightRun) sheet.right.push_back(straightRun(*outcome.result.straightRun));
+  if (outcome.result.flowBudget) sheet.right.push_back(flowBudget(*outcome.result.flowBudget));
   sheet.wide = {messages(outcome)};
   sheet.chart = dpChart(row, v.boreD20, v.flowMax, v.flowAvg);
   return sheet;

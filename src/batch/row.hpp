@@ -31,6 +31,9 @@ using sizing::PrimaryDevice;
 /// StraightLengthUnit: how a row gives its straight lengths: in multiples of D, or in mm.
 enum class StraightLengthUnit : std::uint8_t { diameters, millimetres };
 
+/// DpBasis: what a row's `u_dp` is a percentage of: the ΔP read, or the transmitter's span.
+enum class DpBasis : std::uint8_t { reading, span };
+
 /// Quantity: a number cell in its column's default unit, in double and in single precision.
 /// A cell in the default unit is read straight to `single` (as the dialogue reads answers);
 /// otherwise `single` is `value` rounded. `given` is false for an empty cell.
@@ -105,6 +108,12 @@ struct RowCase {
   std::optional<installation::Fitting> upstreamFitting;
   Quantity upstreamLength, downstreamLength;
   StraightLengthUnit straightLengthUnit = StraightLengthUnit::diameters;
+  // The uncertainties of the inputs (k = 2): of D, d, the ΔP (of the reading, or of `dpSpan` in
+  // the dp unit with `dpBasis` span) and ρ1 in percent; of p1 and T1 in the row's pressure and
+  // temperature units, as differences.
+  Quantity uPipeId, uBore, uDp, dpSpan, uDensity, uPressure, uTemperature;
+  DpBasis dpBasis = DpBasis::reading;
+  bool dpBasisGiven = false;
 };
 
 /// kCompositionFields: the composition's cells of a RowCase, in the order of the engine's

@@ -50,6 +50,24 @@ cases::Case caseOf(const RowCase& row) {
   };
   kase.run.upstreamLengthD = inDiameters(row.upstreamLength);
   kase.run.downstreamLengthD = inDiameters(row.downstreamLength);
+
+  // The inputs' uncertainties; those of p1 and T1 as differences in their units (a gauge
+  // pressure's offset and a temperature's zero do not apply to a difference).
+  cases::UncertaintyInputs& u = kase.uncertainty;
+  u.pipeDiameterPercent = given(row.uPipeId);
+  u.borePercent = given(row.uBore);
+  u.dpPercent = given(row.uDp);
+  // A span makes `u_dp` a percentage of it (u_dp_basis span, or empty beside a dp_span).
+  if (row.dpSpan.given) u.dpSpanPa = row.dpSpan.value * units::kPascalPerMmH2O;
+  u.densityPercent = given(row.uDensity);
+  if (row.uPressure.given) {
+    u.pressurePa = row.uPressure.value * row.pressureUnit->toBase * units::kKPaPerKgfCm2 *
+                   units::kPascalPerKPa;
+  }
+  if (row.uTemperature.given) {
+    u.temperatureK =
+        row.uTemperature.value * row.temperatureUnit->toBase / row.temperatureUnit->divisor;
+  }
   kase.boreD20M = row.bore.value * kMetresPerMm;
   kase.temperatureK = row.temperature.value + units::kZeroCelsiusK;
   if (row.pressure.given) kase.pressurePa = absolutePressurePa(row);

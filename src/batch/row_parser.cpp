@@ -795,6 +795,13 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (const std::optional<CellFault> pipe = resolvePipe(row)) {
     return fault(record, pipe->column, pipe->what);
   }
+  // u_dp of the span needs the span; a span beside u_dp of the reading is one of them too many.
+  if (row.dpBasis == DpBasis::span && !row.dpSpan.given) {
+    return fault(record, "dp_span", "empty: u_dp_basis span needs the span");
+  }
+  if (row.dpBasisGiven && row.dpBasis == DpBasis::reading && row.dpSpan.given) {
+    return fault(record, "dp_span", "given with u_dp_basis reading: u_dp is of the reading");
+  }
   // The tables ask an upstream length of a fitting: a length without one could not be judged.
   if (row.upstreamLength.given && !row.upstreamFitting) {
     return fault(record, "upstream_length",

@@ -9,6 +9,7 @@
 #include "batch/restriction_texts.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/straight_run_text.hpp"
+#include "batch/uncertainty_text.hpp"
 
 namespace batch {
 namespace {
@@ -79,6 +80,9 @@ void eachText(const RowOutcome& outcome, const Put& put) {
     const std::string_view code = straightRunCode(*result.straightRun);
     std::string text = straightRunText(*result.straightRun, facts);
     if (!text.empty()) put(code, [&] { return text; });
+  }
+  if (result.uncertainty) {
+    put(std::string_view{}, [&] { return uncertaintyText(*result.uncertainty, facts); });
   }
   if (result.fluid && result.fluid->viscosityEstimated) {
     put(std::string_view{}, [] { return std::string(viscosityEstimatedText()); });

@@ -81,6 +81,14 @@ constexpr bool isApplied(InputIndex k) {
     case InputIndex::upstreamLength:
     case InputIndex::downstreamLength:
     case InputIndex::straightLengthUnit:
+    case InputIndex::uPipeId:
+    case InputIndex::uBore:
+    case InputIndex::uDp:
+    case InputIndex::uDpBasis:
+    case InputIndex::dpSpan:
+    case InputIndex::uDensity:
+    case InputIndex::uPressure:
+    case InputIndex::uTemperature:
     case InputIndex::dp:
     case InputIndex::bore:
     case InputIndex::kappa:
@@ -197,6 +205,14 @@ std::optional<std::string_view> appliedCell(std::size_t k, const WrittenRow& row
     case InputIndex::upstreamLength:
     case InputIndex::downstreamLength:
     case InputIndex::straightLengthUnit:
+    case InputIndex::uPipeId:
+    case InputIndex::uBore:
+    case InputIndex::uDp:
+    case InputIndex::uDpBasis:
+    case InputIndex::dpSpan:
+    case InputIndex::uDensity:
+    case InputIndex::uPressure:
+    case InputIndex::uTemperature:
     case InputIndex::dp:
     case InputIndex::bore:
     case InputIndex::kappa:

@@ -6,6 +6,7 @@
 
 #include "cases/fluid_spec.hpp"
 #include "cases/straight_run.hpp"
+#include "cases/uncertainty_inputs.hpp"
 #include "cases/vocabulary.hpp"
 #include "installation/pipe_dimensions.hpp"
 #include "materials/material_code.hpp"
@@ -88,8 +89,9 @@ struct Case {
   // The pipe of a table (by its nominal size and schedule) whose inside diameter `pipeD20M` is:
   // a nominal D, whose uncertainty is the wall's mill tolerance. None: D was measured.
   std::optional<installation::PipeDimensions> nominalPipe;
-  StraightRun run;      // the fitting upstream and the straight lengths (straight_run.hpp)
-  double boreD20M = 0;  // flow and dp cases: the bore, cone diameter or wedge height, m
+  StraightRun run;  // the fitting upstream and the straight lengths (straight_run.hpp)
+  UncertaintyInputs uncertainty;  // for the flow's uncertainty (case_uncertainty.hpp)
+  double boreD20M = 0;            // flow and dp cases: the bore, cone diameter or wedge height, m
 
   // The upstream state and the fluid.
   double temperatureK = 0;           // working temperature, K

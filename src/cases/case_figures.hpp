@@ -59,6 +59,17 @@ struct CaseFigures {
   std::optional<double> upstreamLengthB;
   std::optional<double> downstreamLengthA;
   std::optional<double> downstreamLengthB;
+  // The relative uncertainty of the flow (%, k = 2) as ISO 5167-1 combines its parts, and each
+  // part's contribution |sensitivity| × uncertainty (%): a case that asks for it
+  // (Case::uncertainty, case_uncertainty.hpp).
+  std::optional<double> flowUncertaintyPercent;
+  std::optional<double> flowUncertaintyFromC;
+  std::optional<double> flowUncertaintyFromEpsilon;
+  std::optional<double> flowUncertaintyFromPipe;
+  std::optional<double> flowUncertaintyFromBore;
+  std::optional<double> flowUncertaintyFromDp;
+  std::optional<double> flowUncertaintyFromDensity;
+  std::optional<double> flowUncertaintyFromBaseDensity;
   // The unknown of the case: exactly one of these, by Case::solve.
   std::optional<double> boreD20M;       // bore cases
   std::optional<double> flowMaxKgPerS;  // flow cases, a mass flow
@@ -104,6 +115,14 @@ enum class Figure : std::uint8_t {
   upstreamLengthB,
   downstreamLengthA,
   downstreamLengthB,
+  flowUncertainty,
+  flowUncertaintyFromC,
+  flowUncertaintyFromEpsilon,
+  flowUncertaintyFromPipe,
+  flowUncertaintyFromBore,
+  flowUncertaintyFromDp,
+  flowUncertaintyFromDensity,
+  flowUncertaintyFromBaseDensity,
   boreD20,
   flowMax,
   dp,
@@ -172,6 +191,14 @@ inline constexpr std::array<FigureField, kFigureCount> kFigureFields{{
     {Figure::upstreamLengthB,          &CaseFigures::upstreamLengthB,                 FigureKind::dimensionless     },
     {Figure::downstreamLengthA,        &CaseFigures::downstreamLengthA,               FigureKind::dimensionless     },
     {Figure::downstreamLengthB,        &CaseFigures::downstreamLengthB,               FigureKind::dimensionless     },
+    {Figure::flowUncertainty,          &CaseFigures::flowUncertaintyPercent,          FigureKind::percent           },
+    {Figure::flowUncertaintyFromC,     &CaseFigures::flowUncertaintyFromC,            FigureKind::percent           },
+    {Figure::flowUncertaintyFromEpsilon, &CaseFigures::flowUncertaintyFromEpsilon,    FigureKind::percent           },
+    {Figure::flowUncertaintyFromPipe,  &CaseFigures::flowUncertaintyFromPipe,         FigureKind::percent           },
+    {Figure::flowUncertaintyFromBore,  &CaseFigures::flowUncertaintyFromBore,         FigureKind::percent           },
+    {Figure::flowUncertaintyFromDp,    &CaseFigures::flowUncertaintyFromDp,           FigureKind::percent           },
+    {Figure::flowUncertaintyFromDensity, &CaseFigures::flowUncertaintyFromDensity,    FigureKind::percent           },
+    {Figure::flowUncertaintyFromBaseDensity, &CaseFigures::flowUncertaintyFromBaseDensity, FigureKind::percent      },
     {Figure::boreD20,                  &CaseFigures::boreD20M,                        FigureKind::length            },
     {Figure::flowMax,                  &CaseFigures::flowMaxKgPerS,                   FigureKind::massFlow          },
     {Figure::dp,                       &CaseFigures::dpPa,                            FigureKind::pressureDifference},

@@ -9,6 +9,7 @@
 #include "cases/fluid_state.hpp"
 #include "cases/natural_gas.hpp"
 #include "cases/straight_run.hpp"
+#include "cases/uncertainty_findings.hpp"
 #include "cases/vocabulary.hpp"
 #include "checks/cavitation.hpp"
 #include "checks/finding.hpp"
@@ -237,6 +238,9 @@ struct CaseResult {
   checks::Findings findings;  // the ranges of the equations that the case leaves, its inputs'
   StateFindings stateFindings;
   std::optional<StraightRunFindings> straightRun;  // a case that gives its run (Case::run)
+  // A case that asks for its flow's uncertainty (Case::uncertainty) and has none: why.
+  std::optional<UncertaintyFindings> uncertainty;
+  std::optional<installation::FlowUncertainty> flowBudget;  // its terms, where it has one
   std::optional<CaseFailure> failure;
   std::optional<FluidState> fluid;  // the fluid's state at upstream conditions
   // 1991 liquid orifice cases: the case as the dialogue's report shows it (see StoredCase).

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cases/case_uncertainty.hpp"
 #include "cases/input_findings.hpp"
 #include "cases/operating_point.hpp"
 #include "cases/orifice_plate.hpp"
@@ -168,9 +169,42 @@ void CaseSolver::solve(const Case& kase, CaseResult& result, SolveScope scope) {
   if (kase.flowKind == FlowKind::baseVolume && fluid.baseDensityKgPerM3 &&
       kase.fluid.model != nullptr && kase.fluid.model->model->computesBaseDensity()) {
     solveWithFluid(withMassFlows(kase, *fluid.baseDensityKgPerM3), fluid, result, scope);
-    return;
+  } else {
+    solveWithFluid(kase, fluid, result, scope);
   }
-  solveWithFluid(kase, fluid, result, scope);
+  // The flow's uncertainty is of the flow as the case gives it (a base volume's too).
+  if (!result.failure && kase.uncertainty.given()) {
+    const FlowUncertaintyOutcome flow =
+        addFlowUncertainty(kase, fluid, densitySlopes(kase, fluid), result.figures);
+    if (flow.findings.any()) result.uncertainty = flow.findings;
+    result.flowBudget = flow.budget;
+  }
+}
+
+std::optional<DensitySlopes> CaseSolver::densitySlopes(const Case& kase, const FluidState& fluid) {
+  const UncertaintyInputs& inputs = kase.uncertainty;
+  if (inputs.densityPercent || !inputs.pressurePa || !inputs.temperatureK || !kase.pressurePa ||
+      cases::isGivenModel(kase.fluid.model)) {
+    return std::nullopt;
+  }
+  // Central differences over steps small beside the uncertainties they scale, large beside the
+  // models' rounding: 1e-4 of p and 0.01 K.
+  const double dp = 1e-4 * *kase.pressurePa;
+  constexpr double kDt = 0.01;
+  const auto density = [&](double pressurePa, double temperatureK) -> std::optional<double> {
+    Case at = kase;
+    at.pressurePa = pressurePa;
+    at.temperatureK = temperatureK;
+    const FluidEvaluation evaluated = fluidState(at);
+    if (!evaluated.state || evaluated.state->phase != fluid.phase) return std::nullopt;
+    return evaluated.state->densityKgPerM3;
+  };
+  const std::optional<double> pUp = density(*kase.pressurePa + dp, kase.temperatureK);
+  const std::optional<double> pDown = density(*kase.pressurePa - dp, kase.temperatureK);
+  const std::optional<double> tUp = density(*kase.pressurePa, kase.temperatureK + kDt);
+  const std::optional<double> tDown = density(*kase.pressurePa, kase.temperatureK - kDt);
+  if (!pUp || !pDown || !tUp || !tDown) return std::nullopt;
+  return DensitySlopes{(*pUp - *pDown) / (2.0 * dp), (*tUp - *tDown) / (2.0 * kDt)};
 }
 
 void CaseSolver::solveWithFluid(const Case& kase, const FluidState& fluid, CaseResult& result,

@@ -8,6 +8,7 @@
 
 #include "cases/case.hpp"
 #include "cases/case_result.hpp"
+#include "cases/case_uncertainty.hpp"
 #include "cases/fluid_models.hpp"
 
 namespace cases {
@@ -35,6 +36,8 @@ class CaseSolver {
 
  private:
   ModelCache* cacheOf(const PropertyModel& model);
+  // ∂ρ/∂p and ∂ρ/∂T of the case's model at its state, where ρ1's uncertainty comes from p and T.
+  std::optional<DensitySlopes> densitySlopes(const Case& kase, const FluidState& fluid);
   void solveWithFluid(const Case& kase, const FluidState& fluid, CaseResult& result,
                       SolveScope scope);
 

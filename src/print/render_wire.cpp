@@ -135,11 +135,12 @@ void putChart(Writer& out, const SheetChart& chart) {
   out.text(flowAxis);
   out.text(dpAxis);
   out.list(points, [](Writer& w, const ChartPoint& point) {
-    const auto& [flow, dp, pressureLoss, withinLimits] = point;
+    const auto& [flow, dp, pressureLoss, withinLimits, flowUncertaintyPercent] = point;
     w.number(flow);
     w.number(dp);
     w.number(pressureLoss);
     w.flag(withinLimits);
+    w.number(flowUncertaintyPercent);
   });
   out.number(flowStep);
   out.number(flowMax);
@@ -159,7 +160,7 @@ constexpr std::size_t kNumberBytes = 8;
 constexpr std::size_t kLeastText = kCountBytes;
 constexpr std::size_t kLeastRow = kCountBytes + 1;
 constexpr std::size_t kLeastBlock = kCountBytes * 5;
-constexpr std::size_t kLeastPoint = kNumberBytes * 3 + 1;
+constexpr std::size_t kLeastPoint = kNumberBytes * 4 + 1;
 constexpr std::size_t kLeastNote = kNumberBytes * 2 + kCountBytes;
 
 void getRow(Reader& in, SheetRow& row) {
@@ -182,11 +183,12 @@ void getChart(Reader& in, SheetChart& chart) {
   flowAxis = in.text();
   dpAxis = in.text();
   in.list(points, kLeastPoint, [](Reader& r, ChartPoint& point) {
-    auto& [flow, dp, pressureLoss, withinLimits] = point;
+    auto& [flow, dp, pressureLoss, withinLimits, flowUncertaintyPercent] = point;
     flow = r.number();
     dp = r.number();
     pressureLoss = r.number();
     withinLimits = r.flag();
+    flowUncertaintyPercent = r.number();
   });
   flowStep = in.number();
   flowMax = in.number();

@@ -38,6 +38,9 @@ struct ChartPoint {
   double dp = 0;
   double pressureLoss = 0;
   bool withinLimits = true;
+  // The flow's relative uncertainty at this ΔP (%, k = 2): a band of flows 1 ± u about the
+  // point; 0 where the row gives none.
+  double flowUncertaintyPercent = 0;
 };
 
 /// ChartNote: a text set just above the ΔP curve at `flow`, `dp` (a dashed part's label).

@@ -62,6 +62,24 @@ std::vector<CurvePiece> curve(const SheetChart& chart, const Mapping& m,
   return pieces;
 }
 
+// One edge of the band ±u_flow: each point's flow moved by `side` (−1 or +1) times its
+// uncertainty, at its ΔP; only between neighbours that both have one.
+void bandEdge(const SheetChart& chart, const Mapping& m, double side,
+              std::vector<CurvePiece>& pieces) {
+  const std::vector<ChartPoint>& p = chart.points;
+  const auto x = [&](const ChartPoint& point) {
+    return m.x(point.flow * (1.0 + side * point.flowUncertaintyPercent / 100.0));
+  };
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    if (!joined(chart, p[i], p[i + 1]) || !(p[i].flowUncertaintyPercent > 0) ||
+        !(p[i + 1].flowUncertaintyPercent > 0)) {
+      continue;
+    }
+    const Segment segment{x(p[i]), m.y(p[i].dp), x(p[i + 1]), m.y(p[i + 1].dp)};
+    pieces.push_back({segment, !(p[i].withinLimits && p[i + 1].withinLimits)});
+  }
+}
+
 }  // namespace
 
 ChartLayout layOutChart(const SheetChart& chart, const Box& area, const MeasureLabel& measure) {
@@ -77,6 +95,8 @@ ChartLayout layOutChart(const SheetChart& chart, const Box& area, const MeasureL
   const Mapping m{layout.frame, layout.flowScale, layout.dpScale};
   layout.dp = curve(chart, m, &ChartPoint::dp);
   layout.loss = curve(chart, m, &ChartPoint::pressureLoss);
+  bandEdge(chart, m, -1.0, layout.band);
+  bandEdge(chart, m, +1.0, layout.band);
 
   ChartObstacles obstacles;
   for (const auto* pieces : {&layout.dp, &layout.loss}) {

@@ -34,6 +34,7 @@ struct ChartLayout {
   ChartScale dpScale;
   std::vector<CurvePiece> dp;
   std::vector<CurvePiece> loss;
+  std::vector<CurvePiece> band;    // both edges of ±u_flow about the ΔP curve (flows × (1 ± u))
   std::vector<Dot> dots;           // the ΔP curve at each marked flow
   std::vector<Segment> markLines;  // across the frame at each marked flow
   std::vector<ChartLabel> labels;  // the marked flows' names, then the chart's notes

@@ -50,6 +50,7 @@ constexpr Rgb kSolvedFill{1.0, 0.96, 0.80};
 constexpr Rgb kGridInk{0.82, 0.82, 0.82};
 constexpr Rgb kDpInk{0.05, 0.25, 0.60};
 constexpr Rgb kLossInk{0.80, 0.40, 0.05};
+constexpr Rgb kBandInk{0.55, 0.70, 0.92};
 constexpr Rgb kMarkInk{0.45, 0.45, 0.45};
 constexpr Rgb kPaper{1, 1, 1};
 
@@ -394,6 +395,8 @@ void drawChart(Painter& painter, const ChartLayout& layout, const SheetChart& ch
   legendItem(painter, legendX, area.top + 13, kDpInk, false, "differential pressure");
   legendItem(painter, legendX, area.top + 13, kLossInk, false, "pressure loss");
   legendItem(painter, legendX, area.top + 13, kGreyInk, true, "outside the limits of use");
+  if (!layout.band.empty())
+    legendItem(painter, legendX, area.top + 13, kBandInk, false, "flow ± u_flow");
 
   // Grid and ticks.
   const TextStyle tickStyle{kHeadingPt, false, kGreyInk, Align::left, 1};
@@ -434,6 +437,7 @@ void drawChart(Painter& painter, const ChartLayout& layout, const SheetChart& ch
   cairo_save(cairo);
   cairo_rectangle(cairo, frame.left, frame.top, frame.width(), frame.height());
   cairo_clip(cairo);
+  drawCurve(cairo, layout.band, kBandInk);
   drawCurve(cairo, layout.loss, kLossInk);
   drawCurve(cairo, layout.dp, kDpInk);
   painter.ink(kDpInk);

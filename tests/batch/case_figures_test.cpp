@@ -143,6 +143,12 @@ TEST(CaseFigures, EachResultColumnIsANumberOrEmptyAsTheRowKindHasIt) {
                 column.figure == cases::Figure::pipeWall) {
               applies = false;
             }
+            // The flow's uncertainty and its budget are for rows that give an input's.
+            if (cases::figureField(column.figure).kind == cases::FigureKind::percent &&
+                column.figure != cases::Figure::dischargeUncertainty &&
+                column.figure != cases::Figure::expansibilityUncertainty) {
+              applies = false;
+            }
             // The straight lengths asked are for rows that give their run.
             if (column.figure == cases::Figure::upstreamLengthA ||
                 column.figure == cases::Figure::upstreamLengthB ||
