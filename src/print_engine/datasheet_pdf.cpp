@@ -395,8 +395,9 @@ void drawChart(Painter& painter, const ChartLayout& layout, const SheetChart& ch
   legendItem(painter, legendX, area.top + 13, kDpInk, false, "differential pressure");
   legendItem(painter, legendX, area.top + 13, kLossInk, false, "pressure loss");
   legendItem(painter, legendX, area.top + 13, kGreyInk, true, "outside the limits of use");
-  if (!layout.band.empty())
+  if (!layout.band.empty()) {
     legendItem(painter, legendX, area.top + 13, kBandInk, false, "flow ± u_flow");
+  }
 
   // Grid and ticks.
   const TextStyle tickStyle{kHeadingPt, false, kGreyInk, Align::left, 1};
