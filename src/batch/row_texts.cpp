@@ -147,8 +147,8 @@ bool hasWarnings(const cases::CaseResult& result) {
   const bool restrictionFindings = result.restriction && !result.restriction->findings.empty();
   return !result.findings.empty() || restrictionFindings || found.kappa || found.nearSaturationK ||
          found.viscosityExtrapolated || found.cavitation || found.pipeVelocity ||
-         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() || found.gasPhase ||
-         (result.straightRun && !straightRunCode(*result.straightRun).empty());
+         found.compositionNormalizedFromSum || !found.outsideNormalRange.empty() ||
+         found.gasPhase || (result.straightRun && !straightRunCode(*result.straightRun).empty());
 }
 
 }  // namespace batch
