@@ -11,6 +11,7 @@ import sys
 import orifice
 
 HEAD = '''"""Type stubs of orifice, written from the column table of orifice {version}."""
+import os
 from typing import Any, Iterable, Mapping, NamedTuple, Optional, Sequence, Union, overload
 
 import numpy as np
@@ -47,18 +48,21 @@ class Result:
     def as_dict(self) -> dict[str, Any]: ...
 
 
-def datasheet(result: Union[Result, pd.Series], path: str) -> None: ...
+def datasheet(result: Union[Result, pd.Series], path: Union[str, "os.PathLike[str]"], *,
+              keep_columns: Iterable[str] = ...) -> None: ...
 
 '''
 
 SOLVE = '''
 @overload
 def solve(*, jobs: Optional[int] = ..., keep_columns: Iterable[str] = ...,
-{scalars}) -> Result: ...
+{scalars}
+) -> Result: ...
 @overload
 def solve(data: Union[pd.DataFrame, Mapping[str, Values], None] = ..., /, *,
           jobs: Optional[int] = ..., keep_columns: Iterable[str] = ...,
-{arrays}) -> pd.DataFrame: ...
+{arrays}
+) -> pd.DataFrame: ...
 '''
 
 TEXTS = {"status", "messages", "warnings"}

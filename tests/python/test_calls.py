@@ -1,4 +1,5 @@
 """One case, arrays and DataFrames: what comes back, what raises, and on how many threads."""
+import ast
 import doctest
 import math
 import threading
@@ -164,6 +165,7 @@ def test_columns_version_and_stubs(source_dir):
     assert orifice.__version__.count(".") == 2
     stubs = (orifice.__path__[0] + "/__init__.pyi")
     text = open(stubs, encoding="utf-8").read()
+    ast.parse(text)
     assert "flow_max: Values = ...," in text and "    bore: Value" in text
     assert "flow_max" in orifice.solve.__doc__
 
