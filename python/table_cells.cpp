@@ -58,8 +58,11 @@ orifice::Cell cellOfObject(PyObject* item, const py::handle& missing, const py::
     if (text == nullptr) throw py::error_already_set();
     return std::string(text, static_cast<std::size_t>(size));
   }
-  // bool is an int to Python, but True is no figure of a flow element.
-  if (PyBool_Check(item) == 0) {
+  // bool is an int to Python (and NumPy's bool an index), but True is no figure of a flow
+  // element.
+  const bool isBool =
+      PyBool_Check(item) != 0 || std::string_view(Py_TYPE(item)->tp_name) == "numpy.bool_";
+  if (!isBool) {
     if (PyFloat_Check(item) != 0) {
       const double number = PyFloat_AS_DOUBLE(item);
       if (std::isnan(number)) return {};
@@ -70,6 +73,16 @@ orifice::Cell cellOfObject(PyObject* item, const py::handle& missing, const py::
       const double number = PyLong_AsDouble(whole.ptr());
       if (number == -1.0 && PyErr_Occurred() != nullptr) throw py::error_already_set();
       return number;
+    }
+    // Another real number (NumPy's float32, a Decimal): its value as a double.
+    if (PyNumber_Check(item) != 0) {
+      const py::object number = py::reinterpret_steal<py::object>(PyNumber_Float(item));
+      if (number) {
+        const double value = PyFloat_AS_DOUBLE(number.ptr());
+        if (std::isnan(value)) return {};
+        return value;
+      }
+      PyErr_Clear();
     }
   }
   throw py::type_error("column " + nameOf(name) + ", row " + std::to_string(row) + ": " +

@@ -15,9 +15,10 @@
 
 namespace orifice_python {
 
-/// cellOfObject: `item` as a cell: a str is a text; a float, or an int other than bool, a number
-/// (NaN: empty); None or `missing` (pandas.NA) empty. Throws pybind11::type_error naming column
-/// `name` and `row` for any other object.
+/// cellOfObject: `item` as a cell: a str is a text; a float, an int or any other real number
+/// (NumPy's scalars, a Decimal) but a bool or NumPy's bool is a number (NaN: empty); None or
+/// `missing` (pandas.NA) is empty. Throws pybind11::type_error naming column `name` and `row`
+/// for any other object.
 orifice::Cell cellOfObject(PyObject* item, const pybind11::handle& missing,
                            const pybind11::handle& name, std::size_t row);
 

@@ -99,6 +99,15 @@ def test_a_frame_keeps_its_index_order_error_rows_and_unknown_columns():
     assert list(out.columns)[-1] == "line_no"
 
 
+def test_numpy_scalars_and_object_arrays_of_them_are_numbers():
+    one = orifice.solve(**{**FLANGE, "pipe_id": np.float32(150), "dp": np.int64(2500)})
+    assert one.bore == orifice.solve(**FLANGE).bore
+    frame = orifice.solve(**{**FLANGE, "pipe_id": np.array([np.float32(150), None], dtype=object)})
+    assert frame["bore"].iloc[0] == one.bore and frame["status"].iloc[1] == "error"
+    with pytest.raises(TypeError, match="bool"):
+        orifice.solve(**{**FLANGE, "dp": np.array([np.bool_(True)], dtype=object)})
+
+
 def test_keywords_override_a_frame_column():
     frame = pd.DataFrame([FLANGE, FLANGE])
     out = orifice.solve(frame, dp=[2500, 5000])
