@@ -24,6 +24,13 @@ namespace {
 
 using Rows = std::vector<std::vector<orifice::Cell>>;
 
+// A solved part of a table, and which of its columns hold a text when its numbers have been
+// written into the output columns already (empty when not).
+struct Part {
+  orifice::TableResult table;
+  std::vector<char> texts;
+};
+
 // The rows of a part of a table: enough per job that starting the jobs costs little beside
 // solving them, few enough that a part's cells (some 2.5 KB a row in and out) stay in memory
 // that is used again for the next part.
@@ -69,11 +76,19 @@ py::dict solveTable(const py::list& names, const py::list& columns, std::size_t 
   const std::size_t part = partRows(jobs == 0 ? std::thread::hardware_concurrency() : jobs);
   // With one job the parts are solved in turn on this thread (when their result is asked for),
   // so that jobs=1 is one thread.
+  // Once the first part has made the output's float64 columns, each later part's numbers are
+  // written into them where it is solved, without the GIL; this thread then takes its texts.
   const auto policy = jobs == 1 ? std::launch::deferred : std::launch::async;
-  const auto solve = [&header, &options, policy](Rows cells) {
-    return std::async(policy, [&header, &options, cells = std::move(cells)] {
-      return orifice::solveTable(header, cells, options);
-    });
+  const auto solve = [&header, &options, policy](Rows cells, std::size_t first,
+                                                 std::vector<double*> buffers) {
+    return std::async(
+        policy, [&header, &options, first, cells = std::move(cells), buffers = std::move(buffers)] {
+          Part done{orifice::solveTable(header, cells, options), {}};
+          if (!buffers.empty() && done.table.error.empty()) {
+            done.texts = orifice_python::OutputColumns::writeNumbers(done.table, first, buffers);
+          }
+          return done;
+        });
   };
   orifice_python::OutputColumns out(rows);
   std::string notice;
@@ -90,8 +105,8 @@ py::dict solveTable(const py::list& names, const py::list& columns, std::size_t 
     out.fill(table, 0);
     return solved(table.columns, out.arrays(), table.notice, table.failedRows);
   }
-  std::future<orifice::TableResult> solving =
-      solve(orifice_python::rowsOfColumns(names, columns, 0, part, missing));
+  std::future<Part> solving =
+      solve(orifice_python::rowsOfColumns(names, columns, 0, part, missing), 0, {});
   for (std::size_t first = 0;; first += part) {
     const std::size_t next = first + part;
     Rows nextCells;
@@ -99,16 +114,17 @@ py::dict solveTable(const py::list& names, const py::list& columns, std::size_t 
       nextCells =
           orifice_python::rowsOfColumns(names, columns, next, std::min(part, rows - next), missing);
     }
-    orifice::TableResult table;
+    Part solvedPart;
     {
       const py::gil_scoped_release released;
-      table = solving.get();
+      solvedPart = solving.get();
     }
+    const orifice::TableResult& table = solvedPart.table;
     if (!table.error.empty()) return failed(table);
-    if (next < rows) solving = solve(std::move(nextCells));
+    if (next < rows) solving = solve(std::move(nextCells), next, out.numberBuffers());
     if (first == 0) notice = table.notice;
     failedRows += table.failedRows;
-    out.fill(table, first);
+    out.fill(table, first, solvedPart.texts.empty() ? nullptr : &solvedPart.texts);
     if (next >= rows) return solved(table.columns, out.arrays(), notice, failedRows);
   }
 }

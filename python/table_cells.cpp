@@ -137,7 +137,7 @@ void OutputColumns::toObjects(Column& column, std::size_t filled) {
     Py_XDECREF(items[i]);  // NumPy fills a new object array with None
     items[i] = item.release().ptr();
   }
-  column.numbers = py::array_t<double>();
+  // The float64 buffer stays: a part's numbers may be written into it on another thread.
   column.isText = true;
 }
 
@@ -168,13 +168,43 @@ void OutputColumns::setText(Column& column, std::size_t row, const std::string& 
   items[row] = column.lastStr.inc_ref().ptr();
 }
 
-void OutputColumns::fill(const orifice::TableResult& part, std::size_t first) {
+std::vector<double*> OutputColumns::numberBuffers() {
+  std::vector<double*> buffers;
+  buffers.reserve(columns_.size());
+  for (Column& column : columns_) buffers.push_back(column.numbers.mutable_data());
+  return buffers;
+}
+
+std::vector<char> OutputColumns::writeNumbers(const orifice::TableResult& part, std::size_t first,
+                                              const std::vector<double*>& buffers) {
+  std::vector<char> texts(buffers.size(), 0);
+  for (std::size_t i = 0; i < part.rows.size(); ++i) {
+    const auto& cells = part.rows[i];
+    for (std::size_t k = 0; k < buffers.size(); ++k) {
+      const double* number = k < cells.size() ? std::get_if<double>(&cells[k]) : nullptr;
+      buffers[k][first + i] =
+          number != nullptr ? *number : std::numeric_limits<double>::quiet_NaN();
+      if (k < cells.size() && std::holds_alternative<std::string>(cells[k])) texts[k] = 1;
+    }
+  }
+  return texts;
+}
+
+void OutputColumns::fill(const orifice::TableResult& part, std::size_t first,
+                         const std::vector<char>* texts) {
   if (columns_.empty()) {
     columns_.resize(part.columns.size());
     for (std::size_t k = 0; k < part.columns.size(); ++k) {
       columns_[k].numbers = py::array_t<double>(static_cast<py::ssize_t>(rows_));
       if (part.columns[k] == "messages") messages_ = k;
       if (part.columns[k] == "status") status_ = k;
+    }
+  }
+  // The columns to fill here: all, or (with the numbers in place) those with a text.
+  std::vector<std::size_t> todo;
+  for (std::size_t k = 0; k < columns_.size(); ++k) {
+    if (texts == nullptr || columns_[k].isText || (k < texts->size() && (*texts)[k] != 0)) {
+      todo.push_back(k);
     }
   }
   const orifice::Cell empty;
@@ -184,7 +214,7 @@ void OutputColumns::fill(const orifice::TableResult& part, std::size_t first) {
     const auto* status =
         status_ < cells.size() ? std::get_if<std::string>(&cells[status_]) : nullptr;
     const bool error = status != nullptr && *status == "error";
-    for (std::size_t k = 0; k < columns_.size(); ++k) {
+    for (const std::size_t k : todo) {
       Column& column = columns_[k];
       const orifice::Cell& cell = k < cells.size() ? cells[k] : empty;
       const std::string* text = std::get_if<std::string>(&cell);

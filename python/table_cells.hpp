@@ -45,14 +45,27 @@ class OutputColumns {
   /// fill: the cells of `part`, whose first row is row `first` of the table; its columns must
   /// be those of the first part. An error row's message names its line in the part ("line 2,
   /// column ...", the header as line 1): it is given the line of the row in the whole table.
-  void fill(const orifice::TableResult& part, std::size_t first);
+  /// With `texts` from writeNumbers for this part, the numbers are in place already and only
+  /// the columns that it marks, and those that hold texts, are filled.
+  void fill(const orifice::TableResult& part, std::size_t first,
+            const std::vector<char>* texts = nullptr);
+
+  /// numberBuffers: each column's float64 buffer, which stays valid while this object lives
+  /// (empty before the first part is filled).
+  std::vector<double*> numberBuffers();
+
+  /// writeNumbers: writes the numbers of `part`, whose first row is row `first`, into
+  /// `buffers` (NaN for an empty cell or a text) and returns, for each column, whether the part
+  /// holds a text in it. It touches no Python object, so it runs without the GIL.
+  static std::vector<char> writeNumbers(const orifice::TableResult& part, std::size_t first,
+                                        const std::vector<double*>& buffers);
 
   /// arrays: the columns, in the output's order.
   pybind11::list arrays() const;
 
  private:
   struct Column {
-    pybind11::array_t<double> numbers;  // while every cell is a number or empty
+    pybind11::array_t<double> numbers;  // the column while every cell is a number or empty
     pybind11::array texts;              // once a cell is a text: object array
     bool isText = false;                // texts, not numbers, holds the column
     std::string lastText;               // the last text written and its str
