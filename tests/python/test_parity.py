@@ -78,8 +78,10 @@ def test_a_large_index_across_the_modules_parts(binary, tmp_path):
     for i in range(20000):
         flow = "abc" if i % 997 == 5 else f"{(80 + i % 400) ** 2 / 250 * (0.5 + i % 13 / 13):.2f}"
         dp = "50" if i % 1499 == 7 else f"{1000 + i % 50 * 200}"  # no solution at this dp
+        # A column of numbers whose one text comes in the last part.
+        pipe = "x" if i == 19990 else f"{80 + i * 7 % 400}"
         lines.append(f"FT-{i},bore,{taps[i % 4]},{flow},m3/h,{900 + i % 100},{20 + i % 200},5,"
-                     f"{0.3 + i % 17 / 10:.1f},{i % 9 + 1},{80 + i * 7 % 400},{(i + 4) % 9 + 1},"
+                     f"{0.3 + i % 17 / 10:.1f},{i % 9 + 1},{pipe},{(i + 4) % 9 + 1},"
                      f"{dp},,n{i}")
     index = tmp_path / "large.csv"
     index.write_text("\n".join(lines) + "\n")
