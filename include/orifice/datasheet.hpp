@@ -4,10 +4,11 @@
 //
 // The sheet is drawn by the print engine module of the `orifice` package (orifice-print.so,
 // with pango, cairo and the fonts IPAGothic and DejaVu Sans), loaded once on the first sheet
-// from the installation's libexec/orifice/ (/usr/libexec/orifice/ for the packages; in a build
-// tree of orifice, from beside the running program); without it a sheet fails with "cannot
-// load the print engine: ...". Under SOURCE_DATE_EPOCH the sheet's date is that day (UTC), and a
-// table row's sheet is batch's file byte for byte.
+// from libexec/orifice/ of the prefix that liborifice.a was configured for (CMAKE_INSTALL_PREFIX:
+// /usr/libexec/orifice/ for the packages; in a build tree of orifice, from beside the running
+// program); without it a sheet fails with "cannot load the print engine: PATH: ...". Under
+// SOURCE_DATE_EPOCH the sheet's date is that day (UTC), and a table row's sheet is batch's file
+// byte for byte.
 //
 // Example (examples/api/datasheet.cpp, run as a test):
 //

@@ -31,6 +31,15 @@ cmake -S "$source/tests/package/api_consumer" -B "$work/consumer" -DCMAKE_PREFIX
   { echo "the consumer does not build with find_package(orifice):"; tail -30 "$work/log"; exit 1; }
 got=$("$work/consumer/consumer") || { echo "the consumer fails"; fail=1; }
 [ "$got" = "$expected" ] || { echo "the consumer printed '$got', not '$expected'"; fail=1; }
+# Its data sheet: written, or refused for want of the module at its absolute installed place
+# (never looked for beside the consumer, which stands in no installation).
+sheet=$("$work/consumer/consumer" "$work" | sed -n 2p)
+case $sheet in
+  "sheet: ok") [ "$(head -c 5 "$work/sheet.pdf")" = "%PDF-" ] || { echo "the sheet is no PDF"; fail=1; } ;;
+  "sheet: cannot load the print engine: /"*/libexec/orifice/orifice-print.so:*)
+    [[ $sheet != *"/../"* ]] || { echo "the module was looked for beside the program: $sheet"; fail=1; } ;;
+  *) echo "the consumer's data sheet: $sheet"; fail=1 ;;
+esac
 flags=$(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name orifice.pc)") pkg-config --cflags --libs orifice) ||
   { echo "pkg-config does not find orifice"; exit 1; }
 # shellcheck disable=SC2086 # the flags are words

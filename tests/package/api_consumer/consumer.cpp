@@ -1,12 +1,13 @@
 // Sizes the flange-tap case of examples/index.csv through the installed API, once as a case in
-// SI units and once as a row of cells, and prints both bores.
+// SI units and once as a row of cells, and prints both bores; given a folder, writes the case's
+// data sheet there and says whether it could.
 #include <cstdio>
 #include <orifice/orifice.hpp>
 #include <string>
 #include <variant>
 #include <vector>
 
-int main() {
+int main(int argc, char** argv) {
   orifice::Case kase;
   kase.taps = orifice::Taps::flange;
   kase.plateMaterial = orifice::Material::sus304;
@@ -33,6 +34,11 @@ int main() {
     const double* bore = std::get_if<double>(&table.rows[0][k]);
     if (bore == nullptr) return 1;
     std::printf("%.3f %.5f\n", *result.figures.boreD20M * 1000, *bore);
+    // The sheet, or why not: the module from its installed place, wherever this program is.
+    if (argc > 1) {
+      const auto failure = orifice::writeDataSheet(kase, std::string(argv[1]) + "/sheet.pdf");
+      std::printf("sheet: %s\n", failure ? failure->c_str() : "ok");
+    }
     return 0;
   }
   return 1;
