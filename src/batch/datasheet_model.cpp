@@ -20,7 +20,7 @@
 #include "batch/row_quantities.hpp"
 #include "batch/row_texts.hpp"
 #include "batch/row_writer.hpp"
-#include "checks/published_limits.hpp"
+#include "checks/finding.hpp"
 #include "materials/catalogue.hpp"
 #include "print_boundary/source_date.hpp"
 #include "sizing/device_equations.hpp"
