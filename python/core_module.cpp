@@ -121,7 +121,11 @@ py::dict solveTable(const py::list& names, const py::list& columns, std::size_t 
     }
     const orifice::TableResult& table = solvedPart.table;
     if (!table.error.empty()) return failed(table);
-    if (next < rows) solving = solve(std::move(nextCells), next, out.numberBuffers());
+    if (next < rows) {
+      // With one job the numbers are written here anyway: no buffers to write them early.
+      solving = solve(std::move(nextCells), next,
+                      jobs == 1 ? std::vector<double*>{} : out.numberBuffers());
+    }
     if (first == 0) notice = table.notice;
     failedRows += table.failedRows;
     out.fill(table, first, solvedPart.texts.empty() ? nullptr : &solvedPart.texts);
