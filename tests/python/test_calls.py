@@ -181,3 +181,9 @@ def test_columns_version_and_stubs(source_dir):
 
 def test_the_package_docstring_runs():
     assert doctest.testmod(orifice).failed == 0
+
+
+def test_an_empty_frame_gives_the_output_columns_and_no_row(source_dir):
+    frame = pd.read_csv(source_dir / "examples" / "index.csv").iloc[:0]
+    out = orifice.solve(frame)
+    assert len(out) == 0 and "bore" in out.columns and "service" in out.columns
