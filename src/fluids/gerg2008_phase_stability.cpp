@@ -13,12 +13,11 @@ namespace fluids {
 
 namespace {
 
-constexpr double kStep = 1e-5;
 constexpr double kMolPerDm3 = 1000;
 constexpr int kMaxIterations = 300;
 constexpr double kStepTolerance = 1e-9;   // on ln W between iterations
-constexpr double kUnstableBelow = -1e-8;  // tm that proves instability beyond the derivatives'
-                                          // error (about 1e-9 in each ln phi)
+constexpr double kUnstableBelow = -1e-8;  // tm that proves instability beyond the rounding of
+                                          // the sums (the closed-form ln phi carry rounding only)
 
 Composition compositionOf(const MoleFractions& amounts) {
   double total = 0;
@@ -109,30 +108,6 @@ std::optional<MoleFractions> heavyStart(const Composition& feed) {
 }
 
 }  // namespace
-
-MoleFractions gerg2008LogFugacityCoefficients(const Composition& composition,
-                                              double molarDensityMolPerM3, double temperatureK) {
-  const MoleFractions& x = composition.fractions();
-  const Gerg2008Mixture mixture(composition);
-  const PressureAtDensity at = mixture.pressureAtDensity(molarDensityMolPerM3, temperatureK);
-  const double lnZ = std::log(
-      at.pressurePa / (molarDensityMolPerM3 * Gerg2008Mixture::kGasConstant * temperatureK));
-  // n alpha^r of one mole with dn more of component k, in the same volume.
-  auto nAlpha = [&](std::size_t k, double dn) {
-    MoleFractions amounts = x;
-    amounts[k] += dn;
-    const double total = 1 + dn;
-    return total * Gerg2008Mixture(compositionOf(amounts))
-                       .residualHelmholtz(molarDensityMolPerM3 * total, temperatureK);
-  };
-  MoleFractions lnPhi{};
-  for (std::size_t k = 0; k < kGasComponentCount; ++k) {
-    if (x[k] <= 0) continue;
-    const double h = std::min(kStep, x[k] / 2);
-    lnPhi[k] = (nAlpha(k, h) - nAlpha(k, -h)) / (2 * h) - lnZ;
-  }
-  return lnPhi;
-}
 
 PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition,
                                                const GasState& gas) {

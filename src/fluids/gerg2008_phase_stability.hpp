@@ -5,18 +5,9 @@
 
 #include "fluids/gas_composition.hpp"
 #include "fluids/gas_state.hpp"
+#include "fluids/gerg2008_fugacity.hpp"
 
 namespace fluids {
-
-/// gerg2008LogFugacityCoefficients: ln phi_i of each component of `composition` by GERG-2008 at
-/// `molarDensityMolPerM3` and `temperatureK` (both above 0; the state's own density, of either
-/// phase): d(n alpha^r)/dn_i at constant T, V and the other mole numbers, less ln Z. The
-/// derivative is a central difference of n alpha^r in n_i (step 1e-5 mol per mol, half the
-/// fraction for a component below 2e-5), good to about 1e-9 in ln phi; it builds two mixtures per
-/// component present (about 10 us each on the development machine). 0 for a component the
-/// composition does not hold.
-MoleFractions gerg2008LogFugacityCoefficients(const Composition& composition,
-                                              double molarDensityMolPerM3, double temperatureK);
 
 /// PhaseStability: the verdict of a stability test.
 enum class PhaseStability : std::uint8_t {

@@ -18,36 +18,6 @@ PhaseStability verdictAt(const Composition& gas, double pressurePa, double tempe
   return gerg2008GasPhaseStability(gas, *state.state).verdict;
 }
 
-// The fugacity coefficients are those of the mixture: sum x_i ln phi_i is the residual Gibbs
-// energy alpha^r + Z - 1 - ln Z, and for a pure fluid each is that figure itself.
-TEST(Gerg2008PhaseStability, FugacityCoefficientsSumToTheResidualGibbsEnergy) {
-  struct Case {
-    const char* name;
-    MoleFractions gas;
-    double pressurePa;
-    double temperatureK;
-  };
-  const Case cases[] = {
-      {"21 components, 5 MPa, 300 K",  test::kReferenceGas,    5e6,  300},
-      {"21 components, 50 MPa, 400 K", test::kReferenceGas,    50e6, 400},
-      {"methane, 3 MPa, 200 K",        test::pure(C::methane), 3e6,  200},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Composition gas = test::composition(c.gas);
-    const Gerg2008Mixture mixture(gas);
-    const GasState state = *mixture.stateAt(c.pressurePa, c.temperatureK).state;
-    const MoleFractions lnPhi =
-        gerg2008LogFugacityCoefficients(gas, state.molarDensityMolPerM3, c.temperatureK);
-    const double z = state.compressibilityFactor;
-    const double residualGibbs =
-        mixture.residualHelmholtz(state.molarDensityMolPerM3, c.temperatureK) + z - 1 - std::log(z);
-    double sum = 0;
-    for (std::size_t i = 0; i < kGasComponentCount; ++i) sum += gas.fractions()[i] * lnPhi[i];
-    EXPECT_NEAR(sum, residualGibbs, 1e-9);
-  }
-}
-
 // Pure methane: the gas root is stable below the saturation pressure and not above it, where a
 // single-phase equation still gives a (metastable) gas root. The saturation pressures are those
 // of the reference equation of Setzmann and Wagner (J. Phys. Chem. Ref. Data 20 (1991) 1061) as
