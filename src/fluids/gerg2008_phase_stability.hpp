@@ -32,8 +32,9 @@ struct PhaseStabilityResult {
 /// temperature and a critical pressure of 0.29 rho_c R T_c, acentric factor 0: a start only)
 /// and from one rich in the heaviest hydrocarbon present; each trial takes the density root of
 /// least Gibbs energy at the pressure. A gas inside the two-phase envelope, which a single-phase
-/// equation still gives a gas root for, is `unstable`. Costs a few hundred mixtures (several ms
-/// for a natural gas of ten components).
+/// equation still gives a gas root for, is `unstable`. Each iteration makes one mixture (for the
+/// trial's density roots) and one closed-form fugacity evaluation: about 0.3 ms for a pipeline
+/// gas of seven components at metering conditions on the development machine.
 PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition, const GasState& gas);
 
 }  // namespace fluids
