@@ -122,7 +122,8 @@ def solve(data=None, /, *, jobs=None, keep_columns=(), **columns):
     ``keep_columns``: names carried through however much they resemble a known column.
 
     An unknown keyword or a value that is neither a number nor a text (nor an array of them)
-    raises TypeError at once; a header that batch would refuse (a missing column) ValueError.
+    raises TypeError at once; a header that batch would refuse (a missing column) ValueError,
+    or TypeError for a call of keywords alone.
     """
     names, values, frame = _inputs(data, columns)
     keep = [str(k) for k in ([keep_columns] if isinstance(keep_columns, str) else keep_columns)]
