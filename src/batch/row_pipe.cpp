@@ -18,8 +18,15 @@ std::string asciiCell(std::string_view cell) {
   return std::string(trimBlanks(encoding::widthFolded(cell)));
 }
 
+// Built in place: g++ 12 at -O2 takes `"\"" + std::string(cell)` for an overlapping copy
+// (-Wrestrict, a known false positive).
 std::string quotedCell(std::string_view cell) {
-  return "\"" + std::string(cell) + "\"";
+  std::string text;
+  text.reserve(cell.size() + 2);
+  text += '"';
+  text += cell;
+  text += '"';
+  return text;
 }
 
 std::string scheduleList(const installation::Schedules& schedules) {

@@ -112,7 +112,9 @@ endsWithin10s $renderers || { echo "renderers left after their run was killed: $
 # A run of one report: one job, no process started (no fork, only threads).
 head -2 "$work/many.csv" > "$work/single.csv"
 if command -v strace > /dev/null; then
-  env -i "$mark" PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 strace -f -qq -o "$work/trace" \
+  # LeakSanitizer's tracer is a process of its own and cannot run under strace: left out here.
+  env -i "$mark" PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 \
+    strace -f -qq -o "$work/trace" \
     -e trace=fork,vfork,clone,clone3 "$binary" batch --jobs 15 --report "$work/single" \
     --report-format datasheet -o "$work/single.csv.out" "$work/single.csv" 2> /dev/null ||
     { echo "one report: exit status $?"; fail=1; }

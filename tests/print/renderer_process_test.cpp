@@ -414,6 +414,11 @@ int main(int argc, char** argv) {
     if (const char* how = std::getenv(print::kMisbehaviour)) print::misbehave(how);
   }
   print::serveIfRenderer(argc, argv);
+  // AddressSanitizer's handler would make a renderer's SIGSEGV an abort of its own: the renderers
+  // this test starts keep the signal's default action, as they have in a release build.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string options = std::string(sanitizer != nullptr ? sanitizer : "") + ":handle_segv=0";
+  ::setenv("ASAN_OPTIONS", options.c_str(), 1);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
