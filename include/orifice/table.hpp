@@ -17,10 +17,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "orifice/result.hpp"
 
 namespace orifice {
 
@@ -42,10 +45,14 @@ struct TableOptions {
 /// input's header (or an option) cannot be taken, as batch words it ("missing column
 /// 'pipe_id'"); then there are no columns and no rows. `notice`: the line that names replaced
 /// output-only columns of the input, or "". `failedRows`: how many rows are errors.
+/// `failures`: one per row, the Failure of a row whose case has no valid solution (reason,
+/// input, figure and bounds, as solveCase gives them), nullopt for any other row (one whose
+/// cells cannot be read is an error row whose `messages` say why, without a Failure).
 /// `exitStatus`: batch's for these rows: 0, 1 (a row is an error) or 2 (`error`).
 struct TableResult {
   std::vector<std::string> columns;
   std::vector<std::vector<Cell>> rows;
+  std::vector<std::optional<Failure>> failures;
   std::string error;
   std::string notice;
   std::size_t failedRows = 0;

@@ -1,6 +1,22 @@
 #include "api/failure_reason.hpp"
 
+#include <string>
+
+#include "batch/columns.hpp"
+#include "batch/failure_text.hpp"
+
 namespace orifice::detail {
+
+Failure failureOf(const cases::CaseFailure& failure, const batch::RowFacts& facts) {
+  Failure f;
+  f.reason = std::string(failureReasonCode(failure.reason));
+  f.input = std::string(batch::inputColumn(failure.input));
+  if (failure.figure) f.figure = std::string(batch::figureName(*failure.figure));
+  f.value = failure.value;
+  f.bound = failure.bound;
+  f.message = batch::failureText(failure, facts);
+  return f;
+}
 
 std::string_view failureReasonCode(cases::FailureReason reason) {
   using enum cases::FailureReason;

@@ -188,17 +188,6 @@ Figures figuresOf(const cases::CaseResult& result) {
   return f;
 }
 
-Failure failureOf(const cases::CaseFailure& failure, const batch::RowFacts& facts) {
-  Failure f;
-  f.reason = std::string(detail::failureReasonCode(failure.reason));
-  f.input = std::string(batch::inputColumn(failure.input));
-  if (failure.figure) f.figure = std::string(batch::figureName(*failure.figure));
-  f.value = failure.value;
-  f.bound = failure.bound;
-  f.message = batch::failureText(failure, facts);
-  return f;
-}
-
 // The findings with their codes and texts, as batch's `warnings` and `messages` list them (the
 // notes without a code, which follow the coded ones there, are a row's, not a case's).
 std::vector<Finding> findingsOf(const Solved& solved) {
@@ -234,7 +223,7 @@ Result solveWith(cases::CaseSolver& solver, const Case& kase) {
   Result result;
   result.figures = figuresOf(solved.result);
   if (solved.result.failure) {
-    result.failure = failureOf(*solved.result.failure, solved.facts);
+    result.failure = detail::failureOf(*solved.result.failure, solved.facts);
   } else {
     result.findings = findingsOf(solved);
   }

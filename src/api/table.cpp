@@ -4,9 +4,11 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
+#include "api/failure_reason.hpp"
 #include "api/record_of_cells.hpp"
 #include "batch/columns.hpp"
 #include "batch/csv_reader.hpp"
@@ -33,8 +35,9 @@ class TableWorker {
   TableWorker(const batch::ColumnMap& map, const detail::TableDefaults& defaults)
       : map_(map), defaults_(defaults) {}
 
-  // The output cells of input row `index`.
-  std::vector<Cell> solve(std::span<const Cell> cells, std::size_t index) {
+  // The output cells of input row `index`, and its case's failure into `failure`.
+  std::vector<Cell> solve(std::span<const Cell> cells, std::size_t index,
+                          std::optional<Failure>& failure) {
     const batch::CsvRecord& record = cells_.make(cells, index);
     batch::RowOutcome outcome;
     const bool parsed = batch::solveRecord(record, map_, defaults_.solve, defaults_.standard,
@@ -46,6 +49,9 @@ class TableWorker {
                 map_.extra.size());
     batch::appendOutputCells(map_, written, out);
     failed = failed + (outcome.status == batch::Status::error ? 1U : 0U);
+    if (parsed && outcome.result.failure) {
+      failure = detail::failureOf(*outcome.result.failure, outcome.facts);
+    }
     return out;
   }
 
@@ -82,6 +88,7 @@ TableResult solveTable(std::span<const std::string> columns,
   result.notice = batch::replacedColumnsNotice(map);
   result.columns = batch::outputColumnNames(map);
   result.rows.resize(rows.size());
+  result.failures.resize(rows.size());
 
   const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
   const std::size_t takes = (rows.size() + kRowsPerTake - 1) / kRowsPerTake;
@@ -97,7 +104,7 @@ TableResult solveTable(std::span<const std::string> columns,
       for (std::size_t take = next++; take < takes; take = next++) {
         const std::size_t end = std::min(rows.size(), (take + 1) * kRowsPerTake);
         for (std::size_t i = take * kRowsPerTake; i < end; ++i) {
-          result.rows[i] = worker.solve(rows[i], i);
+          result.rows[i] = worker.solve(rows[i], i, result.failures[i]);
         }
       }
       failed += worker.failed;

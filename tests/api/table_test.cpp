@@ -208,6 +208,27 @@ TEST(SolveTable, HeaderFaultsAndBadRowsAreBatchs) {
   EXPECT_EQ(std::get<std::string>(table.rows[3][messages - 2]), "ok");
 }
 
+TEST(SolveTable, ARowWithoutASolutionHasItsFailure) {
+  const std::vector<std::vector<Cell>> rows{
+      {"OK",   "flange", 120.0,   990.0, 80.0, 0.8, 150.0, "1", "6", 2500.0},
+      {"WIDE", "flange", 50000.0, 990.0, 80.0, 0.8, 150.0, "1", "6", 2500.0},
+      {"TEXT", "flange", "abc",   990.0, 80.0, 0.8, 150.0, "1", "6", 2500.0}
+  };
+  const TableResult table = solveTable(columns, rows);
+  ASSERT_EQ(table.failures.size(), 3U);
+  EXPECT_FALSE(table.failures[0].has_value());
+  ASSERT_TRUE(table.failures[1].has_value());
+  EXPECT_EQ(table.failures[1]->reason, "beta-not-below-max");
+  EXPECT_EQ(table.failures[1]->input, "bore");
+  EXPECT_EQ(table.failures[1]->figure, "beta");
+  std::size_t messages = 0;
+  while (table.columns[messages] != "messages") ++messages;
+  // The row's message is the failure's, after its place.
+  EXPECT_EQ(std::get<std::string>(table.rows[1][messages]),
+            "line 3, column bore: " + table.failures[1]->message);
+  EXPECT_FALSE(table.failures[2].has_value());  // a cell that cannot be read: its message alone
+}
+
 TEST(Columns, EveryOutputColumnOfATableIsDescribed) {
   const TableResult table = solveTable(columns, {});
   ASSERT_TRUE(table.error.empty());
