@@ -134,7 +134,7 @@ py::dict solveTable(const py::list& names, const py::list& columns, std::size_t 
 }
 
 // One row of Python values under `names`, solved on the calling thread: the output's names and
-// values (float, str or None).
+// values (float, str or None), and the case's failure (reason, input, figure) where it has one.
 py::dict solveRow(const py::list& names, const py::list& values,
                   const std::vector<std::string>& keepColumns, const py::object& missing) {
   const std::vector<std::string> header = headerOf(names);
@@ -155,7 +155,12 @@ py::dict solveRow(const py::list& names, const py::list& values,
   for (const orifice::Cell& cell : table.rows.at(0)) {
     outValues.append(orifice_python::valueOfCell(cell));
   }
-  return solved(table.columns, outValues, table.notice, table.failedRows);
+  py::dict result = solved(table.columns, outValues, table.notice, table.failedRows);
+  const std::optional<orifice::Failure>& failure = table.failures.at(0);
+  result["failure"] =
+      failure ? py::object(py::make_tuple(failure->reason, failure->input, failure->figure))
+              : py::object(py::none());
+  return result;
 }
 
 // The data sheet of one row of values under `names` at `path`: None, or why none was written.
@@ -214,7 +219,8 @@ PYBIND11_MODULE(_core, module) {
   module.def("solve_row", &solveRow, py::arg("names"), py::arg("values"), py::arg("keep_columns"),
              py::arg("missing"),
              "Solves one row of values (float, int, str or None) under `names`; returns the dict "
-             "of solve_table with `values` a list of float, str and None.");
+             "of solve_table with `values` a list of float, str and None, and `failure`: "
+             "(reason, input, figure) of a case without a valid solution, or None.");
   module.def("write_datasheet", &writeDataSheet, py::arg("names"), py::arg("values"),
              py::arg("path"), py::arg("keep_columns"), py::arg("missing"),
              "Writes the data sheet (PDF) of one row of values under `names` at `path`, as "

@@ -8,9 +8,10 @@ _PLACE = re.compile(r"^line \d+, column (?P<input>[^:]+): (?P<why>.*)$", re.DOTA
 class CaseError(ValueError):
     """A case without a valid solution.
 
-    reason: the stable code of the fault where the engine gives one (else None); input: the
-    column the fault is named by ("bore", "flow_max"); figure: the figure it concerns ("beta"),
-    or None. str(error) is batch's message without its line number.
+    reason: the engine's stable code of the fault ("beta-not-below-max"), None for a cell that
+    cannot be read ("not a number"); input: the column the fault is named by ("bore",
+    "flow_max"); figure: the figure it concerns ("beta"), or None. str(error) is batch's
+    message without its line number.
     """
 
     def __init__(self, message, reason=None, input=None, figure=None):  # noqa: A002

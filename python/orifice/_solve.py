@@ -164,7 +164,11 @@ def _one(names, values, keep):
     cells = dict(zip(table["columns"], table["values"]))
     if cells.get("status") == "error":
         place, why = place_of(cells.get("messages"))
-        raise CaseError(why, input=place)
+        failure = table.get("failure")
+        if failure is None:  # a cell that cannot be read: its column, no reason of the engine's
+            raise CaseError(why, input=place)
+        reason, place, figure = failure
+        raise CaseError(why, reason=reason, input=place, figure=figure or None)
     return Result(cells, dict(zip(names, scalars)))
 
 

@@ -30,11 +30,13 @@ def test_one_case_gives_the_figures_of_the_dialogue_example():
 def test_a_case_without_a_solution_raises_case_error_naming_its_input():
     with pytest.raises(orifice.CaseError) as raised:
         orifice.solve(**{**FLANGE, "flow_max": 50000})
-    assert raised.value.input == "bore"
-    assert str(raised.value).startswith("no solution: ")
+    error = raised.value
+    assert (error.reason, error.input, error.figure) == ("beta-not-below-max", "bore", "beta")
+    assert str(error).startswith("no solution: beta = ")
     with pytest.raises(orifice.CaseError) as raised:
         orifice.solve(**{**FLANGE, "flow_max": "abc"})
     assert raised.value.input == "flow_max" and "not a number" in str(raised.value)
+    assert raised.value.reason is None and raised.value.figure is None
 
 
 def test_warnings_are_codes_and_words():
