@@ -190,9 +190,10 @@ std::string memberName(std::string_view name) {
 }
 
 // The object is built through a pointer into one buffer sized for its longest form and appended
-// once, as the CSV's line is: every member's name, separator and value, a value at most a
-// quoted applied name or figure of kMaxNumberText bytes with every byte escaped, and on top of
-// that every byte of the record's cells and of the row's texts escaped.
+// once, as the CSV's line is: every member's name and separator; a value of a known column at
+// most a quoted applied name or figure of kMaxNumberText bytes with every byte escaped, a
+// carried column's at most quotes or null; and on top of that every byte of the record's cells
+// and of the row's texts escaped. A carried column's cell is one of the record's.
 class JsonWriter : public TextRowWriter {
  public:
   JsonWriter() {
@@ -228,6 +229,10 @@ class JsonWriter : public TextRowWriter {
  private:
   static constexpr std::size_t kStatusName = kInputColumns.size();
   static constexpr std::size_t kMemberBytes = 1 + 2 + kMaxEscaped * kMaxNumberText + 2;
+  // A carried column's member beyond its name and its cell's escaped bytes: a comma, and
+  // quotes or null.
+  static constexpr std::size_t kCarriedMemberBytes = 1 + 4;
+  static constexpr std::size_t kFixedMembers = kInputColumns.size() + kOutputOnlyColumnCount;
 
   void writeObject(const ColumnMap& map, const WrittenRow& row, std::string& out,
                    OutcomeSpan* span) {
@@ -245,7 +250,8 @@ class JsonWriter : public TextRowWriter {
         listNumbers += lists[i].size();
       }
     }
-    char* const first = room(kMaxEscaped * cellBytes + nameBytes_ + names_.size() * kMemberBytes +
+    char* const first = room(kMaxEscaped * cellBytes + nameBytes_ + kFixedMembers * kMemberBytes +
+                             map.extra.size() * kCarriedMemberBytes +
                              listNumbers * (kMaxNumberText + 1) + outcomeBound(texts) + 2);
     // Each member is written after a comma; the first comma becomes the opening brace.
     char* put = first;
@@ -318,7 +324,7 @@ class JsonWriter : public TextRowWriter {
   // The names of the map's carried columns after the fixed ones, made anew when they differ from
   // those of the last row's map.
   void useExtraNames(const ColumnMap& map) {
-    const std::size_t fixed = kInputColumns.size() + kOutputOnlyColumnCount;
+    const std::size_t fixed = kFixedMembers;
     bool same = extraNames_.size() == map.extra.size();
     for (std::size_t i = 0; same && i < extraNames_.size(); ++i) {
       same = extraNames_[i] == map.cellNames[map.extra[i]];
