@@ -26,6 +26,7 @@
 #     the index and formats 16 figures a row, nothing else) on the same rows. FORMATS in the
 #     environment (`csv` unless set; `csv json` for both) runs each BINARY in each --format, a
 #     column each; JOBS (1 unless set) is their -j, and with JOBS above 1 they are not pinned.
+#     Last, each run's CPU time (user and system) per row in µs, the least of the rounds.
 #   compare: the CSV output of two binaries on the same rows (ROWS defaults to 2000), figure by
 #     figure: how many differ and the largest relative difference, per kind (every other byte must
 #     be the same).
@@ -151,10 +152,12 @@ case $mode in
     binaries=(); for b in "$@"; do binaries+=("$(realpath "$b")"); done
     c++ -std=c++20 -O2 -o "$work/floor" "$here/split_format_floor.cpp"
     indexes "$rows"
-    wall() {  # COMMAND...: its wall seconds, standard input from $stdin
-      local start=$EPOCHREALTIME
-      "$@" < "${stdin:-/dev/null}" > /dev/null || [ $? = 1 ]  # rows with errors do not stop it
-      awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.4f\n", b - a }'
+    wall() {  # COMMAND...: its wall seconds and CPU seconds (user and system), input from $stdin
+      local start=$EPOCHREALTIME cpu TIMEFORMAT='%3U %3S'
+      # Rows with errors do not stop it; the program's standard error is dropped.
+      cpu=$( { time "$@" < "${stdin:-/dev/null}" > /dev/null 2> /dev/null || [ $? = 1 ]; } 2>&1 )
+      awk -v a="$start" -v b="$EPOCHREALTIME" -v cpu="$cpu" \
+        'BEGIN { split(cpu, c, " "); printf "%.4f %.4f\n", b - a, c[1] + c[2] }'
     }
     declare -A best
     keep() {  # KEY SECONDS: the smaller of the two
@@ -171,26 +174,29 @@ case $mode in
       for kind in "${kinds[@]}"; do
         for ((i = 0; i < runs; i++)); do
           binary=${binaries[$((i / ${#formats[@]}))]}; format=${formats[$((i % ${#formats[@]}))]}
-          keep "$kind:$i" "$(wall "${runpin[@]}" "$binary" batch -j "$jobs" --format "$format" \
-            -o /dev/null "$work/$kind.csv")"
+          read -r seconds cpu < <(wall "${runpin[@]}" "$binary" batch -j "$jobs" \
+            --format "$format" -o /dev/null "$work/$kind.csv")
+          keep "$kind:$i" "$seconds"; keep "$kind:$i:cpu" "$cpu"
         done
-        keep "$kind:floor" "$(stdin=$work/$kind.csv wall "${pin[@]}" "$work/floor")"
+        read -r seconds cpu < <(stdin=$work/$kind.csv wall "${pin[@]}" "$work/floor")
+        keep "$kind:floor" "$seconds"
       done
     done
     printf '%-30s %9s' kind rows
     for ((i = 0; i < runs; i++)); do
       printf ' %12s' "#$((i / ${#formats[@]} + 1)) ${formats[$((i % ${#formats[@]}))]} rows/s"
     done
-    printf ' %12s %s\n' "floor rows/s" "times the floor's time"
+    printf ' %12s %s\n' "floor rows/s" "times the floor's time; CPU µs per row"
     for kind in "${kinds[@]}"; do
       line=$(printf '%-30s %9d' "$kind" "$rows")
-      ratios=""
+      ratios=""; cpus=""
       for ((i = 0; i < runs; i++)); do
         line+=$(awk -v r="$rows" -v s="${best[$kind:$i]}" 'BEGIN { printf " %12.0f", r / s }')
         ratios+=$(awk -v s="${best[$kind:$i]}" -v f="${best[$kind:floor]}" 'BEGIN { printf " %.2f", s / f }')
+        cpus+=$(awk -v r="$rows" -v c="${best[$kind:$i:cpu]}" 'BEGIN { printf " %.3f", c / r * 1e6 }')
       done
       line+=$(awk -v r="$rows" -v s="${best[$kind:floor]}" 'BEGIN { printf " %12.0f", r / s }')
-      echo "$line $ratios"
+      echo "$line $ratios;$cpus"
     done
     echo "(binaries: ${binaries[*]}; load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
     ;;
