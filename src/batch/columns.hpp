@@ -399,7 +399,8 @@ inline constexpr std::array<std::string_view, 3> kStatusColumns{"status", "warni
 enum class StageList : std::uint8_t { bores, pressures };
 
 /// ListColumn: a result column that holds a list of figures, after kResultColumns: ';'-joined in
-/// CSV, an array in JSON, a text cell in the workbook; empty (null) for a row without one.
+/// CSV, an array in JSON, a text cell in the workbook (whose sheet `stages` holds the figures as
+/// numbers, workbook_cells.hpp); empty (null) for a row without one.
 struct ListColumn {
   std::string_view name;
   StageList list;

@@ -398,6 +398,7 @@ bool Run::takeReported(ReportedRow& reported, const ChunkRows& chunk, std::size_
     copy(first, first + span.begin);
     cells_->appendOutcome(outcome, rewritten_);
     copy(first + span.end, cells.rowEnds[k - 1]);
+    rewritten_.appendStageRowsOf(cells, k - 1);
     rewritten_.endRow(cells.inputBytes[k - 1]);
     workbook_->writeCells(rewritten_, 0, 1);
     return true;

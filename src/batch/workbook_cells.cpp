@@ -1,8 +1,10 @@
 #include "batch/workbook_cells.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "batch/columns.hpp"
 #include "batch/restriction_row.hpp"
@@ -41,15 +43,16 @@ std::uint64_t recordBytes(const CsvRecord& record) {
   return bytes;
 }
 
-// Appends cells of a row: texts (an empty one gives no cell) and numbers.
+// Appends cells of a row, or of a stage row: texts (an empty one gives no cell) and numbers.
 struct CellMaker {
   WorkbookCells& out;
+  bool stageRow = false;
   void text(std::size_t column, std::string_view cell, CellStyle style = CellStyle::plain) const {
     if (cell.empty()) return;
     WorkbookCell made;
     made.column = static_cast<std::uint32_t>(column);
     made.style = style;
-    out.appendCell(made, withinCellLimit(cell));
+    append(made, withinCellLimit(cell));
   }
   void number(std::size_t column, double value, int decimals, bool solved) const {
     WorkbookCell made;
@@ -58,9 +61,48 @@ struct CellMaker {
     made.style = solved ? CellStyle::solved : CellStyle::plain;
     made.decimals = static_cast<std::int8_t>(std::min(decimals, kMaxDecimals));
     made.value = value;
-    out.appendCell(made);
+    append(made, {});
+  }
+  void append(const WorkbookCell& cell, std::string_view cellText) const {
+    if (stageRow) {
+      out.appendStageCell(cell, cellText);
+    } else {
+      out.appendCell(cell, cellText);
+    }
   }
 };
+
+// The places of a figure in `unit`, General for a unit without them.
+int placesOf(const QuantityUnit* unit) {
+  return unit != nullptr ? unitDecimals(unit->name).value_or(kGeneral) : kGeneral;
+}
+
+std::size_t at(StageColumn column) {
+  return static_cast<std::size_t>(column);
+}
+
+// The stage rows of a restriction orifice row, from its lists (stageList's: the bores, and the
+// pressures from p1 through each stage, one more than the bores).
+void appendStageRows(std::string_view tag, const RowUnits& units, const std::vector<double>& bores,
+                     const std::vector<double>& pressures, WorkbookCells& out) {
+  const CellMaker cells{out, true};
+  const bool pressed = pressures.size() == bores.size() + 1;
+  const int borePlaces = placesOf(units.boreUnit);
+  const int pressurePlaces = placesOf(units.pressureUnit);
+  for (std::size_t stage = 0; stage < bores.size(); ++stage) {
+    cells.text(at(StageColumn::tag), tag);
+    cells.number(at(StageColumn::stage), static_cast<double>(stage + 1), 0, false);
+    cells.number(at(StageColumn::bore), bores[stage], borePlaces, false);
+    cells.text(at(StageColumn::boreUnit), units.boreUnit->name);
+    if (pressed) {
+      cells.number(at(StageColumn::upstreamPressure), pressures[stage], pressurePlaces, false);
+      cells.number(at(StageColumn::downstreamPressure), pressures[stage + 1], pressurePlaces,
+                   false);
+      cells.text(at(StageColumn::pressureUnit), units.pressureUnit->name);
+    }
+    out.endStageRow();
+  }
+}
 
 }  // namespace
 
@@ -84,6 +126,24 @@ void WorkbookCells::appendCell(const WorkbookCell& cell, std::string_view cellTe
   cells.back().textAt = text.size();
   cells.back().textBytes = cellText.size();
   text.append(cellText);
+}
+
+void WorkbookCells::appendStageCell(const WorkbookCell& cell, std::string_view cellText) {
+  stageCells.push_back(cell);
+  if (cell.number) return;
+  stageCells.back().textAt = text.size();
+  stageCells.back().textBytes = cellText.size();
+  text.append(cellText);
+}
+
+void WorkbookCells::appendStageRowsOf(const WorkbookCells& from, std::size_t row) {
+  for (std::size_t s = from.stageRowsBegin(row); s < from.stageRowsEnds[row]; ++s) {
+    for (std::size_t k = from.stageRowBegin(s); k < from.stageRowEnds[s]; ++k) {
+      const WorkbookCell& cell = from.stageCells[k];
+      appendStageCell(cell, cell.number ? std::string_view{} : from.textOf(cell));
+    }
+    endStageRow();
+  }
 }
 
 WorkbookRowEncoder::WorkbookRowEncoder(const ColumnMap& map)
@@ -123,12 +183,23 @@ OutcomeSpan WorkbookRowEncoder::appendRow(const WrittenRow& row, WorkbookCells& 
     }
     ++column;
   }
-  for (const ListColumn& list : kListColumns) {
-    if (outcome.result.restriction) cells.text(column, listCell(stageList(outcome, list.list)));
+  std::array<std::vector<double>, kListColumns.size()> lists;
+  for (std::size_t i = 0; i < kListColumns.size(); ++i) {
+    if (outcome.result.restriction) {
+      lists[i] = stageList(outcome, kListColumns[i].list);
+      cells.text(column, listCell(lists[i]));
+    }
     ++column;
   }
   for (const std::size_t cell : map_.extra) {
     cells.text(column++, cellAt(row.record, static_cast<int>(cell)));
+  }
+  static_assert(kListColumns[0].list == StageList::bores &&
+                kListColumns[1].list == StageList::pressures);
+  if (!lists[0].empty()) {
+    const std::string_view tag =
+        cellAt(row.record, map_.position[static_cast<std::size_t>(InputIndex::tag)]);
+    appendStageRows(tag, outcome.facts.units, lists[0], lists[1], out);
   }
   out.endRow(recordBytes(row.record));
   return span;

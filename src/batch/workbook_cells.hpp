@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,35 +50,97 @@ struct WorkbookCell {
   std::size_t textBytes = 0;
 };
 
+/// StageColumn: the columns of sheet `stages`, one row for each stage of a restriction orifice
+/// row: its TAG, the row's number (from 1, as its report file is named: row N stands in row N + 2
+/// of sheet `results`), the stage's number in flow order (from 1), its bore at 20 DEG-C, its
+/// upstream and downstream pressures (the recovered pressure after the stage before it, p1 for
+/// the first; after it, p2 for the last), each in the row's own unit, named beside it.
+enum class StageColumn : std::uint8_t {
+  tag,
+  row,
+  stage,
+  bore,
+  boreUnit,
+  upstreamPressure,
+  downstreamPressure,
+  pressureUnit,
+  count,
+};
+
+/// StageSheetColumn: a column of sheet `stages`: its name and the text of its units row.
+struct StageSheetColumn {
+  std::string_view name;
+  std::string_view unit;
+};
+
+/// kStageColumns: the columns of sheet `stages`, one for each StageColumn, in its order.
+inline constexpr std::array<StageSheetColumn, static_cast<std::size_t>(StageColumn::count)>
+    kStageColumns{
+        {
+         {"tag", ""},
+         {"row", ""},
+         {"stage", ""},
+         {"bore", "see bore_unit"},
+         {"bore_unit", ""},
+         {"upstream_pressure", "see pressure_unit"},
+         {"downstream_pressure", "see pressure_unit"},
+         {"pressure_unit", ""},
+         }
+};
+
 /// WorkbookCells: results rows as typed cells, in order: what a worker hands the one thread
 /// that writes the workbook (libxlsxwriter takes its calls from one thread), so that nothing is
 /// parsed or formatted there. Each row's cells end at its `rowEnds` entry; `inputBytes` is the
 /// share of the index each row took (its cells, a separator after each, the line end), for the
-/// workbook's estimate of the room it needs.
+/// workbook's estimate of the room it needs. The rows of sheet `stages` that a results row
+/// brings (one for each stage of a restriction orifice; none for any other row) follow in
+/// `stageCells` (their texts in `text`, their `column` a StageColumn; the `row` cell is the
+/// writer's, which alone knows the row's number), each stage row ending at its `stageRowEnds`
+/// entry, and those of results row r at `stageRowsEnds[r]`.
 struct WorkbookCells {
   std::vector<WorkbookCell> cells;
   std::string text;
   std::vector<std::size_t> rowEnds;
   std::vector<std::uint64_t> inputBytes;
+  std::vector<WorkbookCell> stageCells;
+  std::vector<std::size_t> stageRowEnds;
+  std::vector<std::size_t> stageRowsEnds;
 
   std::size_t rows() const { return rowEnds.size(); }
   std::size_t rowBegin(std::size_t row) const { return row == 0 ? 0 : rowEnds[row - 1]; }
+  /// stageRowsBegin: the first of results row `row`'s stage rows (its stage rows end at
+  /// stageRowsEnds[row]); stageRowBegin: the first cell of stage row `stageRow`.
+  std::size_t stageRowsBegin(std::size_t row) const {
+    return row == 0 ? 0 : stageRowsEnds[row - 1];
+  }
+  std::size_t stageRowBegin(std::size_t stageRow) const {
+    return stageRow == 0 ? 0 : stageRowEnds[stageRow - 1];
+  }
   std::string_view textOf(const WorkbookCell& cell) const {
     return std::string_view(text).substr(cell.textAt, cell.textBytes);
   }
   /// appendCell: appends `cell` (a text one with its text, whatever its textAt) to the row being
   /// made.
   void appendCell(const WorkbookCell& cell, std::string_view cellText = {});
+  /// appendStageCell, endStageRow: the same for a stage row of the row being made.
+  void appendStageCell(const WorkbookCell& cell, std::string_view cellText = {});
+  void endStageRow() { stageRowEnds.push_back(stageCells.size()); }
+  /// appendStageRowsOf: appends the stage rows of row `row` of `from` to the row being made.
+  void appendStageRowsOf(const WorkbookCells& from, std::size_t row);
   /// endRow: ends the row being made, which took `bytes` of the index.
   void endRow(std::uint64_t bytes) {
     rowEnds.push_back(cells.size());
     inputBytes.push_back(bytes);
+    stageRowsEnds.push_back(stageRowEnds.size());
   }
   void clear() {
     cells.clear();
     text.clear();
     rowEnds.clear();
     inputBytes.clear();
+    stageCells.clear();
+    stageRowEnds.clear();
+    stageRowsEnds.clear();
   }
 };
 
@@ -89,7 +152,9 @@ struct WorkbookCells {
 /// row's figures as the double of their shortest float, as the CSV shows them) with the places
 /// of their column (ColumnDescription::decimals, or those of the row's unit, at most
 /// kMaxDecimals); an empty cell or figure gives no cell; a text over kMaxTextCharacters is cut
-/// there. Pure: any thread may use one, each its own.
+/// there. A restriction orifice row's stages are also its stage rows (StageColumn), each stage's
+/// bore and pressures numbers with the places of the row's bore and pressure units, the units
+/// and the TAG as text. Pure: any thread may use one, each its own.
 class WorkbookRowEncoder {
  public:
   explicit WorkbookRowEncoder(const ColumnMap& map);

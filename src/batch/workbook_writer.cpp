@@ -123,6 +123,7 @@ class XlsxWriter : public WorkbookWriter {
     if (workbook_ == nullptr) return "workbook not written: cannot make it (" + lxwText() + ")";
     if (lookingAhead_) writeHeldRows(true);
     endSheet();
+    endStageSheet();
     writeColumnsSheet();
     // The last row of each sheet is still held by libxlsxwriter: written now, so that a failed
     // write shows here, while the stream's error flag still tells (closing the workbook rewinds
@@ -171,24 +172,47 @@ class XlsxWriter : public WorkbookWriter {
             static_cast<double>(cell.number ? figureWidth(cell.value, cell.decimals)
                                             : textWidth(text)));
     }
+    held_.appendStageRowsOf(rows, row);
+    for (std::size_t s = rows.stageRowsBegin(row); s < rows.stageRowsEnds[row]; ++s) {
+      (void)rowNumberFormat();
+      for (std::size_t k = rows.stageRowBegin(s); k < rows.stageRowEnds[s]; ++k) {
+        (void)formatOf(rows.stageCells[k]);
+      }
+    }
     held_.endRow(rows.inputBytes[row]);
     heldInputBytes_ += rows.inputBytes[row];
   }
 
-  // The cells of row `row` of `rows` in sheet row `at`.
+  // The cells of row `row` of `rows` in sheet row `at`, then its stage rows in sheet `stages`.
   void writeCellsOf(const WorkbookCells& rows, std::size_t row, Row at) {
+    ++rowNumber_;
     for (std::size_t k = rows.rowBegin(row); k < rows.rowEnds[row]; ++k) {
-      const WorkbookCell& cell = rows.cells[k];
-      Format* format = formatOf(cell);
-      const auto col = static_cast<Col>(cell.column);
-      if (cell.number) {
-        check(engine_->writeNumber(sheet_, at, col, cell.value, format), "a cell");
-      } else {
-        check(engine_->writeText(sheet_, at, col, std::string(rows.textOf(cell)).c_str(), format),
-              "a cell");
+      writeCell(sheet_, rows, rows.cells[k], at);
+    }
+    for (std::size_t s = rows.stageRowsBegin(row); s < rows.stageRowsEnds[row] && !fault_; ++s) {
+      const Row stageAt = beginStageRow();
+      if (stageSheet_ == nullptr) return;
+      check(engine_->writeNumber(stageSheet_, stageAt, static_cast<Col>(StageColumn::row),
+                                 static_cast<double>(rowNumber_), rowNumberFormat()),
+            "a cell");
+      for (std::size_t k = rows.stageRowBegin(s); k < rows.stageRowEnds[s]; ++k) {
+        writeCell(stageSheet_, rows, rows.stageCells[k], stageAt);
       }
     }
   }
+
+  void writeCell(Sheet* sheet, const WorkbookCells& rows, const WorkbookCell& cell, Row at) {
+    Format* format = formatOf(cell);
+    const auto col = static_cast<Col>(cell.column);
+    if (cell.number) {
+      check(engine_->writeNumber(sheet, at, col, cell.value, format), "a cell");
+    } else {
+      check(engine_->writeText(sheet, at, col, std::string(rows.textOf(cell)).c_str(), format),
+            "a cell");
+    }
+  }
+
+  Format* rowNumberFormat() { return numberFormat(0, false); }
 
   Format* formatOf(const WorkbookCell& cell) {
     if (cell.number) return numberFormat(cell.decimals, cell.style == CellStyle::solved);
@@ -323,6 +347,64 @@ class XlsxWriter : public WorkbookWriter {
     sheet_ = nullptr;
   }
 
+  // The row of sheet `stages` that comes next: the sheet is begun with the first stage row,
+  // so that an index without restriction orifices has none; a full one gives way to the next.
+  Row beginStageRow() {
+    if (stageSheet_ == nullptr || nextStageRow_ >= options_.sheetRows) {
+      endStageSheet();
+      startStageSheet();
+    }
+    return static_cast<Row>(nextStageRow_++);
+  }
+
+  void startStageSheet() {
+    ++stageSheetCount_;
+    stageSheet_ =
+        addSheet(stageSheetCount_ == 1 ? "stages" : "stages-" + std::to_string(stageSheetCount_));
+    if (stageSheet_ == nullptr) return;
+    const double tagWidth = tagColumnWidth();
+    for (std::size_t i = 0; i < kStageColumns.size(); ++i) {
+      const auto col = static_cast<Col>(i);
+      const StageSheetColumn& column = kStageColumns[i];
+      const double name = static_cast<double>(textWidth(column.name)) * kBoldWidth + 1;
+      const double unit = static_cast<double>(textWidth(column.unit)) + kFilterButton;
+      const double width = col == static_cast<Col>(StageColumn::tag)
+                               ? std::max(name, tagWidth)
+                               : std::max({name, unit, kStageFigureWidth});
+      check(engine_->setColumnWidth(stageSheet_, col, width), "a column's width");
+      check(engine_->writeText(stageSheet_, 0, col, std::string(column.name).c_str(), header_),
+            "a name");
+    }
+    for (std::size_t i = 0; i < kStageColumns.size(); ++i) {
+      check(engine_->writeText(stageSheet_, 1, static_cast<Col>(i),
+                               std::string(kStageColumns[i].unit).c_str(), units_),
+            "a unit");
+    }
+    engine_->freezePanes(stageSheet_, 2, 0);
+    engine_->setPrintLayout(stageSheet_, {.landscape = true, .paper = kA4Paper, .fitPagesWide = 1});
+    check(engine_->repeatRows(stageSheet_, 0, 1), "the print titles");
+    check(engine_->setFooter(stageSheet_, kFooter), "the footer");
+    nextStageRow_ = 2;
+  }
+
+  void endStageSheet() {
+    if (stageSheet_ == nullptr) return;
+    check(engine_->autofilter(stageSheet_, 1, 0, static_cast<Row>(nextStageRow_ - 1),
+                              static_cast<Col>(kStageColumns.size() - 1)),
+          "the autofilter");
+    stageSheet_ = nullptr;
+  }
+
+  // The width of the results' `tag` column, so that the stages' TAGs show as whole there.
+  double tagColumnWidth() const {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (columns_[i].name == kStageColumns[static_cast<std::size_t>(StageColumn::tag)].name) {
+        return columnWidth(i);
+      }
+    }
+    return 0;
+  }
+
   void writeColumnsSheet() {
     if (fault_) return;
     Sheet* sheet = addSheet("columns");
@@ -366,6 +448,7 @@ class XlsxWriter : public WorkbookWriter {
   // stream's error flag tells.
   void checkRowsFile() {
     if (sheet_ != nullptr && engine_->rowsFileFailed(sheet_)) temporaryFault(errno);
+    if (stageSheet_ != nullptr && engine_->rowsFileFailed(stageSheet_)) temporaryFault(errno);
   }
 
   void temporaryFault(int error) {
@@ -395,6 +478,7 @@ class XlsxWriter : public WorkbookWriter {
   static constexpr double kBoldWidth = 1.1;         // a bold name against the digits of the body
   static constexpr double kFilterButton = 3;        // the autofilter's button on the units row
   static constexpr std::size_t kMeasuredRows = 16;  // the rows that give the estimate of TMPDIR
+  static constexpr double kStageFigureWidth = 10;   // a stage's bore or pressure, and its unit
 
   WorkbookOptions options_;
   const workbook::WorkbookEngine* engine_ = nullptr;
@@ -404,6 +488,10 @@ class XlsxWriter : public WorkbookWriter {
   std::vector<Sheet*> sheets_;  // every sheet made, in order
   std::size_t sheetCount_ = 0;  // of results sheets
   std::size_t nextRow_ = 0;
+  std::size_t rowNumber_ = 0;  // of the last results row written, from 1
+  Sheet* stageSheet_ = nullptr;
+  std::size_t stageSheetCount_ = 0;
+  std::size_t nextStageRow_ = 0;
   std::vector<WorkbookColumn> columns_;
   std::optional<WorkbookRowEncoder> encoder_;  // for writeRow
   WorkbookCells made_;                         // writeRow's row

@@ -9,6 +9,8 @@
 #include "batch/byte_source.hpp"
 #include "batch/columns.hpp"
 #include "batch/csv_reader.hpp"
+#include "batch/quantity_units.hpp"
+#include "batch/restriction_row.hpp"
 #include "batch/row_parser.hpp"
 
 namespace batch {
@@ -104,6 +106,75 @@ TEST(WorkbookCells, TheOutcomeCellsOfARowCanBeMadeAnewInTheirPlace) {
   EXPECT_EQ(std::get<4>(*bore), 95.22326);
   // The carried text, as given, in the last column.
   EXPECT_EQ(std::get<5>(cells.back()), "冷却水");
+}
+
+// A row's stage rows as comparable values, as cellsOf.
+std::vector<std::vector<Cell>> stageRowsOf(const WorkbookCells& rows, std::size_t row) {
+  std::vector<std::vector<Cell>> stageRows;
+  for (std::size_t s = rows.stageRowsBegin(row); s < rows.stageRowsEnds[row]; ++s) {
+    std::vector<Cell>& cells = stageRows.emplace_back();
+    for (std::size_t k = rows.stageRowBegin(s); k < rows.stageRowEnds[s]; ++k) {
+      const WorkbookCell& c = rows.stageCells[k];
+      cells.emplace_back(c.column, c.number, c.style, c.decimals, c.value,
+                         c.number ? std::string() : std::string(rows.textOf(c)));
+    }
+  }
+  return stageRows;
+}
+
+TEST(WorkbookCells, ARestrictionOrificeRowBringsOneStageRowOfNumbersForEachStage) {
+  // Stage k pairs the k-th bore with the k-th and (k+1)-th pressures of the row's lists, in the
+  // row's own units (in, barA) with their places; the row before it and the row after it, of
+  // no stages, bring none, and a row made anew (its report failed) keeps its stage rows.
+  Index index;
+  readIndex(index);
+  const WorkbookRowEncoder encoder(index.mapping.map);
+  RowOutcome restriction;
+  restriction.facts.units.boreUnit = findUnit(kLengthUnits, "in");
+  restriction.facts.units.pressureUnit = findUnit(kPressureUnits, "barA");
+  ASSERT_NE(restriction.facts.units.boreUnit, nullptr);
+  ASSERT_NE(restriction.facts.units.pressureUnit, nullptr);
+  cases::RestrictionFigures& figures = restriction.result.restriction.emplace();
+  figures.stageBoresD20M = {0.0127, 0.0254, 0.0381};
+  figures.stages.resize(3);
+  figures.stages[0].inletPa = 2.0e6;
+  figures.stages[0].outletPa = figures.stages[1].inletPa = 1.2e6;
+  figures.stages[1].outletPa = figures.stages[2].inletPa = 0.7e6;
+  figures.stages[2].outletPa = 0.4e6;
+  const RowOutcome plain;
+
+  WorkbookCells rows;
+  (void)encoder.appendRow({index.record, &index.row, Solve::bore, plain}, rows);
+  (void)encoder.appendRow({index.record, &index.row, Solve::bore, restriction}, rows);
+  (void)encoder.appendRow({index.record, &index.row, Solve::bore, plain}, rows);
+  EXPECT_TRUE(stageRowsOf(rows, 0).empty());
+  EXPECT_TRUE(stageRowsOf(rows, 2).empty());
+
+  const std::vector<double> bores = stageList(restriction, StageList::bores);
+  const std::vector<double> pressures = stageList(restriction, StageList::pressures);
+  ASSERT_EQ(bores.size(), 3U);
+  ASSERT_EQ(pressures.size(), 4U);
+  EXPECT_DOUBLE_EQ(bores[1], 1.0);      // inches
+  EXPECT_DOUBLE_EQ(pressures[3], 4.0);  // barA
+  const auto at = [](StageColumn column) { return static_cast<std::uint32_t>(column); };
+  std::vector<std::vector<Cell>> expected;
+  for (std::size_t k = 0; k < 3; ++k) {
+    expected.push_back({
+        {at(StageColumn::tag),                false, CellStyle::plain, kGeneral, 0,                          "FT-1"},
+        {at(StageColumn::stage),              true,  CellStyle::plain, 0,        static_cast<double>(k + 1), ""    },
+        {at(StageColumn::bore),               true,  CellStyle::plain, 4,        bores[k],                   ""    },
+        {at(StageColumn::boreUnit),           false, CellStyle::plain, kGeneral, 0,                          "in"  },
+        {at(StageColumn::upstreamPressure),   true,  CellStyle::plain, 3,        pressures[k],               ""    },
+        {at(StageColumn::downstreamPressure), true,  CellStyle::plain, 3,        pressures[k + 1],           ""    },
+        {at(StageColumn::pressureUnit),       false, CellStyle::plain, kGeneral, 0,                          "barA"},
+    });
+  }
+  EXPECT_EQ(stageRowsOf(rows, 1), expected);
+
+  WorkbookCells rewritten;
+  rewritten.appendStageRowsOf(rows, 1);
+  rewritten.endRow(0);
+  EXPECT_EQ(stageRowsOf(rewritten, 0), expected);
 }
 
 }  // namespace

@@ -29,12 +29,14 @@ namespace batch {
 namespace {
 
 constexpr int kFakeError = 7;
+constexpr std::size_t kAnySheet = 99;
 
 // What the fake engine did and where it fails. The engine is a table of plain functions, so
 // they reach the one run of a test through this.
 struct FakeRun {
   std::string failing;  // the call that fails with kFakeError ("" for none)
   bool rowsFail = false;
+  std::size_t failingSheet = kAnySheet;  // the sheet, by its place, on which those calls fail
   std::optional<std::string> checkFault;
   std::vector<std::string> calls;
   std::vector<std::uint64_t> checked;
@@ -45,9 +47,14 @@ struct FakeRun {
 };
 FakeRun* run = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-int called(const char* name) {
+bool onFailingSheet(const workbook::Sheet* sheet) {
+  return run->failingSheet == kAnySheet || sheet == &run->sheets.at(run->failingSheet);
+}
+
+int called(const char* name, const workbook::Sheet* sheet = nullptr) {
   run->calls.emplace_back(name);
-  return run->failing == name ? kFakeError : workbook::kNoError;
+  return run->failing == name && (sheet == nullptr || onFailingSheet(sheet)) ? kFakeError
+                                                                             : workbook::kNoError;
 }
 
 constexpr workbook::WorkbookEngine kFakeEngine{
@@ -68,26 +75,26 @@ constexpr workbook::WorkbookEngine kFakeEngine{
     .closeWorkbook = [](workbook::Workbook*) { return called("closeWorkbook"); },
     .discardWorkbook = [](workbook::Workbook*) { called("discardWorkbook"); },
     .errorText = [](int error) { return error == kFakeError ? "fake error" : "?"; },
-    .setColumnWidth = [](workbook::Sheet*, std::uint16_t,
-                         double) { return called("setColumnWidth"); },
-    .writeText = [](workbook::Sheet*, std::uint32_t, std::uint16_t, const char*,
-                    workbook::Format*) { return called("writeText"); },
-    .writeNumber = [](workbook::Sheet*, std::uint32_t, std::uint16_t, double,
-                      workbook::Format*) { return called("writeNumber"); },
+    .setColumnWidth = [](workbook::Sheet* sheet, std::uint16_t,
+                         double) { return called("setColumnWidth", sheet); },
+    .writeText = [](workbook::Sheet* sheet, std::uint32_t, std::uint16_t, const char*,
+                    workbook::Format*) { return called("writeText", sheet); },
+    .writeNumber = [](workbook::Sheet* sheet, std::uint32_t, std::uint16_t, double,
+                      workbook::Format*) { return called("writeNumber", sheet); },
     .freezePanes = [](workbook::Sheet*, std::uint32_t, std::uint16_t) { called("freezePanes"); },
     .setPrintLayout = [](workbook::Sheet*,
                          const workbook::PrintLayout&) { called("setPrintLayout"); },
-    .repeatRows = [](workbook::Sheet*, std::uint32_t,
-                     std::uint32_t) { return called("repeatRows"); },
+    .repeatRows = [](workbook::Sheet* sheet, std::uint32_t,
+                     std::uint32_t) { return called("repeatRows", sheet); },
     .repeatColumns = [](workbook::Sheet*, std::uint16_t,
                         std::uint16_t) { return called("repeatColumns"); },
-    .setFooter = [](workbook::Sheet*, const char*) { return called("setFooter"); },
-    .autofilter = [](workbook::Sheet*, std::uint32_t, std::uint16_t, std::uint32_t,
-                     std::uint16_t) { return called("autofilter"); },
+    .setFooter = [](workbook::Sheet* sheet, const char*) { return called("setFooter", sheet); },
+    .autofilter = [](workbook::Sheet* sheet, std::uint32_t, std::uint16_t, std::uint32_t,
+                     std::uint16_t) { return called("autofilter", sheet); },
     .rowsFileFailed =
-        [](workbook::Sheet*) {
+        [](workbook::Sheet* sheet) {
           errno = ENOSPC;
-          return run->rowsFail;
+          return run->rowsFail && onFailingSheet(sheet);
         },
     .flushRows = [](workbook::Sheet*, bool) -> std::int64_t {
       if (called("flushRows") == 0) return 100;
@@ -101,8 +108,15 @@ constexpr workbook::WorkbookEngine kFakeEngine{
         },
 };
 
+// An error row, without figures or stages.
+RowOutcome errorRow() {
+  RowOutcome outcome;
+  outcome.status = Status::error;
+  return outcome;
+}
+
 // One row of an index written through the fake engine; finish()'s answer.
-std::optional<std::string> writeOneRow(FakeRun& fake) {
+std::optional<std::string> writeOneRow(FakeRun& fake, const RowOutcome& outcome = errorRow()) {
   run = &fake;
   const std::string index = "tag,taps,dp\nFT-1,flange,2500\n";
   StringSource source(index);
@@ -112,8 +126,6 @@ std::optional<std::string> writeOneRow(FakeRun& fake) {
   const HeaderMapping mapping = mapHeader(header, Solve::bore);
   CsvRecord record;
   EXPECT_TRUE(reader.readRecord(record));
-  RowOutcome outcome;
-  outcome.status = Status::error;
   WorkbookOptions options;
   options.path = "fake.xlsx";
   options.fd = 0;
@@ -174,6 +186,48 @@ TEST(WorkbookWriter, TheFirstFailedCallIsTheFaultAndTheWorkbookIsDiscarded) {
     if (!c.fault || c.checkFault) {
       // The rows of `results` and of `columns`.
       EXPECT_EQ(fake.checked, (std::vector<std::uint64_t>{100, 100}));
+    }
+  }
+  ::unsetenv("TMPDIR");
+}
+
+TEST(WorkbookWriter, EveryCallOnTheStagesSheetIsChecked) {
+  // A restriction orifice row of two stages adds sheet `stages` (the second of three, read back
+  // with its rows' size): a failed call there, or a failed write of its rows' temporary file, is
+  // the workbook's fault as it is on the results sheet.
+  ::setenv("TMPDIR", "/tmp/orifice-fake-tmpdir", 1);
+  RowOutcome restriction;
+  cases::RestrictionFigures& figures = restriction.result.restriction.emplace();
+  figures.stageBoresD20M = {0.010, 0.012};
+  figures.stages.resize(2);
+  struct Case {
+    std::string failing;
+    bool rowsFail;
+    std::optional<std::string> fault;
+  };
+  const Case cases[] = {
+      {"",               false, std::nullopt                                        },
+      {"setColumnWidth", false, "workbook not written: a column's width: fake error"},
+      {"writeText",      false, "workbook not written: a name: fake error"          },
+      {"writeNumber",    false, "workbook not written: a cell: fake error"          },
+      {"repeatRows",     false, "workbook not written: the print titles: fake error"},
+      {"setFooter",      false, "workbook not written: the footer: fake error"      },
+      {"autofilter",     false, "workbook not written: the autofilter: fake error"  },
+      {"",               true,
+       "workbook not written: cannot write its temporary files in TMPDIR "
+       "(/tmp/orifice-fake-tmpdir): No space left on device"                        },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing + (c.rowsFail ? "rows file" : ""));
+    FakeRun fake;
+    fake.failing = c.failing;
+    fake.rowsFail = c.rowsFail;
+    fake.failingSheet = 1;
+    EXPECT_EQ(writeOneRow(fake, restriction), c.fault);
+    EXPECT_EQ(fake.sheetCount, c.fault ? 2U : 3U);  // no `columns` sheet after a fault
+    EXPECT_EQ(count(fake.calls, "closeWorkbook"), c.fault ? 0U : 1U);
+    if (!c.fault) {
+      EXPECT_EQ(fake.checked, (std::vector<std::uint64_t>{100, 100, 100}));
     }
   }
   ::unsetenv("TMPDIR");
