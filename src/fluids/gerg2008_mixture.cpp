@@ -206,17 +206,34 @@ GasState Gerg2008Mixture::stateAtDensity(double molarDensityMolPerM3, double tem
   return stateFrom(molarDensityMolPerM3, temperatureK, tauTermsAt(temperatureK));
 }
 
-PressureAtDensity Gerg2008Mixture::pressureAtDensity(double molarDensityMolPerM3,
-                                                     double temperatureK) const {
+PressureAtDensity Gerg2008Mixture::pressureFrom(double molarDensityMolPerM3, double temperatureK,
+                                                const TauTerms& tau) const {
   const ResidualHelmholtz r =
-      residualAt<false>(molarDensityMolPerM3 / reducingDensityMolPerM3_, tauTermsAt(temperatureK));
+      residualAt<false>(molarDensityMolPerM3 / reducingDensityMolPerM3_, tau);
   const double rt = kGasConstant * temperatureK;
   return {molarDensityMolPerM3 * rt * (1 + r.delta), rt * (1 + 2 * r.delta + r.deltaDelta)};
 }
 
+PressureAtDensity Gerg2008Mixture::pressureAtDensity(double molarDensityMolPerM3,
+                                                     double temperatureK) const {
+  return pressureFrom(molarDensityMolPerM3, temperatureK, tauTermsAt(temperatureK));
+}
+
 double Gerg2008Mixture::residualHelmholtz(double molarDensityMolPerM3, double temperatureK) const {
-  return residualAt<false>(molarDensityMolPerM3 / reducingDensityMolPerM3_,
-                           tauTermsAt(temperatureK))
+  return isothermAt(temperatureK).residualHelmholtz(molarDensityMolPerM3);
+}
+
+Gerg2008Mixture::Isotherm Gerg2008Mixture::isothermAt(double temperatureK) const {
+  return {*this, temperatureK};
+}
+
+PressureAtDensity Gerg2008Mixture::Isotherm::pressureAtDensity(double molarDensityMolPerM3) const {
+  return mixture_->pressureFrom(molarDensityMolPerM3, temperatureK_, tau_);
+}
+
+double Gerg2008Mixture::Isotherm::residualHelmholtz(double molarDensityMolPerM3) const {
+  return mixture_
+      ->residualAt<false>(molarDensityMolPerM3 / mixture_->reducingDensityMolPerM3_, tau_)
       .alpha;
 }
 

@@ -52,6 +52,12 @@ class Gerg2008Mixture {
   /// `molarDensityMolPerM3` and `temperatureK` (both above 0).
   [[nodiscard]] double residualHelmholtz(double molarDensityMolPerM3, double temperatureK) const;
 
+  class Isotherm;
+  /// isothermAt: the mixture at `temperatureK` (above 0), its temperature's powers raised once,
+  /// for many densities at that temperature (a density solve). Holds a pointer to this mixture,
+  /// which must outlive it.
+  [[nodiscard]] Isotherm isothermAt(double temperatureK) const;
+
   /// molarMassKgPerMol: the mixture's molar mass from the molar masses of GERG-2008.
   double molarMassKgPerMol() const { return molarMassKgPerMol_; }
   /// reducingTemperatureK, reducingDensityMolPerM3: the reducing functions at the composition.
@@ -72,6 +78,8 @@ class Gerg2008Mixture {
     std::array<double, kMaxGaussianTerms> gaussian;
   };
   TauTerms tauTermsAt(double temperatureK) const;
+  PressureAtDensity pressureFrom(double molarDensityMolPerM3, double temperatureK,
+                                 const TauTerms& tau) const;
   // withTemperature false: alpha^r's density derivatives alone (what the density solve needs).
   template <bool withTemperature>
   ResidualHelmholtz residualAt(double delta, const TauTerms& tau) const;
@@ -114,6 +122,27 @@ class Gerg2008Mixture {
   std::vector<ExponentialTerm> exponentialTerms_;
   std::vector<GaussianTerm> gaussianTerms_;
   std::array<bool, 7> hasExponent_{};  // some exponential term has c = index
+};
+
+/// Gerg2008Mixture::Isotherm: pressureAtDensity and residualHelmholtz of the mixture at one
+/// temperature, figure for figure the mixture's own at that temperature, without raising the
+/// temperature's powers on each call.
+class Gerg2008Mixture::Isotherm {
+ public:
+  /// pressureAtDensity: as Gerg2008Mixture::pressureAtDensity at the isotherm's temperature.
+  [[nodiscard]] PressureAtDensity pressureAtDensity(double molarDensityMolPerM3) const;
+  /// residualHelmholtz: as Gerg2008Mixture::residualHelmholtz at the isotherm's temperature.
+  [[nodiscard]] double residualHelmholtz(double molarDensityMolPerM3) const;
+  /// temperatureK: the isotherm's temperature.
+  double temperatureK() const { return temperatureK_; }
+
+ private:
+  friend class Gerg2008Mixture;
+  Isotherm(const Gerg2008Mixture& mixture, double temperatureK)
+      : mixture_(&mixture), temperatureK_(temperatureK), tau_(mixture.tauTermsAt(temperatureK)) {}
+  const Gerg2008Mixture* mixture_;
+  double temperatureK_;
+  TauTerms tau_;
 };
 
 }  // namespace fluids

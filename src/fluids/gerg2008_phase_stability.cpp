@@ -30,11 +30,11 @@ Composition compositionOf(const MoleFractions& amounts) {
 // The densest root of p(rho) = p: Newton from far on the liquid side, where p(rho) rises and is
 // convex, so the steps fall monotonically onto the largest root; a step that meets dp/drho <= 0
 // has passed the liquid spinodal, so there is no liquid root.
-std::optional<double> liquidRoot(const Gerg2008Mixture& mixture, double pressurePa,
-                                 double temperatureK) {
+std::optional<double> liquidRoot(const Gerg2008Mixture& mixture,
+                                 const Gerg2008Mixture::Isotherm& isotherm, double pressurePa) {
   double density = 3.5 * mixture.reducingDensityMolPerM3();
   for (int k = 0; k < 100; ++k) {
-    const PressureAtDensity at = mixture.pressureAtDensity(density, temperatureK);
+    const PressureAtDensity at = isotherm.pressureAtDensity(density);
     if (!std::isfinite(at.pressurePa) || !(at.pressureDensityDerivative > 0)) return std::nullopt;
     const double next = density - (at.pressurePa - pressurePa) / at.pressureDensityDerivative;
     if (!(next > 0)) return std::nullopt;
@@ -45,27 +45,26 @@ std::optional<double> liquidRoot(const Gerg2008Mixture& mixture, double pressure
 }
 
 // G^r/(n R T) = alpha^r + Z - 1 - ln Z at one root.
-double residualGibbs(const Gerg2008Mixture& mixture, double density, double temperatureK) {
-  const PressureAtDensity at = mixture.pressureAtDensity(density, temperatureK);
-  const double z = at.pressurePa / (density * Gerg2008Mixture::kGasConstant * temperatureK);
-  return mixture.residualHelmholtz(density, temperatureK) + z - 1 - std::log(z);
+double residualGibbs(const Gerg2008Mixture::Isotherm& isotherm, double density) {
+  const PressureAtDensity at = isotherm.pressureAtDensity(density);
+  const double z =
+      at.pressurePa / (density * Gerg2008Mixture::kGasConstant * isotherm.temperatureK());
+  return isotherm.residualHelmholtz(density) + z - 1 - std::log(z);
 }
 
 // The root of least Gibbs energy at (p, T): the gas root, the liquid root, or the one of them
-// that exists.
+// that exists. The temperature's powers are raised once for every density tried.
 std::optional<double> stableRoot(const Composition& composition, double pressurePa,
                                  double temperatureK) {
   const Gerg2008Mixture mixture(composition);
+  const Gerg2008Mixture::Isotherm isotherm = mixture.isothermAt(temperatureK);
   const double rt = Gerg2008Mixture::kGasConstant * temperatureK;
-  const std::optional<double> gas = solveGasDensity(pressurePa, pressurePa / rt, [&](double rho) {
-    return mixture.pressureAtDensity(rho, temperatureK);
-  });
-  const std::optional<double> liquid = liquidRoot(mixture, pressurePa, temperatureK);
+  const std::optional<double> gas = solveGasDensity(
+      pressurePa, pressurePa / rt, [&](double rho) { return isotherm.pressureAtDensity(rho); });
+  const std::optional<double> liquid = liquidRoot(mixture, isotherm, pressurePa);
   if (!gas) return liquid;
   if (!liquid) return gas;
-  return residualGibbs(mixture, *liquid, temperatureK) < residualGibbs(mixture, *gas, temperatureK)
-             ? liquid
-             : gas;
+  return residualGibbs(isotherm, *liquid) < residualGibbs(isotherm, *gas) ? liquid : gas;
 }
 
 // The liquid-like start: W_i = z_i / K_i with Wilson's K_i = (p_c/p) exp(5.373 (1 - T_c/T)).
