@@ -15,9 +15,12 @@ namespace {
 
 constexpr double kMolPerDm3 = 1000;
 constexpr int kMaxIterations = 300;
-constexpr double kStepTolerance = 1e-9;   // on ln W between iterations
-constexpr double kUnstableBelow = -1e-8;  // tm that proves instability beyond the rounding of
-                                          // the sums (the closed-form ln phi carry rounding only)
+constexpr double kStepTolerance = 1e-9;  // on ln W between iterations
+// tm that proves instability beyond the rounding of the sums (the closed-form ln phi carry
+// rounding only).
+constexpr double kUnstableBelow = -1e-8;
+// A feed whose fractions sum to 1 within this is taken as it is; one off by more is normalized.
+constexpr double kSumOffBy = 1e-12;
 
 Composition compositionOf(const MoleFractions& amounts) {
   double total = 0;
@@ -113,16 +116,28 @@ PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition,
   PhaseStabilityResult result;
   const double p = gas.pressurePa;
   const double t = gas.temperatureK;
-  const MoleFractions& z = composition.fractions();
-  const MoleFractions feedLnPhi =
-      gerg2008LogFugacityCoefficients(composition, gas.molarDensityMolPerM3, t);
+  // The trials are normalized, so the feed must be: with fractions that sum to 1 + e (an
+  // analysis kept as typed, e up to 1e-6) the trivial solution would have tm = -e, and a trial
+  // on its way there would prove a false instability.
+  double sum = 0;
+  for (double x : composition.fractions()) sum += x;
+  const bool normalize = std::abs(sum - 1) > kSumOffBy;
+  const Composition feed = normalize ? compositionOf(composition.fractions()) : composition;
+  double feedDensity = gas.molarDensityMolPerM3;
+  if (normalize) {
+    const GasStateResult normalized = Gerg2008Mixture(feed).stateAt(p, t);
+    if (!normalized.state) return result;
+    feedDensity = normalized.state->molarDensityMolPerM3;
+  }
+  const MoleFractions& z = feed.fractions();
+  const MoleFractions feedLnPhi = gerg2008LogFugacityCoefficients(feed, feedDensity, t);
   MoleFractions d{};
   for (std::size_t i = 0; i < kGasComponentCount; ++i) {
     if (z[i] > 0) d[i] = std::log(z[i]) + feedLnPhi[i];
   }
 
-  std::array<std::optional<MoleFractions>, 2> starts{wilsonLiquidStart(composition, p, t),
-                                                     heavyStart(composition)};
+  std::array<std::optional<MoleFractions>, 2> starts{wilsonLiquidStart(feed, p, t),
+                                                     heavyStart(feed)};
   double least = std::numeric_limits<double>::infinity();
   bool undetermined = false;
   for (const std::optional<MoleFractions>& start : starts) {
@@ -148,8 +163,7 @@ PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition,
         compositionShift += std::abs(trial.fractions()[i] - z[i]);
       }
       // The feed itself (same composition, same root) is the trivial solution, tm = 0.
-      const bool trivial =
-          compositionShift < 1e-6 && std::abs(*density / gas.molarDensityMolPerM3 - 1) < 1e-6;
+      const bool trivial = compositionShift < 1e-6 && std::abs(*density / feedDensity - 1) < 1e-6;
       if (!trivial) least = std::min(least, tm);
       if (tm < kUnstableBelow && !trivial) {
         result.verdict = PhaseStability::unstable;

@@ -32,9 +32,11 @@ struct PhaseStabilityResult {
 /// temperature and a critical pressure of 0.29 rho_c R T_c, acentric factor 0: a start only)
 /// and from one rich in the heaviest hydrocarbon present; each trial takes the density root of
 /// least Gibbs energy at the pressure. A gas inside the two-phase envelope, which a single-phase
-/// equation still gives a gas root for, is `unstable`. Each iteration makes one mixture (for the
-/// trial's density roots) and one closed-form fugacity evaluation: about 0.3 ms for a pipeline
-/// gas of seven components at metering conditions on the development machine.
+/// equation still gives a gas root for, is `unstable`. A composition whose fractions sum to 1
+/// only within makeComposition's tolerance is tested normalized, at its own gas root. Each
+/// iteration makes one mixture (for the trial's density roots) and one closed-form fugacity
+/// evaluation: about 0.3 ms for a pipeline gas of seven components at metering conditions on the
+/// development machine.
 PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition, const GasState& gas);
 
 }  // namespace fluids

@@ -63,12 +63,73 @@ TEST(Gerg2008PhaseStability, BinaryInsideItsEnvelopeIsUnstable) {
 
 // A lean pipeline gas (AGA Report No. 8's Gulf Coast gas) at metering conditions is one phase;
 // cooled to 230 K at 5 MPa its heavy ends condense.
+constexpr MoleFractions kGulfCoast = {0.965222, 0.002595, 0.005956, 0.018186, 0.004596,
+                                      0.000977, 0.001007, 0.000473, 0.000324, 0.000664};
+
 TEST(Gerg2008PhaseStability, PipelineGasAtMeteringConditionsIsStable) {
-  const MoleFractions gulfCoast = {0.965222, 0.002595, 0.005956, 0.018186, 0.004596,
-                                   0.000977, 0.001007, 0.000473, 0.000324, 0.000664};
-  const Composition gas = test::composition(gulfCoast);
+  const Composition gas = test::composition(kGulfCoast);
   EXPECT_EQ(verdictAt(gas, 5e6, 288.15), PhaseStability::stable);
   EXPECT_EQ(verdictAt(gas, 5e6, 230), PhaseStability::unstable);
+}
+
+// A rich gas (methane 80, ethane 8, propane 5, n-butane 3, n-pentane 2, n-hexane 1, nitrogen 1
+// mol%): its heavy ends condense at -5 DEG-C from 1 to 8 MPa; at 80 DEG-C, above its
+// cricondentherm (between 50 and 60 DEG-C at 5 MPa by this test), it is one phase at every
+// pressure. The envelope's shape, not a published figure.
+TEST(Gerg2008PhaseStability, RichGasIsTwoPhaseColdAndOnePhaseWarm) {
+  MoleFractions x{};
+  x[componentIndex(C::methane)] = 0.80;
+  x[componentIndex(C::ethane)] = 0.08;
+  x[componentIndex(C::propane)] = 0.05;
+  x[componentIndex(C::nButane)] = 0.03;
+  x[componentIndex(C::nPentane)] = 0.02;
+  x[componentIndex(C::nHexane)] = 0.01;
+  x[componentIndex(C::nitrogen)] = 0.01;
+  const Composition gas = test::composition(x);
+  struct Case {
+    double pressurePa;
+    double temperatureK;
+    PhaseStability verdict;
+  };
+  for (const Case& c : {
+           Case{1e6,  268.15, PhaseStability::unstable},
+           Case{2e6,  268.15, PhaseStability::unstable},
+           Case{5e6,  268.15, PhaseStability::unstable},
+           Case{8e6,  268.15, PhaseStability::unstable},
+           Case{1e6,  353.15, PhaseStability::stable  },
+           Case{5e6,  353.15, PhaseStability::stable  },
+           Case{10e6, 353.15, PhaseStability::stable  },
+  }) {
+    SCOPED_TRACE(testing::Message() << c.pressurePa << " Pa, " << c.temperatureK << " K");
+    EXPECT_EQ(verdictAt(gas, c.pressurePa, c.temperatureK), c.verdict);
+  }
+}
+
+// An analysis kept as typed, its fractions summing to 1 within 1e-6 but not exactly, is tested as
+// the gas it stands for (the Gulf Coast gas, one phase at these states): a trial phase on its way
+// to the feed itself must not prove a false instability (with the feed as given, the trivial
+// solution has tm = 1 - sum, below -1e-8 here).
+TEST(Gerg2008PhaseStability, AnAnalysisThatSumsToNearlyOneIsTestedNormalized) {
+  struct Case {
+    const char* name;
+    double methaneExcess;  // added to methane's fraction
+    double pressurePa;
+    double temperatureK;
+  };
+  const Case cases[] = {
+      {"sum 1 + 5e-7, 5 MPa, 288.15 K", 5e-7,  5e6, 288.15},
+      {"sum 1 + 2e-8, 7 MPa, 300 K",    2e-8,  7e6, 300   },
+      {"sum 1 - 5e-7, 5 MPa, 288.15 K", -5e-7, 5e6, 288.15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MoleFractions x = kGulfCoast;
+    x[componentIndex(C::methane)] += c.methaneExcess;
+    const CompositionResult made = makeComposition(x);
+    ASSERT_TRUE(made.composition);
+    ASSERT_FALSE(made.normalized);  // kept as typed
+    EXPECT_EQ(verdictAt(*made.composition, c.pressurePa, c.temperatureK), PhaseStability::stable);
+  }
 }
 
 }  // namespace
