@@ -16,6 +16,11 @@ namespace {
 constexpr double kMolPerDm3 = 1000;
 constexpr int kMaxIterations = 300;
 constexpr double kStepTolerance = 1e-9;  // on ln W between iterations
+// A trial heading for the trivial solution: within this of the feed (sum of |y_i - z_i|, and
+// relative density), its tm at or above 0 and falling, and its step in ln W shrinking at least
+// this fast on two iterations in a row.
+constexpr double kNearFeed = 1e-3;
+constexpr double kFastContraction = 0.5;
 // tm that proves instability beyond the rounding of the sums (the closed-form ln phi carry
 // rounding only).
 constexpr double kUnstableBelow = -1e-8;
@@ -144,6 +149,9 @@ PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition,
     if (!start) continue;
     MoleFractions amounts = *start;
     bool converged = false;
+    double previousTm = std::numeric_limits<double>::infinity();
+    double previousStep = 0;
+    double previousRatio = 1;
     for (int iteration = 0; iteration < kMaxIterations && !converged; ++iteration) {
       const Composition trial = compositionOf(amounts);
       const std::optional<double> density = stableRoot(trial, p, t);
@@ -173,6 +181,24 @@ PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition,
       }
       amounts = next;
       converged = largestStep < kStepTolerance;
+      // Near the feed, successive substitution contracts onto the trivial solution with tm
+      // falling to 0 from above, so a trial there cannot find instability; the iterations that
+      // remain would only take the step below the tolerance. They are skipped when the
+      // contraction is fast and steady and the step would fall below the tolerance within the
+      // iterations left: the trial ends as it would have, converged. A slow one (near a critical
+      // point, a ratio close to 1) goes on and may still run out of iterations.
+      const double ratio = previousStep > 0 ? largestStep / previousStep : 1;
+      const bool nearFeed =
+          compositionShift < kNearFeed && std::abs(*density / feedDensity - 1) < kNearFeed;
+      if (!converged && nearFeed && tm >= 0 && tm < previousTm && ratio <= kFastContraction &&
+          previousRatio <= kFastContraction) {
+        const double remaining =
+            std::ceil(std::log(kStepTolerance / largestStep) / std::log(ratio));
+        converged = iteration + remaining < kMaxIterations;
+      }
+      previousTm = tm;
+      previousStep = largestStep;
+      previousRatio = ratio;
     }
     if (!converged) undetermined = true;
   }
