@@ -25,7 +25,7 @@ enum class GasEquation : std::uint8_t {
 /// extended range (DETAIL: its range of use) a failure outsideGasRange; a state without a gas
 /// root fails with noGasRoot, a liquid-like root with liquidLikeRoot. Since a single-phase
 /// equation also gives a gas root inside the two-phase envelope, every state (of either model)
-/// is tested by GERG-2008's phase stability (fluids::gerg2008GasPhaseStability, a few ms):
+/// is tested by GERG-2008's phase stability (fluids::gerg2008GasPhaseStability, 0.1 ms):
 /// NaturalGasState::phaseCheck says two-phase or undetermined. Its cache holds the
 /// mixture, the base densities and the last phase verdicts of each distinct composition it met
 /// (a few at a time), so an index that repeats one analysis makes its mixture once.
