@@ -67,24 +67,33 @@ enum class StageColumn : std::uint8_t {
   count,
 };
 
-/// StageSheetColumn: a column of sheet `stages`: its name and the text of its units row.
+/// StageSheetColumn: a column of sheet `stages`: its name, its role, the text of its units row
+/// and its meaning, as sheet `columns` gives them (its name there `stages!` and the name).
 struct StageSheetColumn {
   std::string_view name;
+  ColumnRole role;
   std::string_view unit;
+  std::string_view meaning;
 };
 
 /// kStageColumns: the columns of sheet `stages`, one for each StageColumn, in its order.
 inline constexpr std::array<StageSheetColumn, static_cast<std::size_t>(StageColumn::count)>
     kStageColumns{
         {
-         {"tag", ""},
-         {"row", ""},
-         {"stage", ""},
-         {"bore", "see bore_unit"},
-         {"bore_unit", ""},
-         {"upstream_pressure", "see pressure_unit"},
-         {"downstream_pressure", "see pressure_unit"},
-         {"pressure_unit", ""},
+         {"tag", ColumnRole::input, "", "the row's TAG"},
+         {"row", ColumnRole::result, "",
+             "the row's number, from 1: row N stands in row N + 2 of results"},
+         {"stage", ColumnRole::result, "", "the stage's number in flow order, from 1"},
+         {"bore", ColumnRole::result, "see bore_unit", "the stage's bore at 20 DEG-C"},
+         {"bore_unit", ColumnRole::result, "", "the unit of bore: the row's bore unit"},
+         {"upstream_pressure", ColumnRole::result, "see pressure_unit",
+             "the pressure before the stage: p1 for the first, else that recovered after the stage "
+             "before it"},
+         {"downstream_pressure", ColumnRole::result, "see pressure_unit",
+             "the pressure recovered after the stage: p2 for the last"},
+         {"pressure_unit", ColumnRole::result, "",
+             "the unit of the pressures: the row's pressure unit, gauge or absolute as its "
+             "pressure"},
          }
 };
 

@@ -422,12 +422,7 @@ class XlsxWriter : public WorkbookWriter {
     check(engine_->repeatRows(sheet, 0, 0), "the print titles");
     check(engine_->setFooter(sheet, kFooter), "the footer");
     Row at = 1;
-    for (const WorkbookColumn& column : columns_) {
-      const ColumnDescription& description =
-          column.description ? *column.description : kCarriedColumn;
-      const std::array<std::string, 4> cells{column.name, std::string(roleName(description.role)),
-                                             unitText(description),
-                                             std::string(description.meaning)};
+    const auto describe = [&](const std::array<std::string, 4>& cells) {
       for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!cells[i].empty()) {
           check(engine_->writeText(sheet, at, static_cast<Col>(i), cells[i].c_str(), text_),
@@ -435,6 +430,18 @@ class XlsxWriter : public WorkbookWriter {
         }
       }
       ++at;
+    };
+    for (const WorkbookColumn& column : columns_) {
+      const ColumnDescription& description =
+          column.description ? *column.description : kCarriedColumn;
+      describe({column.name, std::string(roleName(description.role)), unitText(description),
+                std::string(description.meaning)});
+    }
+    // The columns of sheet `stages`, where the workbook has it.
+    if (stageSheetCount_ == 0) return;
+    for (const StageSheetColumn& column : kStageColumns) {
+      describe({"stages!" + std::string(column.name), std::string(roleName(column.role)),
+                std::string(column.unit), std::string(column.meaning)});
     }
   }
 

@@ -5,7 +5,8 @@ one row for each stage of every row whose `stage_bores` is not empty, in row ord
 order, with the TAG, the row's number, the stage's number, its bore and its upstream and
 downstream pressures (stage k from the k-th to the (k+1)-th of `stage_pressures`) as numbers to
 the CSV's figures, each unit beside its figures (the row's `bore_unit` and `pressure_unit`),
-and the header rows, frozen panes and autofilter of the results sheet. Read with openpyxl, a
+the header rows, frozen panes and autofilter of the results sheet, and the sheet's columns
+described after the results' in sheet `columns`. Read with openpyxl, a
 reader that is not its writer; with SPLIT_WORKBOOK (the index written with sheets of SHEET_ROWS
 rows) the stage rows go on in stages-2, stages-3, ...; with --calc, CALC_CSV is the sheet as
 LibreOffice Calc reads the workbook and exports it (15 significant digits)."""
@@ -76,6 +77,13 @@ def check_book(path, sheet_rows=None):
         same_row(g, w, f"{path} stage row {i + 1}", 1e-15)
     if sheet_rows is None:
         check(book.sheetnames == ["results", "stages", "columns"], f"sheets {book.sheetnames}")
+        # Sheet `columns` describes the results' columns, then those of `stages`.
+        described = list(book["columns"].iter_rows(min_row=2, values_only=True))
+        check([d[0] for d in described] == list(table[0].keys()) + [f"stages!{n}" for n in HEADER],
+              "the columns sheet does not name the output columns, then those of stages")
+        check(all(d[1] in ("input", "result") and d[3] for d in described[-len(HEADER):]),
+              "a column of stages without its role or meaning")
+        check([d[2] for d in described[-len(HEADER):]] == UNITS, "the units of stages' columns")
         # The results keep their two cells as the CSV's text.
         results = book["results"]
         header = [c.value for c in results[1]]
