@@ -30,12 +30,17 @@
 #include <optional>
 #include <string>
 
+#include "orifice/installation.hpp"  // IWYU pragma: export
+#include "orifice/restriction.hpp"   // IWYU pragma: export
+
 namespace orifice {
 
 /// Device: the primary device. `orifice` is the concentric square-edged plate (ISO 5167-1:1991
 /// or ISO 5167-2:2003, see Standard); every other device has one publication: the nozzles
 /// ISO 5167-3:2003, the classical Venturi tubes ISO 5167-4:2003, the cone meter ISO 5167-5:2016,
 /// the wedge meter ISO 5167-6:2019 and the three plates of ISO/TR 15377:2007.
+/// `restrictionOrifice` meters nothing: plates in series that take a permanent pressure drop
+/// (Case::restriction, orifice/restriction.hpp).
 enum class Device : std::uint8_t {
   orifice,
   isa1932Nozzle,
@@ -49,6 +54,7 @@ enum class Device : std::uint8_t {
   eccentricOrifice,
   quarterCircleOrifice,
   conicalEntranceOrifice,
+  restrictionOrifice,
 };
 
 /// Taps: the pressure taps of an orifice plate (a device's taps are its part's).
@@ -132,7 +138,12 @@ struct Case {
   Solve solve = Solve::bore;
   Material pipeMaterial = Material::ss41p;
   Material plateMaterial = Material::ss41p;  // of the element
-  double pipeD20M = 0;                       // inner diameter of the pipe at 20 DEG-C, m
+  double pipeD20M = 0;  // inner diameter of the pipe at 20 DEG-C, m (0 with a nominalPipe)
+  // The pipe by its nominal size and schedule, whose table gives its inner diameter in place of
+  // pipeD20M (Figures::pipeD20M, pipeOutsideM and pipeWallM say which it was).
+  std::optional<NominalPipe> nominalPipe;
+  StraightRun run;                 // the fitting upstream and the straight lengths
+  InputUncertainties uncertainty;  // for the uncertainty of the flow
   double boreD20M = 0;      // flow and dp cases: bore, cone diameter or wedge height at 20 DEG-C, m
   double temperatureK = 0;  // working temperature, K
   std::optional<double> pressurePa;  // upstream, absolute, Pa; a gas and a fluid model need it
@@ -148,6 +159,7 @@ struct Case {
   // plate: a failure), and its uncertainty in percent.
   std::optional<double> dischargeCoefficient;
   std::optional<double> dischargeUncertaintyPercent;
+  Restriction restriction;  // a restriction orifice's plates (not consulted for another device)
 };
 
 }  // namespace orifice

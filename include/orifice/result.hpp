@@ -40,7 +40,8 @@ struct Figures {
   std::optional<double> epsilon;                          // expansibility, 1 for a liquid
   std::optional<double> dischargeUncertaintyPercent;      // 2003 cases within the limits, %
   std::optional<double> expansibilityUncertaintyPercent;  // 2003 gases within the limits, %
-  // The unknown: exactly one of these, by Case::solve.
+  // The unknown: exactly one of these, by Case::solve (a restriction orifice's dp case:
+  // pressureDropPa).
   std::optional<double> boreD20M;       // bore cases, m at 20 DEG-C
   std::optional<double> flowMaxKgPerS;  // flow cases, kg/s
   std::optional<double> dpPa;           // dp cases, Pa
@@ -53,6 +54,36 @@ struct Figures {
   std::optional<double> baseDensityKgPerM3;     // at Case::base: given, or the model's
   std::optional<double> compressibilityFactor;  // a natural gas's Z at upstream conditions
   std::optional<double> molarMassKgPerMol;      // a natural gas's
+  // The pipe the case was solved with, at 20 DEG-C, m: its inner diameter (Case::pipeD20M, or
+  // its table's), and the outside diameter and wall of a Case::nominalPipe.
+  std::optional<double> pipeD20M;
+  std::optional<double> pipeOutsideM;
+  std::optional<double> pipeWallM;
+  // A case that gives its Case::run: the straight lengths that its device's table asks at its β,
+  // in multiples of D, for zero additional uncertainty (A; none where the table gives none) and
+  // for 0.5 % (B), upstream of its fitting and downstream.
+  std::optional<double> upstreamLengthA;
+  std::optional<double> upstreamLengthB;
+  std::optional<double> downstreamLengthA;
+  std::optional<double> downstreamLengthB;
+  // A case that gives its Case::uncertainty: the relative expanded (k = 2) uncertainty of the
+  // flow, %, as ISO 5167-1 combines its parts, and each part's contribution (|sensitivity| ×
+  // its uncertainty, %).
+  std::optional<double> flowUncertaintyPercent;
+  std::optional<double> flowUncertaintyFromCPercent;
+  std::optional<double> flowUncertaintyFromEpsilonPercent;
+  std::optional<double> flowUncertaintyFromPipePercent;
+  std::optional<double> flowUncertaintyFromBorePercent;
+  std::optional<double> flowUncertaintyFromDpPercent;
+  std::optional<double> flowUncertaintyFromDensityPercent;
+  std::optional<double> flowUncertaintyFromBaseDensityPercent;
+  // A restriction orifice's: its permanent drop p1 − p2 (given, or the solved one of a dp
+  // case), Pa; each stage's bore at 20 DEG-C in flow order, m (the first is boreD20M of a bore
+  // case); the pressures from p1 through each stage's recovered pressure to p2, absolute, Pa
+  // (one more than the stages). Empty for another device.
+  std::optional<double> pressureDropPa;
+  std::vector<double> stageBoresD20M;
+  std::vector<double> stagePressuresPa;
 };
 
 /// Finding: what a solved case does outside the ranges of its equations, or what of its inputs,

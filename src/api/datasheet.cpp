@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -13,6 +15,8 @@
 #include "batch/row_solver.hpp"
 #include "batch/row_texts.hpp"
 #include "cases/solve_case.hpp"
+#include "installation/pipe_standard.hpp"
+#include "installation/straight_lengths.hpp"
 #include "materials/catalogue.hpp"
 #include "platform/replace_file.hpp"
 #include "print/pdf_renderer.hpp"
@@ -85,6 +89,61 @@ struct CaseRow {
   }
 };
 
+std::string joined(const std::vector<double>& values) {
+  std::string text;
+  for (const double value : values) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    if (!text.empty()) text += ';';
+    text.append(digits.data(), end);
+  }
+  return text;
+}
+
+// The cells of the case's pipe by nominal size, its straight run, its inputs' uncertainties
+// (in the units of the row's other cells: Pa, kPa of pressure, K) and a restriction orifice's
+// plates (mm of thickness, as the column takes it; drop in Pa; bores in m).
+void addParts(const Case& kase, CaseRow& r) {
+  if (kase.nominalPipe) {
+    const NominalPipe& pipe = *kase.nominalPipe;
+    r.add("pipe_size", pipe.size);
+    r.add("schedule", pipe.schedule);
+    if (pipe.standard) {
+      r.add("pipe_standard", std::string(installation::pipeStandardName(
+                                 static_cast<installation::PipeStandard>(*pipe.standard))));
+    }
+  }
+  const StraightRun& run = kase.run;
+  if (run.upstreamFitting) {
+    r.add("upstream_fitting", std::string(installation::fittingName(
+                                  static_cast<installation::Fitting>(*run.upstreamFitting))));
+  }
+  r.addGiven("upstream_length", run.upstreamLengthD);
+  r.addGiven("downstream_length", run.downstreamLengthD);
+  const InputUncertainties& u = kase.uncertainty;
+  r.addGiven("u_pipe_id", u.pipeDiameterPercent);
+  r.addGiven("u_bore", u.borePercent);
+  r.addGiven("u_dp", u.dpPercent);
+  r.addGiven("dp_span", u.dpSpanPa);
+  r.addGiven("u_density", u.densityPercent);
+  if (u.pressurePa) r.add("u_pressure", *u.pressurePa / units::kPascalPerKPa);
+  r.addGiven("u_temperature", u.temperatureK);
+  if (kase.device != Device::restrictionOrifice) return;
+  const Restriction& plates = kase.restriction;
+  r.add("plate_thickness", plates.plateThicknessM * units::kMmPerMetre);
+  r.add("holes", static_cast<double>(plates.holes));
+  if (plates.stageBoresD20M.empty()) {
+    r.add("stages",
+          plates.stages == kAutoStages ? std::string("auto") : std::to_string(plates.stages));
+  } else {
+    r.add("stage_bores", joined(plates.stageBoresD20M));
+  }
+  if (kase.solve != Solve::dp) {
+    r.add("pressure_drop", plates.pressureDropPa);
+    r.add("pressure_drop_unit", "Pa");
+  }
+}
+
 constexpr std::string_view kTapNames[] = {"corner", "d-and-d/2", "flange", "vena-contracta"};
 constexpr std::string_view kSolveNames[] = {"bore", "flow", "dp"};
 
@@ -109,18 +168,21 @@ CaseRow caseRow(const Case& kase, const SheetLabels& labels) {
       "plate_material",
       std::string(
           materials::kMaterialCatalogue[static_cast<std::size_t>(kase.plateMaterial)].designation));
-  r.add("pipe_id", kase.pipeD20M);
-  r.add("pipe_id_unit", "m");
+  if (kase.pipeD20M != 0 || !kase.nominalPipe) {
+    r.add("pipe_id", kase.pipeD20M);
+    r.add("pipe_id_unit", "m");
+  }
+  addParts(kase, r);
   if (kase.solve != Solve::bore) {
-    r.add("bore", kase.boreD20M);
+    const std::vector<double>& stages = kase.restriction.stageBoresD20M;
+    const bool listed = kase.device == Device::restrictionOrifice && !stages.empty();
+    r.add("bore", listed ? stages.front() : kase.boreD20M);
     r.add("bore_unit", "m");
   }
   r.add("temperature", kase.temperatureK);
   r.add("temperature_unit", "K");
-  if (kase.pressurePa) {
-    r.add("pressure", *kase.pressurePa / units::kPascalPerKPa);
-    r.add("pressure_unit", "kPaA");
-  }
+  if (kase.pressurePa) r.add("pressure", *kase.pressurePa / units::kPascalPerKPa);
+  if (kase.pressurePa || kase.uncertainty.pressurePa) r.add("pressure_unit", "kPaA");
   const Fluid& fluid = kase.fluid;
   r.add("fluid_model", fluid.model);
   if (fluid.phase) r.add("phase", *fluid.phase == Phase::gas ? "gas" : "liquid");
@@ -144,9 +206,10 @@ CaseRow caseRow(const Case& kase, const SheetLabels& labels) {
     r.addGiven("flow_avg", kase.flowAvg);
   }
   r.add("flow_unit", kase.flowKind == FlowKind::mass ? "kg/s" : "m3/s");
-  if (kase.solve != Solve::dp) r.add("dp", kase.dpPa);
+  const bool restriction = kase.device == Device::restrictionOrifice;
+  if (kase.solve != Solve::dp && !restriction) r.add("dp", kase.dpPa);
   r.add("dp_unit", "Pa");
-  r.addGiven("discharge_coefficient", kase.dischargeCoefficient);
+  if (!restriction) r.addGiven("discharge_coefficient", kase.dischargeCoefficient);
   r.addGiven("u_c", kase.dischargeUncertaintyPercent);
   return r;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "api/case_parts.hpp"
 #include "api/failure_reason.hpp"
 #include "batch/columns.hpp"
 #include "batch/failure_text.hpp"
@@ -29,6 +30,8 @@ struct Solved {
 static_assert(static_cast<int>(Device::conicalEntranceOrifice) + 1 == sizing::kPrimaryDeviceCount);
 static_assert(static_cast<int>(cases::PrimaryDevice::conicalEntranceOrifice) ==
               static_cast<int>(Device::conicalEntranceOrifice));
+static_assert(static_cast<int>(cases::PrimaryDevice::restrictionOrifice) ==
+              static_cast<int>(Device::restrictionOrifice));
 static_assert(static_cast<int>(Material::titan) + 1 == materials::kMaterialCatalogue.size());
 static_assert(kGasComponentCount == cases::kGasComponentCount);
 
@@ -218,10 +221,16 @@ Result solveWith(cases::CaseSolver& solver, const Case& kase) {
   if (model == nullptr) return unknownModel(kase);
   Solved solved;
   solved.kase = engineCase(kase, model);
+  if (std::optional<Failure> failure = detail::applyCaseParts(kase, solved.kase)) {
+    Result result;
+    result.failure = std::move(failure);
+    return result;
+  }
   solver.solve(solved.kase, solved.result);
   solved.facts = factsOf(kase, solved.kase, solved.result);
   Result result;
   result.figures = figuresOf(solved.result);
+  detail::addPartFigures(solved.result, result.figures);
   if (solved.result.failure) {
     result.failure = detail::failureOf(*solved.result.failure, solved.facts);
   } else {
