@@ -144,6 +144,40 @@ char* writeNumberText(char* put, double value, bool single) {
   return single ? writeReal(put, static_cast<float>(value)) : writeReal(put, value);
 }
 
+double singleFigureValue(double value) {
+  // 10^0 to 10^22: every one exact in a double. A float's shortest significand has at most
+  // nine digits, so it is exact too, and one product or quotient of two exact values is
+  // rounded once, to the double nearest the decimal (Clinger's fast path).
+  static constexpr std::array<double, 23> kExactPowers = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  const auto single = static_cast<float>(value);
+  const float magnitude = std::fabs(single);
+  if (std::isfinite(single) && single != 0 && static_cast<double>(magnitude) < kIntegerBound) {
+    // A whole number is written in every digit of its exact value (writeReal).
+    const auto whole = static_cast<std::int64_t>(single);
+    if (whole != 0 && static_cast<float>(whole) == single) return single;
+    const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
+    const int exponent = decimal.exponent;
+    if (exponent < 0 && -exponent < static_cast<int>(kExactPowers.size())) {
+      const double read = static_cast<double>(decimal.significand) /
+                          kExactPowers[static_cast<std::size_t>(-exponent)];
+      return std::signbit(single) ? -read : read;
+    }
+  }
+  std::array<char, kMaxNumberText> text{};
+  char* const end = writeNumberText(text.data(), value, true);
+  double read = 0;
+  std::from_chars(text.data(), end, read);
+  return read;
+}
+
 void appendNumberText(std::string& out, double value, bool single) {
   std::array<char, kMaxNumberText> text{};
   // append(pointer, count) copies straight in; append(first, last) goes the way of replace().

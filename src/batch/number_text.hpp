@@ -20,4 +20,10 @@ inline constexpr std::size_t kMaxNumberText = 48;
 /// kMaxNumberText bytes; returns the end of what it wrote (`put` itself for NaN).
 char* writeNumberText(char* put, double value, bool single);
 
+/// singleFigureValue: the double that appendNumberText's float text of `value` reads as
+/// (std::from_chars), 95.22326 for a float of 95.2232589721679...; 0 for NaN, whose text is
+/// empty. Most values take no text: their shortest float digits are scaled by an exact power
+/// of ten, which rounds once, as from_chars does.
+double singleFigureValue(double value);
+
 }  // namespace batch

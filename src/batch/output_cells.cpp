@@ -1,9 +1,9 @@
 #include "batch/output_cells.hpp"
 
-#include <charconv>
 #include <optional>
 
 #include "batch/columns.hpp"
+#include "batch/number_text.hpp"
 #include "batch/restriction_row.hpp"
 #include "batch/row_figures.hpp"
 #include "batch/row_texts.hpp"
@@ -14,12 +14,7 @@ namespace {
 // As the JSON writer's `number`: a float's figure through the double its shortest text reads as.
 OutputCell number(std::optional<double> value, bool single) {
   if (!value) return std::monostate{};
-  if (!single) return *value;
-  std::string text;
-  appendShortest(text, *value, true);
-  double shortest = 0;
-  std::from_chars(text.data(), text.data() + text.size(), shortest);
-  return shortest;
+  return single ? singleFigureValue(*value) : *value;
 }
 
 OutputCell textOrEmpty(std::string_view text) {

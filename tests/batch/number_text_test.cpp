@@ -110,5 +110,37 @@ TEST(NumberText, RandomValuesMatchToCharsButForTheIntegerRule) {
   }
 }
 
+// singleFigureValue takes most values without their text: it must give the very bits that its
+// float text reads as, whatever the path (whole numbers, a power of ten's rounding, 10^15 and
+// above, subnormals, zeros, the infinities, NaN).
+TEST(NumberText, SingleFigureValueIsItsTextReadBack) {
+  const auto readBack = [](double value) {
+    const std::string written = text(value, true);
+    double read = 0;
+    std::from_chars(written.data(), written.data() + written.size(), read);
+    return read;
+  };
+  const auto check = [&](double value) {
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(singleFigureValue(value)),
+              std::bit_cast<std::uint64_t>(readBack(value)))
+        << text(value, true);
+  };
+  for (const double value :
+       {0.0, -0.0, 95.2232589721679, -95.2232589721679, 0.1, 1e-4, 1e-30, 1.401298464324817e-45,
+        16777217.0, 999999999999999.0, 1e15, 1.00000005e15, 3.4e38, 1e39,
+        std::numeric_limits<double>::infinity(), std::nan("")}) {
+    check(value);
+  }
+  std::mt19937_64 random(15);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t bits = random();
+    check(static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits))));
+    check(std::bit_cast<double>(bits));
+    // Figures as rows have them: a few significant digits at every scale of the unit.
+    check(static_cast<double>(bits % 100000000) *
+          std::pow(10.0, static_cast<double>(bits >> 59) - 20));
+  }
+}
+
 }  // namespace
 }  // namespace batch
