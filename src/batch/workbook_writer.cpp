@@ -251,17 +251,21 @@ class XlsxWriter : public WorkbookWriter {
   }
 
   // The room the workbook needs in TMPDIR, estimated from the first rows written, before the
-  // rest can fill it: their temporary file's bytes per row, for the rows of the index (the rows
-  // held back, scaled by the share of the index they took), twice (the sheet's part is
-  // assembled beside it), against the free space there. `written` rows are in the file (the
-  // row after them is still libxlsxwriter's), of `held` held back.
+  // rest can fill it: their temporary files' bytes per row (with their stage rows'), for the rows
+  // of the index (the rows held back, scaled by the share of the index they took), twice (the
+  // sheet's part is assembled beside it), against the free space there. `written` rows are in the
+  // file (the row after them is still libxlsxwriter's), of `held` held back.
   void noticeTemporaryRoom(std::size_t written, std::size_t held, bool allRows) {
     if (!options_.notice || options_.inputBytes == 0 || heldInputBytes_ == 0 || written == 0 ||
         sheet_ == nullptr || fault_) {
       return;
     }
-    const std::int64_t rowsBytes = engine_->flushRows(sheet_, false);
-    if (rowsBytes < 0) return;
+    // The stage rows the first rows brought go to a file of their own, in the same folder.
+    const std::int64_t stageBytes =
+        stageSheet_ != nullptr ? engine_->flushRows(stageSheet_, false) : 0;
+    const std::int64_t resultBytes = engine_->flushRows(sheet_, false);
+    if (resultBytes < 0 || stageBytes < 0) return;
+    const std::int64_t rowsBytes = resultBytes + stageBytes;
     const double perRow = static_cast<double>(rowsBytes) / static_cast<double>(written + 2);
     const double share = allRows ? 1.0
                                  : std::max(1.0, static_cast<double>(options_.inputBytes) /
