@@ -24,8 +24,8 @@ double x(const Composition& composition, GasComponent component) {
 
 }  // namespace
 
-Gerg2008Mixture::Gerg2008Mixture(const Composition& composition)
-    : ideal_(composition, kGasConstant) {
+void Gerg2008Mixture::setFractionFigures(const Composition& composition) {
+  molarMassKgPerMol_ = 0;
   for (std::size_t i = 0; i < kGasComponentCount; ++i) {
     molarMassKgPerMol_ += composition.fractions()[i] * kGerg2008PureFluids[i].molarMassGPerMol;
   }
@@ -55,59 +55,123 @@ Gerg2008Mixture::Gerg2008Mixture(const Composition& composition)
   }
   reducingDensityMolPerM3_ = kMolPerDm3 / volume;
   reducingTemperatureK_ = temperature;
+}
+
+Gerg2008Mixture::Gerg2008Mixture(const Composition& composition)
+    : ideal_(composition, kGasConstant) {
+  setFractionFigures(composition);
+  for (std::size_t i = 0; i < kGasComponentCount; ++i) {
+    present_[i] = composition.fractions()[i] > 0;
+  }
 
   // Terms of the pure components, merged across the components that share their exponents.
+  // Each term's share is recorded with where it went, so that withComposition can add the
+  // shares of another composition of the same components in the same order.
   auto addPolynomial = [this](int d, double t, double n) {
-    for (auto& term : polynomialTerms_) {
-      if (term.d == d && term.t == t) {
-        term.n += n;
-        return;
+    for (std::size_t k = 0; k < polynomialTerms_.size(); ++k) {
+      if (polynomialTerms_[k].d == d && polynomialTerms_[k].t == t) {
+        polynomialTerms_[k].n += n;
+        return k;
       }
     }
     polynomialTerms_.push_back({d, t, n, tauIndex(t)});
+    return polynomialTerms_.size() - 1;
   };
-  for (const auto& term : kGerg2008PureTerms) {
+  for (std::size_t source = 0; source < kGerg2008PureTerms.size(); ++source) {
+    const auto& term = kGerg2008PureTerms[source];
     const double xi = x(composition, term.component);
     if (xi <= 0) continue;
     if (term.c == 0) {
-      addPolynomial(term.d, term.t, xi * term.n);
+      shares_.push_back({Share::Target::polynomial, false,
+                         addPolynomial(term.d, term.t, xi * term.n), source, 0});
       continue;
     }
-    bool merged = false;
-    for (auto& e : exponentialTerms_) {
+    std::size_t target = exponentialTerms_.size();
+    for (std::size_t k = 0; k < exponentialTerms_.size(); ++k) {
+      auto& e = exponentialTerms_[k];
       if (e.c == term.c && e.d == term.d && e.t == term.t) {
         e.n += xi * term.n;
-        merged = true;
+        target = k;
         break;
       }
     }
-    if (!merged) {
+    if (target == exponentialTerms_.size()) {
       exponentialTerms_.push_back({term.c, term.d, term.t, xi * term.n, tauIndex(term.t)});
     }
+    shares_.push_back({Share::Target::exponential, false, target, source, 0});
     hasExponent_[static_cast<std::size_t>(term.c)] = true;
   }
 
   // Departure functions of the pairs present, weighted by x_i x_j F_ij; their polynomial terms
   // merge with the pure components' (the generalized function's are one set for all its pairs).
-  for (const auto& pair : kGerg2008Binaries) {
+  for (std::size_t p = 0; p < kGerg2008Binaries.size(); ++p) {
+    const auto& pair = kGerg2008Binaries[p];
     const double weight = x(composition, pair.i) * x(composition, pair.j) * pair.f;
     if (!pair.hasDeparture || weight == 0) continue;
-    for (const auto& term : kGerg2008DepartureTerms) {
+    departurePairs_.push_back(p);
+    for (std::size_t source = 0; source < kGerg2008DepartureTerms.size(); ++source) {
+      const auto& term = kGerg2008DepartureTerms[source];
       if (term.function != pair.departure) continue;
       if (!term.exponential) {
-        addPolynomial(term.d, term.t, weight * term.n);
+        shares_.push_back({Share::Target::polynomial, true,
+                           addPolynomial(term.d, term.t, weight * term.n), source, p});
         continue;
       }
       // -eta (delta - epsilon)^2 - beta (delta - gamma) as a delta^2 + b delta + e.
       gaussianTerms_.push_back(
           {term.d, term.t, weight * term.n, -term.eta, 2 * term.eta * term.epsilon - term.beta,
            -term.eta * term.epsilon * term.epsilon + term.beta * term.gamma, tauIndex(term.t)});
+      shares_.push_back({Share::Target::gaussian, true, gaussianTerms_.size() - 1, source, p});
     }
   }
   assert(polynomialTerms_.size() <= kMaxPolynomialTerms);
   assert(exponentialTerms_.size() <= kMaxExponentialTerms);
   assert(gaussianTerms_.size() <= kMaxGaussianTerms);
   assert(tauExponents_.size() <= kMaxTauExponents);
+}
+
+Gerg2008Mixture Gerg2008Mixture::withComposition(const Composition& composition) const {
+  for (std::size_t i = 0; i < kGasComponentCount; ++i) {
+    if (present_[i] != (composition.fractions()[i] > 0)) return Gerg2008Mixture(composition);
+  }
+  for (std::size_t p : departurePairs_) {
+    const auto& pair = kGerg2008Binaries[p];
+    if (x(composition, pair.i) * x(composition, pair.j) * pair.f == 0) {
+      return Gerg2008Mixture(composition);
+    }
+  }
+  Gerg2008Mixture mixture = *this;
+  mixture.ideal_ = IdealGasHeatCapacity(composition, kGasConstant);
+  mixture.setFractionFigures(composition);
+  for (auto& term : mixture.polynomialTerms_) term.n = 0;
+  for (auto& term : mixture.exponentialTerms_) term.n = 0;
+  for (auto& term : mixture.gaussianTerms_) term.n = 0;
+  // The shares in the order the constructor added them: the same sums, rounded alike (0 + a is
+  // a exactly).
+  for (const Share& share : shares_) {
+    if (share.target == Share::Target::exponential) {
+      const auto& term = kGerg2008PureTerms[share.source];
+      mixture.exponentialTerms_[share.index].n += x(composition, term.component) * term.n;
+      continue;
+    }
+    if (share.target == Share::Target::gaussian) {
+      const auto& pair = kGerg2008Binaries[share.pair];
+      const double weight = x(composition, pair.i) * x(composition, pair.j) * pair.f;
+      mixture.gaussianTerms_[share.index].n += weight * kGerg2008DepartureTerms[share.source].n;
+      continue;
+    }
+    double n = 0;
+    if (share.fromDeparture) {
+      const auto& pair = kGerg2008Binaries[share.pair];
+      const double weight = x(composition, pair.i) * x(composition, pair.j) * pair.f;
+      n = weight * kGerg2008DepartureTerms[share.source].n;
+    } else {
+      const auto& term = kGerg2008PureTerms[share.source];
+      n = x(composition, term.component) * term.n;
+    }
+    mixture.polynomialTerms_[share.index].n += n;
+  }
+  return mixture;
 }
 
 std::size_t Gerg2008Mixture::tauIndex(double t) {

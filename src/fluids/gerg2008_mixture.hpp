@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "fluids/gas_composition.hpp"
@@ -52,6 +53,13 @@ class Gerg2008Mixture {
   /// `molarDensityMolPerM3` and `temperatureK` (both above 0).
   [[nodiscard]] double residualHelmholtz(double molarDensityMolPerM3, double temperatureK) const;
 
+  /// withComposition: the mixture of `composition`, figure for figure Gerg2008Mixture(composition),
+  /// made from this mixture's merged terms when `composition` holds the same components (its
+  /// shares of each term added again in the same order, no term searched for or merged): a few
+  /// times cheaper for a composition that only moves, such as a trial phase. Otherwise it is
+  /// made anew.
+  [[nodiscard]] Gerg2008Mixture withComposition(const Composition& composition) const;
+
   class Isotherm;
   /// isothermAt: the mixture at `temperatureK` (above 0), its temperature's powers raised once,
   /// for many densities at that temperature (a density solve). Holds a pointer to this mixture,
@@ -77,6 +85,8 @@ class Gerg2008Mixture {
     std::array<double, kMaxExponentialTerms> exponential;
     std::array<double, kMaxGaussianTerms> gaussian;
   };
+  // The molar mass and the reducing functions, which depend on the fractions alone.
+  void setFractionFigures(const Composition& composition);
   TauTerms tauTermsAt(double temperatureK) const;
   PressureAtDensity pressureFrom(double molarDensityMolPerM3, double temperatureK,
                                  const TauTerms& tau) const;
@@ -122,6 +132,20 @@ class Gerg2008Mixture {
   std::vector<ExponentialTerm> exponentialTerms_;
   std::vector<GaussianTerm> gaussianTerms_;
   std::array<bool, 7> hasExponent_{};  // some exponential term has c = index
+  // One share of a merged term: a pure component's term (source in kGerg2008PureTerms) or a
+  // departure term of a pair (source in kGerg2008DepartureTerms, pair in kGerg2008Binaries),
+  // in the order the constructor added them.
+  struct Share {
+    enum class Target : std::uint8_t { polynomial, exponential, gaussian };
+    Target target;
+    bool fromDeparture;
+    std::size_t index;  // in the target's terms
+    std::size_t source;
+    std::size_t pair;
+  };
+  std::vector<Share> shares_;
+  std::vector<std::size_t> departurePairs_;         // the pairs whose departure function is in
+  std::array<bool, kGasComponentCount> present_{};  // the components held
 };
 
 /// Gerg2008Mixture::Isotherm: pressureAtDensity and residualHelmholtz of the mixture at one

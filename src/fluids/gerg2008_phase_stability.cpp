@@ -62,9 +62,9 @@ double residualGibbs(const Gerg2008Mixture::Isotherm& isotherm, double density) 
 
 // The root of least Gibbs energy at (p, T): the gas root, the liquid root, or the one of them
 // that exists. The temperature's powers are raised once for every density tried.
-std::optional<double> stableRoot(const Composition& composition, double pressurePa,
-                                 double temperatureK) {
-  const Gerg2008Mixture mixture(composition);
+std::optional<double> stableRoot(const Gerg2008Mixture& feedMixture, const Composition& composition,
+                                 double pressurePa, double temperatureK) {
+  const Gerg2008Mixture mixture = feedMixture.withComposition(composition);
   const Gerg2008Mixture::Isotherm isotherm = mixture.isothermAt(temperatureK);
   const double rt = Gerg2008Mixture::kGasConstant * temperatureK;
   const std::optional<double> gas = solveGasDensity(
@@ -129,8 +129,10 @@ PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition,
   const bool normalize = std::abs(sum - 1) > kSumOffBy;
   const Composition feed = normalize ? compositionOf(composition.fractions()) : composition;
   double feedDensity = gas.molarDensityMolPerM3;
+  // The trials' mixtures are made from the feed's terms (they hold the same components).
+  const Gerg2008Mixture feedMixture(feed);
   if (normalize) {
-    const GasStateResult normalized = Gerg2008Mixture(feed).stateAt(p, t);
+    const GasStateResult normalized = feedMixture.stateAt(p, t);
     if (!normalized.state) return result;
     feedDensity = normalized.state->molarDensityMolPerM3;
   }
@@ -154,7 +156,7 @@ PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition,
     double previousRatio = 1;
     for (int iteration = 0; iteration < kMaxIterations && !converged; ++iteration) {
       const Composition trial = compositionOf(amounts);
-      const std::optional<double> density = stableRoot(trial, p, t);
+      const std::optional<double> density = stableRoot(feedMixture, trial, p, t);
       if (!density) break;
       const MoleFractions lnPhi = gerg2008LogFugacityCoefficients(trial, *density, t);
       // Michelsen's modified tangent-plane distance of the trial amounts W.

@@ -34,10 +34,11 @@ struct PhaseStabilityResult {
 /// least Gibbs energy at the pressure. A gas inside the two-phase envelope, which a single-phase
 /// equation still gives a gas root for, is `unstable`. A composition whose fractions sum to 1
 /// only within makeComposition's tolerance is tested normalized, at its own gas root. Each
-/// iteration makes one mixture (for the trial's density roots) and one closed-form fugacity
-/// evaluation; a trial that contracts fast onto the feed ends once its remaining steps are
-/// certain. About 0.1 ms for a pipeline gas of seven components at metering conditions on the
-/// development machine; near a critical point a trial may take its 300 iterations (about 5 ms).
+/// iteration makes one mixture from the feed's terms (for the trial's density roots) and one
+/// closed-form fugacity evaluation; a trial that contracts fast onto the feed ends once its
+/// remaining steps are certain. About 0.1 ms for a pipeline gas of seven components at metering
+/// conditions on the development machine; near a critical point a trial may take its 300 iterations
+/// (about 5 ms).
 PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition, const GasState& gas);
 
 }  // namespace fluids

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "fluids/aga8_detail_mixture.hpp"
 #include "fluids/gerg2008_mixture.hpp"
@@ -191,6 +192,58 @@ TEST(GasModels, PureComponentMolarMassesFollowTheColumnOrder) {
     const Composition gas = composition(test::pure(c.component));
     EXPECT_DOUBLE_EQ(kGerg.molarMass(gas) * 1000, c.gerg);
     EXPECT_DOUBLE_EQ(kDetail.molarMass(gas) * 1000, c.detail);
+  }
+}
+
+}  // namespace
+}  // namespace fluids
+
+namespace fluids {
+namespace {
+
+// A mixture made from another's terms is the mixture made anew, bit for bit: the same
+// components at other fractions (a trial phase's move), and compositions that drop or add a
+// component (made anew).
+TEST(GasModels, MixtureWithAnotherCompositionIsTheMixtureMadeAnew) {
+  const Gerg2008Mixture reference(composition(kReferenceGas));
+  MoleFractions moved = kReferenceGas;
+  moved[0] -= 0.3;
+  moved[3] += 0.2;
+  moved[13] += 0.1;  // n-decane
+  MoleFractions dropped = kReferenceGas;
+  dropped[0] += dropped[14];
+  dropped[14] = 0;  // no hydrogen: no methane-hydrogen departure
+  MoleFractions lean{};
+  lean[0] = 0.9;
+  lean[1] = 0.1;
+  struct Case {
+    const char* name;
+    const Gerg2008Mixture& from;
+    MoleFractions to;
+  };
+  const Gerg2008Mixture leanMixture(composition(lean));
+  const Case cases[] = {
+      {"21 components moved",             reference,   moved        },
+      {"21 components, hydrogen dropped", reference,   dropped      },
+      {"binary to 21 components",         leanMixture, kReferenceGas},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Composition to = composition(c.to);
+    const Gerg2008Mixture fresh(to);
+    const Gerg2008Mixture made = c.from.withComposition(to);
+    for (const auto& [p, t] : {
+             std::pair{5e6,  300.0},
+             std::pair{20e6, 250.0}
+    }) {
+      const GasState a = *fresh.stateAt(p, t).state;
+      const GasState b = *made.stateAt(p, t).state;
+      EXPECT_EQ(a.molarDensityMolPerM3, b.molarDensityMolPerM3);
+      EXPECT_EQ(a.speedOfSoundMPerS, b.speedOfSoundMPerS);
+      EXPECT_EQ(a.isobaricHeatCapacityJPerMolK, b.isobaricHeatCapacityJPerMolK);
+      EXPECT_EQ(a.molarMassKgPerMol, b.molarMassKgPerMol);
+      EXPECT_EQ(fresh.residualHelmholtz(15000, t), made.residualHelmholtz(15000, t));
+    }
   }
 }
 
