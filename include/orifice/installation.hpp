@@ -2,6 +2,20 @@
 // schedule, the straight pipe about its device, and the uncertainties of its inputs for the
 // uncertainty of its flow. (Failure policy: orifice/case.hpp.) Each is a part of orifice::Case;
 // empty parts ask for nothing, and the case's figures are those of a case without them.
+//
+// Example (examples/api/installation.cpp, run as a test):
+//
+//   kase.nominalPipe = orifice::NominalPipe{"150A", "40", std::nullopt};  // JIS G 3454
+//   kase.run.upstreamFitting = orifice::Fitting::singleBend;
+//   kase.run.upstreamLengthD = 30;
+//   kase.uncertainty.dpPercent = 0.5;       // of the reading, k = 2
+//   kase.uncertainty.densityPercent = 0.1;  // k = 2
+//   const orifice::Result result = orifice::solveCase(kase);
+//   ...
+//   std::printf("D %.1f mm, A %.1f D, B %.1f D, u_flow %.3f %%\n", *f.pipeD20M * 1000,
+//               *f.upstreamLengthA, *f.upstreamLengthB, *f.flowUncertaintyPercent);
+//   // D 151.0 mm, A 39.0 D, B 12.4 D, u_flow 1.101 %: 30 D is below A, and 0.5 % is added to
+//   // the uncertainty of C (a finding "straight-length" says so).
 
 #pragma once
 

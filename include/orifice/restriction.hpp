@@ -1,5 +1,20 @@
 // orifice/restriction.hpp: what a restriction orifice (Device::restrictionOrifice) takes besides
 // a flow element's quantities. (Failure policy: orifice/case.hpp.)
+//
+// Example (examples/api/restriction.cpp, run as a test):
+//
+//   kase.device = orifice::Device::restrictionOrifice;
+//   ...
+//   kase.restriction.plateThicknessM = 0.004;
+//   kase.restriction.pressureDropPa = 18e5;  // p1 - p2
+//   kase.restriction.stages = orifice::kAutoStages;
+//   const orifice::Result result = orifice::solveCase(kase);
+//   ...
+//   for (std::size_t i = 0; i < f.stageBoresD20M.size(); ++i) {
+//     std::printf("stage %zu: bore %.3f mm, %.3f barA after it\n", i + 1,
+//                 f.stageBoresD20M[i] * 1000, f.stagePressuresPa[i + 1] / 1e5);
+//   }
+//   // 800 kg/h of a gas from 20 barA to 2 barA: four stages, none choked.
 
 #pragma once
 

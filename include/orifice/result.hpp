@@ -103,7 +103,8 @@ struct Finding {
 /// "dp", "temperature", "fluid_model", ...); `figure`: the figure it concerns (a result column's
 /// name such as "beta", or ""); `value` and `bound`: the figures of the reason in SI units (0
 /// where the reason has none); `message`: batch's English text, which follows "line L, column
-/// INPUT: " in its `messages` column.
+/// INPUT: " in its `messages` column; `stage`: a restriction orifice's stage that the reason is
+/// at (1 for the first), 0 for the whole case.
 struct Failure {
   std::string reason;
   std::string input;
@@ -111,6 +112,7 @@ struct Failure {
   double value = 0;
   double bound = 0;
   std::string message;
+  int stage = 0;
 };
 
 /// Result: what solving a case gives. With a failure, every figure of the element is empty and

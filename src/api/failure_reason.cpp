@@ -1,5 +1,6 @@
 #include "api/failure_reason.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "batch/columns.hpp"
@@ -12,9 +13,11 @@ Failure failureOf(const cases::CaseFailure& failure, const batch::RowFacts& fact
   f.reason = std::string(failureReasonCode(failure.reason));
   f.input = std::string(batch::inputColumn(failure.input));
   if (failure.figure) f.figure = std::string(batch::figureName(*failure.figure));
-  f.value = failure.value;
-  f.bound = failure.bound;
+  // The engine's NaN is a figure that the reason does not have (a restriction's): 0 here.
+  f.value = std::isnan(failure.value) ? 0.0 : failure.value;
+  f.bound = std::isnan(failure.bound) ? 0.0 : failure.bound;
   f.message = batch::failureText(failure, facts);
+  f.stage = failure.stage;
   return f;
 }
 

@@ -305,12 +305,43 @@ TEST(CaseParts, ARestrictionOrificesStagesAreBatchsRow) {
   ASSERT_FALSE(byBores.failure) << byBores.failure->message;
   EXPECT_EQ(*byBores.figures.pressureDropPa, *rated.figures.pressureDropPa);
 
+  // RO-4: hot water that flashes in its one stage, a failure at that stage.
+  Case hot = restrictionCase();
+  hot.fluid.densityKgPerM3 = 917;
+  hot.fluid.viscosityPaS = 0.18e-3;
+  hot.fluid.vapourPressurePa = 476e3;
+  hot.temperatureK = 423.15;
+  hot.pressurePa = 10e5 + 101325;
+  hot.flowMax = 20.0 / 3600.0;
+  hot.restriction.plateThicknessM = 0.003;
+  hot.restriction.pressureDropPa = 7e5;
+  const Result flashing = solveCase(hot);
+  ASSERT_TRUE(flashing.failure);
+  EXPECT_EQ(flashing.failure->reason, "stage-flashing");
+  EXPECT_EQ(flashing.failure->stage, 1);
+  EXPECT_NEAR(flashing.failure->value, 10e5 + 101325 - 7e5, 1e-6);  // the recovered pressure
+  EXPECT_EQ(flashing.failure->bound, 476e3);                        // at the vapour pressure
+  const Row hotRow = solveRow(restrictionColumns, {"RO-4",   "restriction-orifice",
+                                                   "liquid", "bore",
+                                                   20.0,     "m3/h",
+                                                   917.0,    150.0,
+                                                   10.0,     "barG",
+                                                   0.18,     {},
+                                                   476.0,    "SUS304",
+                                                   "SUS304", 52.7,
+                                                   3.0,      7.0,
+                                                   "bar",    {},
+                                                   {},       {}});
+  EXPECT_EQ("line 2, column " + flashing.failure->input + ": " + flashing.failure->message,
+            hotRow.text("messages"));
+
   // A rated case cannot choose its stages.
   Case automatic = liquid;
   automatic.restriction.stages = kAutoStages;
   const Result refused = solveCase(automatic);
   ASSERT_TRUE(refused.failure);
   EXPECT_EQ(refused.failure->input, "stages");
+  EXPECT_EQ(refused.failure->stage, 0);
   EXPECT_TRUE(refused.figures.stageBoresD20M.empty());
 }
 

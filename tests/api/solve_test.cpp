@@ -158,7 +158,7 @@ TEST(SolveCase, ANaturalGasByItsCompositionIsBatchsRow) {
 
 TEST(FailureReasonCode, EveryReasonHasItsOwnKebabCode) {
   std::set<std::string_view> codes;
-  const auto last = static_cast<int>(cases::FailureReason::baseStateNotGas);
+  const auto last = static_cast<int>(cases::FailureReason::stagesNeedVapourPressure);
   for (int r = 0; r <= last; ++r) {
     const std::string_view code = detail::failureReasonCode(static_cast<cases::FailureReason>(r));
     EXPECT_NE(code, "unknown") << r;
