@@ -348,6 +348,11 @@ std::optional<std::string> checkRestriction(const CsvRecord& record, const RowCa
     return fault(record, "discharge_coefficient",
                  std::string(device) + " (its coefficients are its plate's)");
   }
+  // Its stages choke at the critical pressure ratio (2/(kappa + 1))^(kappa/(kappa - 1)), which
+  // has no value at kappa 1 and below.
+  if (row.kappa.given && !(row.kappa.value > 1.0)) {
+    return fault(record, "kappa", "not above 1 (a restriction orifice's stages choke by it)");
+  }
   if (!row.pressure.given) return fault(record, "pressure", "empty");
   if (!row.pressureDrop.given && row.solve != Solve::dp) {
     return fault(record, "pressure_drop", "empty");
