@@ -176,6 +176,7 @@ struct RowFacts {
   materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
   double temperatureC = 0.0;
+  double pressureKgfCm2G = 0.0;  // the `pressure` cell as read, the first stage pressure
   const cases::FluidModelEntry* fluidModel = cases::kGivenFluidModel;
   RowUnits units;
 };

@@ -25,6 +25,7 @@ RowFacts factsOf(const RowCase& row, std::size_t line, const cases::Case& kase,
   facts.pipeMaterial = row.pipeMaterial;
   facts.plateMaterial = row.plateMaterial;
   facts.temperatureC = row.temperature.value;
+  facts.pressureKgfCm2G = row.pressure.value;
   facts.fluidModel = row.fluidModel;
   facts.units = rowUnits(row, kase, fluid);
   return facts;
