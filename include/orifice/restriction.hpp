@@ -46,7 +46,7 @@ struct Restriction {
   int stages = 1;              // 1 to kMaxStages, or kAutoStages (bore cases)
   double pressureDropPa = 0;   // bore and flow cases: the permanent drop p1 − p2, Pa
   // Flow and dp cases: each stage's bore at 20 DEG-C in flow order, m (their number is the
-  // stages'); empty: `stages` plates, each of Case::boreD20M.
+  // stages'); empty: `stages` plates, each of Case::boreD20M. Not consulted by bore cases.
   std::vector<double> stageBoresD20M;
 };
 

@@ -136,9 +136,11 @@ std::optional<Failure> applyCaseParts(const Case& kase, cases::Case& engine) {
     spec.plateThicknessM = r.plateThicknessM;
     spec.holes = r.holes;
     spec.pressureDropPa = r.pressureDropPa;
-    spec.stageBoresD20M = r.stageBoresD20M;
-    // Given bores are the stages, as batch takes a row's `stage_bores`.
-    if (!r.stageBoresD20M.empty()) {
+    // A rated case's given bores are its stages, as batch takes a row's `stage_bores`; a bore
+    // case sizes its own (batch does not read the cell of a bore row).
+    const bool listed = kase.solve != Solve::bore && !r.stageBoresD20M.empty();
+    if (listed) {
+      spec.stageBoresD20M = r.stageBoresD20M;
       spec.stages = {false, static_cast<int>(r.stageBoresD20M.size())};
     } else if (r.stages == kAutoStages) {
       spec.stages = {true, 1};

@@ -132,7 +132,7 @@ void addParts(const Case& kase, CaseRow& r) {
   const Restriction& plates = kase.restriction;
   r.add("plate_thickness", plates.plateThicknessM * units::kMmPerMetre);
   r.add("holes", static_cast<double>(plates.holes));
-  if (plates.stageBoresD20M.empty()) {
+  if (kase.solve == Solve::bore || plates.stageBoresD20M.empty()) {
     r.add("stages",
           plates.stages == kAutoStages ? std::string("auto") : std::to_string(plates.stages));
   } else {

@@ -266,6 +266,9 @@ TEST(CaseParts, ARestrictionOrificesStagesAreBatchsRow) {
   }
   EXPECT_DOUBLE_EQ(sized.figures.stagePressuresPa.front(), 20e5);
   expectNear(*sized.figures.pressureDropPa, 18e5, "pressure_drop");
+  Case resized = gas;  // a bore case sizes its stages whatever bores it carries
+  resized.restriction.stageBoresD20M = {0.01};
+  EXPECT_EQ(solveCase(resized).figures.stageBoresD20M, sized.figures.stageBoresD20M);
 
   Case liquid = restrictionCase();
   liquid.solve = Solve::dp;
