@@ -807,6 +807,15 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (row.dpBasisGiven && row.dpBasis == DpBasis::reading && row.dpSpan.given) {
     return fault(record, "dp_span", "given with u_dp_basis reading: u_dp is of the reading");
   }
+  // Zero is a length (a fitting right at the device); below it is none.
+  for (const auto& [name, length] : {
+           std::pair<std::string_view, const Quantity&>{"upstream_length",   row.upstreamLength  },
+           {"downstream_length", row.downstreamLength}
+  }) {
+    if (length.given && !(length.value >= 0.0)) {
+      return fault(record, name, "below zero (a fitting right at the device is 0)");
+    }
+  }
   // The tables ask an upstream length of a fitting: a length without one could not be judged.
   if (row.upstreamLength.given && !row.upstreamFitting) {
     return fault(record, "upstream_length",

@@ -132,12 +132,24 @@ TEST(StraightRun, DevicesWithoutATableSaySo) {
   EXPECT_EQ(nozzle.outcome.status, Status::warning);
 }
 
-TEST(StraightRun, AnUpstreamLengthNeedsItsFitting) {
-  const Solved s = solve("2003,,,30,10,");
-  ASSERT_TRUE(s.fault);
-  EXPECT_EQ(*s.fault,
-            "line 2, column upstream_length: given without upstream_fitting: the length asked "
-            "depends on the fitting");
+TEST(StraightRun, RefusedRunsNameTheirColumn) {
+  const struct {
+    const char* run;
+    const char* fault;
+  } cases[] = {
+      {"2003,,,30,10,",
+       "line 2, column upstream_length: given without upstream_fitting: the length asked "
+       "depends on the fitting"                                                           },
+      {"2003,,single-bend,-30,10,",
+       "line 2, column upstream_length: below zero (a fitting right at the device is 0)"  },
+      {"2003,,single-bend,30,-10,mm",
+       "line 2, column downstream_length: below zero (a fitting right at the device is 0)"},
+  };
+  for (const auto& c : cases) {
+    const Solved s = solve(c.run);
+    ASSERT_TRUE(s.fault) << c.run;
+    EXPECT_EQ(*s.fault, c.fault);
+  }
 }
 
 TEST(StraightRun, EveryFittingNameIsTheLibrarysName) {
