@@ -54,6 +54,10 @@ struct Figures {
   std::optional<double> baseDensityKgPerM3;     // at Case::base: given, or the model's
   std::optional<double> compressibilityFactor;  // a natural gas's Z at upstream conditions
   std::optional<double> molarMassKgPerMol;      // a natural gas's
+  // A natural gas's at Case::base (given there), ISO 6976:2016 for the real gas, J/m3.
+  std::optional<double> superiorCalorificValueJPerM3;
+  std::optional<double> superiorWobbeIndexJPerM3;
+  std::optional<double> pressureRatio;  // a gas's p2/p1 = 1 − ΔP/p1 at the maximum flow's ΔP
   // The pipe the case was solved with, at 20 DEG-C, m: its inner diameter (Case::pipeD20M, or
   // its table's), and the outside diameter and wall of a Case::nominalPipe.
   std::optional<double> pipeD20M;

@@ -153,6 +153,9 @@ std::optional<Failure> applyCaseParts(const Case& kase, cases::Case& engine) {
 
 void addPartFigures(const cases::CaseResult& result, Figures& f) {
   const cases::CaseFigures& c = result.figures;
+  f.superiorCalorificValueJPerM3 = c.superiorCalorificValueJPerM3;
+  f.superiorWobbeIndexJPerM3 = c.superiorWobbeIndexJPerM3;
+  f.pressureRatio = c.pressureRatio;
   f.pipeD20M = c.pipeD20M;
   f.pipeOutsideM = c.pipeOutsideM;
   f.pipeWallM = c.pipeWallM;

@@ -17,7 +17,8 @@ namespace orifice::detail {
 std::optional<Failure> applyCaseParts(const Case& kase, cases::Case& engine);
 
 /// addPartFigures: the figures of those parts in `result` (the pipe used, the straight lengths
-/// asked, the flow's uncertainty and its parts, a restriction orifice's drop and stages).
+/// asked, the flow's uncertainty and its parts, a restriction orifice's drop and stages), and a
+/// gas's calorific value, Wobbe index and pressure ratio.
 void addPartFigures(const cases::CaseResult& result, Figures& figures);
 
 }  // namespace orifice::detail

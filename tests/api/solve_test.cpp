@@ -154,6 +154,27 @@ TEST(SolveCase, ANaturalGasByItsCompositionIsBatchsRow) {
   ASSERT_TRUE(std::holds_alternative<double>(bore))
       << std::get<std::string>(cellOf(table, "messages"));
   EXPECT_NEAR(*result.figures.boreD20M * 1000, std::get<double>(bore), 1e-9);
+  ASSERT_TRUE(result.figures.pressureRatio);
+  EXPECT_NEAR(*result.figures.pressureRatio, 1 - 25e3 / (50e5 + 101325), 1e-12);
+  EXPECT_FALSE(result.figures.superiorCalorificValueJPerM3);  // no base conditions given
+
+  // At normal base conditions: ISO 6976's figures, batch's in MJ/m3.
+  gas.base = BaseState{273.15, 101325};
+  const Result based = solveCase(gas);
+  ASSERT_FALSE(based.failure) << based.failure->message;
+  std::vector<std::string> basedColumns = columns;
+  basedColumns.emplace_back("base_conditions");
+  const TableResult basedTable = solveTable(
+      basedColumns,
+      std::vector<std::vector<Cell>>{
+          {"G", "gerg-2008", "2003", "flange", 40.0, "t/h", 15.0, 50.0, "barG", "1", "1",
+           200.0, 25.0, "kPa", 90.0, 3.0, 1.0, 5.0, 0.7, 0.15, 0.15, "normal"}
+  });
+  ASSERT_TRUE(based.figures.superiorCalorificValueJPerM3 && based.figures.superiorWobbeIndexJPerM3);
+  EXPECT_NEAR(*based.figures.superiorCalorificValueJPerM3 / 1e6,
+              std::get<double>(cellOf(basedTable, "superior_calorific_value")), 1e-9);
+  EXPECT_NEAR(*based.figures.superiorWobbeIndexJPerM3 / 1e6,
+              std::get<double>(cellOf(basedTable, "wobbe_index")), 1e-9);
 }
 
 TEST(FailureReasonCode, EveryReasonHasItsOwnKebabCode) {
