@@ -60,6 +60,23 @@ double residualGibbs(const Gerg2008Mixture::Isotherm& isotherm, double density) 
   return isotherm.residualHelmholtz(density) + z - 1 - std::log(z);
 }
 
+// Whether a root of p(rho) = p that the gas solve found lies on the gas branch: p rising from
+// rho = 0 all the way to it. Far inside the two-phase region the ideal-gas start of a
+// liquid-like trial can fall into the equation's unphysical loops at densities near the
+// reducing density, where p swings by hundreds of MPa and a root there has a residual Gibbs
+// energy far below any phase's (a tm of -25 for a pipeline gas at 10 DEG-C and 10 MPa). A root
+// below a quarter of the reducing density is taken as it is; above, p and dp/drho must be
+// above 0 at a quarter, half and three quarters of it.
+bool onGasBranch(const Gerg2008Mixture& mixture, const Gerg2008Mixture::Isotherm& isotherm,
+                 double density) {
+  if (density < 0.25 * mixture.reducingDensityMolPerM3()) return true;
+  for (const double share : {0.25, 0.5, 0.75}) {
+    const PressureAtDensity at = isotherm.pressureAtDensity(share * density);
+    if (!(at.pressurePa > 0) || !(at.pressureDensityDerivative > 0)) return false;
+  }
+  return true;
+}
+
 // The root of least Gibbs energy at (p, T): the gas root, the liquid root, or the one of them
 // that exists. The temperature's powers are raised once for every density tried.
 std::optional<double> stableRoot(const Gerg2008Mixture& feedMixture, const Composition& composition,
@@ -67,8 +84,9 @@ std::optional<double> stableRoot(const Gerg2008Mixture& feedMixture, const Compo
   const Gerg2008Mixture mixture = feedMixture.withComposition(composition);
   const Gerg2008Mixture::Isotherm isotherm = mixture.isothermAt(temperatureK);
   const double rt = Gerg2008Mixture::kGasConstant * temperatureK;
-  const std::optional<double> gas = solveGasDensity(
+  std::optional<double> gas = solveGasDensity(
       pressurePa, pressurePa / rt, [&](double rho) { return isotherm.pressureAtDensity(rho); });
+  if (gas && !onGasBranch(mixture, isotherm, *gas)) gas.reset();
   const std::optional<double> liquid = liquidRoot(mixture, isotherm, pressurePa);
   if (!gas) return liquid;
   if (!liquid) return gas;

@@ -31,14 +31,14 @@ struct PhaseStabilityResult {
 /// substitution from a liquid-like start (Wilson's K-factors from each component's critical
 /// temperature and a critical pressure of 0.29 rho_c R T_c, acentric factor 0: a start only)
 /// and from one rich in the heaviest hydrocarbon present; each trial takes the density root of
-/// least Gibbs energy at the pressure. A gas inside the two-phase envelope, which a single-phase
-/// equation still gives a gas root for, is `unstable`. A composition whose fractions sum to 1
-/// only within makeComposition's tolerance is tested normalized, at its own gas root. Each
-/// iteration makes one mixture from the feed's terms (for the trial's density roots) and one
-/// closed-form fugacity evaluation; a trial that contracts fast onto the feed ends once its
-/// remaining steps are certain. About 0.1 ms for a pipeline gas of seven components at metering
-/// conditions on the development machine; near a critical point a trial may take its 300 iterations
-/// (about 5 ms).
+/// least Gibbs energy at the pressure (a gas root only where p rises all the way to it). A gas
+/// inside the two-phase envelope, which a single-phase equation still gives a gas root for, is
+/// `unstable`. A composition whose fractions sum to 1 only within makeComposition's tolerance is
+/// tested normalized, at its own gas root. Each iteration makes one mixture from the feed's terms
+/// (for the trial's density roots) and one closed-form fugacity evaluation; a trial that contracts
+/// fast onto the feed ends once its remaining steps are certain. About 0.1 ms for a pipeline gas of
+/// seven components at metering conditions on the development machine; near a critical point a
+/// trial may take its 300 iterations (about 5 ms).
 PhaseStabilityResult gerg2008GasPhaseStability(const Composition& composition, const GasState& gas);
 
 }  // namespace fluids

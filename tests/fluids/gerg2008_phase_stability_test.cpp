@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "fluids/gerg2008_mixture.hpp"
 #include "gas_test_gases.hpp"
@@ -102,6 +103,32 @@ TEST(Gerg2008PhaseStability, RichGasIsTwoPhaseColdAndOnePhaseWarm) {
   }) {
     SCOPED_TRACE(testing::Message() << c.pressurePa << " Pa, " << c.temperatureK << " K");
     EXPECT_EQ(verdictAt(gas, c.pressurePa, c.temperatureK), c.verdict);
+  }
+}
+
+// The batch benchmark's pipeline gas (methane 90, nitrogen 3, carbon dioxide 1, ethane 5,
+// propane 0.7, butanes 0.3 mol%) is one phase at 10 DEG-C around 9.9 MPa and at -40 DEG-C
+// around 11.9 MPa, as at the states beside them: a trial rich in n-butane must not take a root
+// of the equation's unphysical loops near its reducing density for its gas (a tm of -25 and -43).
+TEST(Gerg2008PhaseStability, ATrialTakesNoRootOfTheUnphysicalLoops) {
+  MoleFractions x{};
+  x[componentIndex(C::methane)] = 0.90;
+  x[componentIndex(C::nitrogen)] = 0.03;
+  x[componentIndex(C::carbonDioxide)] = 0.01;
+  x[componentIndex(C::ethane)] = 0.05;
+  x[componentIndex(C::propane)] = 0.007;
+  x[componentIndex(C::isobutane)] = 0.0015;
+  x[componentIndex(C::nButane)] = 0.0015;
+  const Composition gas = test::composition(x);
+  for (const auto& [pressurePa, temperatureK] : {
+           std::pair{9.70e6,  283.15},
+           std::pair{9.85e6,  283.15},
+           std::pair{9.95e6,  283.15},
+           std::pair{11.85e6, 233.15},
+           std::pair{11.95e6, 233.15}
+  }) {
+    SCOPED_TRACE(testing::Message() << pressurePa << " Pa, " << temperatureK << " K");
+    EXPECT_EQ(verdictAt(gas, pressurePa, temperatureK), PhaseStability::stable);
   }
 }
 
