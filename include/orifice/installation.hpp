@@ -79,7 +79,8 @@ enum class Fitting : std::uint8_t {
 /// and A adds 0.5 % to the uncertainty of C; one below B puts the case outside the standard,
 /// and C has no uncertainty) and a finding where the table says nothing (no table for the
 /// device, the fitting not in it, β outside it). An upstream length without a fitting fails
-/// (by `upstream_length`): the length asked depends on the fitting.
+/// (by `upstream_length`: the length asked depends on the fitting), and so does a length below
+/// zero or NaN ("straight-length-below-zero", by its column).
 struct StraightRun {
   std::optional<Fitting> upstreamFitting;
   std::optional<double> upstreamLengthD;

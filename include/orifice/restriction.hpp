@@ -36,10 +36,11 @@ inline constexpr int kMaxStages = 32;
 /// flow cases rate the flow through the stages at the drop; dp cases the drop (the solved
 /// Figures::pressureDropPa) at the maximum flow. A gas needs its κ. Case::taps, Case::standard,
 /// Case::dpPa and Case::dischargeCoefficient are not consulted (its coefficients are its
-/// plate's). Failures: a thickness, drop or bore not above zero or p2 not above zero
-/// ("inputs-not-usable"), kAutoStages for a rated case or a count outside 1 to kMaxStages, a
-/// bore whose holes do not fit the pipe, a stage that flashes, no flow or no bore that meets
-/// the drop, a drop asked of a choked gas stage.
+/// plate's). Failures: a given κ not above 1 ("kappa-not-above-one", by `kappa`); a thickness,
+/// drop or bore not above zero or p2 not above zero ("inputs-not-usable"), kAutoStages for a
+/// rated case or a count outside 1 to kMaxStages, a bore whose holes do not fit the pipe, a
+/// stage that flashes, no flow or no bore that meets the drop, a drop asked of a choked gas
+/// stage.
 struct Restriction {
   double plateThicknessM = 0;  // t, the length of each hole, m
   int holes = 1;               // equal holes in each plate

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "batch/columns.hpp"
 #include "batch/row_pipe.hpp"
@@ -115,6 +116,20 @@ std::optional<Failure> applyCaseParts(const Case& kase, cases::Case& engine) {
     f.message = "given without upstream_fitting: the length asked depends on the fitting";
     return f;
   }
+  for (const auto& [column, length] : {
+           std::pair<std::string_view, const std::optional<double>&>{"upstream_length",
+                                                                     run.upstreamLengthD                       },
+           {"downstream_length", run.downstreamLengthD}
+  }) {
+    if (length && !(*length >= 0.0)) {
+      return Failure{"straight-length-below-zero",
+                     std::string(column),
+                     "",
+                     *length,
+                     0.0,
+                     "below zero (a fitting right at the device is 0)"};
+    }
+  }
   if (run.upstreamFitting) {
     engine.run.upstreamFitting = static_cast<installation::Fitting>(*run.upstreamFitting);
   }
@@ -131,6 +146,15 @@ std::optional<Failure> applyCaseParts(const Case& kase, cases::Case& engine) {
   engine.uncertainty.temperatureK = u.temperatureK;
 
   if (kase.device == Device::restrictionOrifice) {
+    // Its stages choke at (2/(κ + 1))^(κ/(κ − 1)), which has no value at κ of 1 and below.
+    if (kase.fluid.kappa && !(*kase.fluid.kappa > 1.0)) {
+      return Failure{"kappa-not-above-one",
+                     "kappa",
+                     "",
+                     *kase.fluid.kappa,
+                     1.0,
+                     "not above 1 (a restriction orifice's stages choke by it)"};
+    }
     const Restriction& r = kase.restriction;
     cases::RestrictionSpec& spec = engine.restriction;
     spec.plateThicknessM = r.plateThicknessM;

@@ -167,6 +167,7 @@ TEST(CaseParts, WhatBatchRefusesInThosePartsFailsInItsWords) {
       {8,  "",         [](Case& c) { c.nominalPipe->schedule.clear(); },  "schedule-missing"               },
       {7,  "DN150",    [](Case& c) { c.nominalPipe->size = "DN150"; },    "pipe-standard-required"         },
       {12, "",         [](Case& c) { c.run.upstreamFitting.reset(); },    "upstream-length-without-fitting"},
+      {14, -1.0,       [](Case& c) { c.run.downstreamLengthD = -1; },     "straight-length-below-zero"     },
   };
   for (const Fault& fault : faults) {
     Case kase = pipedCase();
@@ -337,6 +338,26 @@ TEST(CaseParts, ARestrictionOrificesStagesAreBatchsRow) {
                                                    {},       {}});
   EXPECT_EQ("line 2, column " + flashing.failure->input + ": " + flashing.failure->message,
             hotRow.text("messages"));
+
+  // A κ at which the stages' critical ratio has no value, refused in its column.
+  Case isothermal = gas;
+  isothermal.fluid.kappa = 1.0;
+  const Row isothermalRow = solveRow(restrictionColumns, {"RO-1",   "restriction-orifice",
+                                                          "gas",    "bore",
+                                                          800.0,    "kg/h",
+                                                          20.0,     20.0,
+                                                          20.0,     "barA",
+                                                          0.018,    1.0,
+                                                          {},       "SUS304",
+                                                          "SUS304", 52.7,
+                                                          4.0,      18.0,
+                                                          "bar",    "auto",
+                                                          {},       {}});
+  const Result noRatio = solveCase(isothermal);
+  ASSERT_TRUE(noRatio.failure);
+  EXPECT_EQ(noRatio.failure->reason, "kappa-not-above-one");
+  EXPECT_EQ("line 2, column " + noRatio.failure->input + ": " + noRatio.failure->message,
+            isothermalRow.text("messages"));
 
   // A rated case cannot choose its stages.
   Case automatic = liquid;
