@@ -1,5 +1,6 @@
 #include "batch/output_cells.hpp"
 
+#include <cmath>
 #include <optional>
 
 #include "batch/columns.hpp"
@@ -11,9 +12,12 @@
 namespace batch {
 namespace {
 
-// As the JSON writer's `number`: a float's figure through the double its shortest text reads as.
+// As the JSON writer's `number`: a float's figure through the double its shortest text reads as;
+// empty where JSON writes null, a figure that is not finite in its precision (never a 0 for NaN).
 OutputCell number(std::optional<double> value, bool single) {
   if (!value) return std::monostate{};
+  const bool finite = single ? std::isfinite(static_cast<float>(*value)) : std::isfinite(*value);
+  if (!finite) return std::monostate{};
   return single ? singleFigureValue(*value) : *value;
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -14,6 +16,7 @@
 #include "batch/columns.hpp"
 #include "batch/csv_reader.hpp"
 #include "batch/number_text.hpp"
+#include "batch/output_cells.hpp"
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
 #include "batch/row_texts.hpp"
@@ -224,6 +227,50 @@ TEST(RowWriter, JsonWritesAQuantityCellAsTheCsvsTextOfItsNumber) {
       expected = cell.empty() ? "null" : nlohmann::json(cell).dump();
     }
     ASSERT_EQ(occurrences(json, "\"density\":" + expected + ","), 1U) << cell << "\n" << json;
+  }
+}
+
+TEST(RowWriter, AFigureThatIsNotFiniteIsNullInJsonAndAnEmptyCellOfTheTable) {
+  // A NaN, an infinity, and a double beyond a float's range on a single-precision row: JSON
+  // writes null, and the table's typed cell is empty, never a number (a NaN once became 0).
+  const std::string index =
+      "tag,solve,taps,flow_max,flow_unit,density,temperature,viscosity,pipe_material,"
+      "plate_material,pipe_id,dp,dp_unit,bore,standard,phase\n"
+      "L-2,flow,flange,,m3/h,998.2,20,1.0,SS41P,SUS304,150,25,kPa,90,2003,liquid\n"
+      "L-1,bore,flange,120.0,m3/h,990,80,0.8,SS41P,SUS304,150,2500,mmH2O,,1991,liquid\n";
+  StringSource source(index);
+  CsvReader reader(source);
+  CsvRecord header;
+  ASSERT_TRUE(reader.readRecord(header));
+  const HeaderMapping mapping = mapHeader(header, Solve::bore);
+  ASSERT_EQ(mapping.error, "");
+  const std::vector<std::string> names = outputColumnNames(mapping.map);
+  const auto at = std::find(names.begin(), names.end(), "c") - names.begin();
+  ASSERT_LT(static_cast<std::size_t>(at), names.size());
+  const auto jsonWriter = makeRowWriter(OutputFormat::json, OutputEncoding::utf8, ',');
+  CsvRecord record;
+  RowCase row;
+  const double kFar = 1e300;  // finite as a double, not as a float
+  while (reader.readRecord(record)) {
+    ASSERT_FALSE(parseRow(record, mapping.map, Solve::bore, row).has_value()) << record.line;
+    const RowOutcome solved = solveRow(row, record.line);
+    ASSERT_NE(solved.status, Status::error) << rowTexts(solved).messages;
+    std::vector<double> values{std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity()};
+    if (solved.result.singlePrecision) values.push_back(kFar);
+    for (const double value : values) {
+      SCOPED_TRACE(record.line + ": c = " + std::to_string(value));
+      RowOutcome outcome = solved;
+      outcome.result.figures.c = value;
+      const WrittenRow written{record, &row, row.solve, outcome};
+      std::string json;
+      jsonWriter->writeRow(mapping.map, written, json);
+      EXPECT_TRUE(nlohmann::json::parse(json).at("c").is_null()) << json;
+      std::vector<OutputCell> cells;
+      appendOutputCells(mapping.map, written, cells);
+      ASSERT_EQ(cells.size(), names.size());
+      EXPECT_TRUE(std::holds_alternative<std::monostate>(cells[static_cast<std::size_t>(at)]));
+    }
   }
 }
 
