@@ -807,6 +807,11 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (row.dpBasisGiven && row.dpBasis == DpBasis::reading && row.dpSpan.given) {
     return fault(record, "dp_span", "given with u_dp_basis reading: u_dp is of the reading");
   }
+  // A transmitter's span reaches the dp it measures; a smaller span would make u_dp of it
+  // smaller than of the reading.
+  if (row.dpSpan.given && row.dp.given && row.dpSpan.value < row.dp.value) {
+    return fault(record, "dp_span", "below dp: a span reaches the dp it measures");
+  }
   // Zero is a length (a fitting right at the device); below it is none.
   for (const auto& [name, length] : {
            std::pair<std::string_view, const Quantity&>{"upstream_length",   row.upstreamLength  },

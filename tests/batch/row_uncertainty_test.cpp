@@ -73,6 +73,10 @@ TEST(RowUncertainty, ASpanWithoutItsBasisIsOne) {
   ASSERT_TRUE(both.fault);
   EXPECT_EQ(*both.fault,
             "line 2, column dp_span: given with u_dp_basis reading: u_dp is of the reading");
+  // The row's dp is 25 kPa: a span of 20 kPa does not reach it.
+  const Parsed narrow = parse("kPa,,,,,,0.1,span,20,0.2,,");
+  ASSERT_TRUE(narrow.fault);
+  EXPECT_EQ(*narrow.fault, "line 2, column dp_span: below dp: a span reaches the dp it measures");
 }
 
 TEST(RowUncertainty, ARowWithoutAnUncertaintyKeepsItsTexts) {
