@@ -13,7 +13,9 @@ std::string uncertaintyText(const cases::UncertaintyFindings& found, const RowFa
     first = false;
   };
   if (found.invalid) add("an uncertainty or the span is not a usable number");
-  if (found.noDischargeUncertainty) {
+  if (found.noDischargeUncertainty && facts.device == PrimaryDevice::restrictionOrifice) {
+    add("C has no uncertainty (a restriction orifice's plate coefficients state none)");
+  } else if (found.noDischargeUncertainty) {
     add("C has no uncertainty (a 1991 orifice row, or a straight length below B)");
   }
   if (found.missing.differentialPressure) add("no u_dp");

@@ -10,6 +10,7 @@
 #include "batch/row_parser.hpp"
 #include "batch/row_solver.hpp"
 #include "batch/row_texts.hpp"
+#include "batch/uncertainty_text.hpp"
 
 namespace batch {
 namespace {
@@ -89,6 +90,18 @@ TEST(RowUncertainty, ARowWithoutAnUncertaintyKeepsItsTexts) {
   EXPECT_EQ(rowTexts(partial.outcome).messages,
             "no u_flow: no u_dp; no u_density (or u_pressure and u_temperature)");
   EXPECT_EQ(partial.outcome.status, Status::ok);
+}
+
+TEST(RowUncertainty, ARestrictionOrificeSaysWhyItsCHasNoUncertainty) {
+  cases::UncertaintyFindings found;
+  found.noDischargeUncertainty = true;
+  RowFacts facts;
+  EXPECT_EQ(uncertaintyText(found, facts),
+            "no u_flow: C has no uncertainty (a 1991 orifice row, or a straight length below B)");
+  facts.device = PrimaryDevice::restrictionOrifice;
+  EXPECT_EQ(uncertaintyText(found, facts),
+            "no u_flow: C has no uncertainty (a restriction orifice's plate coefficients state "
+            "none)");
 }
 
 }  // namespace
