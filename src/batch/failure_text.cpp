@@ -51,7 +51,9 @@ std::string megapascals(double pa) {
 
 // "outside IAPWS-IF97's range (0 to 800 DEG-C up to 100 MPa, 800 to 2000 DEG-C up to 50 MPa): "
 std::string rangeText(const cases::FluidModelEntry& entry) {
-  std::string text = "outside " + std::string(entry.publication) + "'s range (";
+  std::string text = "outside " + std::string(entry.publication) + "'s range";
+  if (entry.model->range().empty()) return text + ": ";
+  text += " (";
   bool first = true;
   for (const cases::RangeSegment& segment : entry.model->range()) {
     if (!first) text += ", ";
