@@ -11,6 +11,7 @@
 #include "orifice/datasheet.hpp"
 #include "orifice/solve.hpp"
 #include "orifice/table.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace orifice {
 namespace {
@@ -372,9 +373,8 @@ TEST(CaseParts, ARestrictionOrificesStagesAreBatchsRow) {
 // A case's sheet takes those parts as its row's cells: the row of a nominal pipe has no pipe_id,
 // a restriction orifice's none of the taps' ΔP, and both are sheets.
 TEST(CaseParts, ACaseWithThosePartsHasItsDataSheet) {
-  const std::filesystem::path folder = std::filesystem::current_path() / "api-case-parts";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const support::ScratchFolder scratch("api-case-parts");
+  const std::filesystem::path& folder = scratch.path();
   Case listed = gasRestriction();
   listed.solve = Solve::flow;
   listed.restriction.stageBoresD20M = {0.006, 0.008, 0.012};

@@ -14,6 +14,7 @@
 #include "batch/report_output.hpp"
 #include "batch/run_batch.hpp"
 #include "platform/buffer_devices.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace orifice {
 namespace {
@@ -25,20 +26,13 @@ std::string fileText(const std::filesystem::path& path) {
   return text.str();
 }
 
-// A folder of its own under the test's working folder, emptied.
-std::filesystem::path freshFolder(const std::string& name) {
-  std::filesystem::path folder = std::filesystem::current_path() / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 // Every row of examples/index.csv: its sheet from the API is the file that
 // `orifice batch --report DIR --report-format datasheet` writes for it, byte for byte.
 TEST(WriteRowDataSheet, IsBatchsSheetByteForByte) {
   ASSERT_EQ(::setenv("SOURCE_DATE_EPOCH", "1767225600", 1), 0);
   const std::filesystem::path index = std::filesystem::path(ORIFICE_EXAMPLES_DIR) / "index.csv";
-  const std::filesystem::path batchFolder = freshFolder("api-datasheets-batch");
+  const support::ScratchFolder batchScratch("api-datasheets-batch");
+  const std::filesystem::path& batchFolder = batchScratch.path();
   batch::BatchOptions options;
   options.input = index.string();
   options.reportFolder = batchFolder.string();
@@ -54,7 +48,8 @@ TEST(WriteRowDataSheet, IsBatchsSheetByteForByte) {
   batch::CsvRecord record;
   ASSERT_TRUE(reader.readRecord(record));
   const std::vector<std::string> columns(record.cells.begin(), record.cells.end());
-  const std::filesystem::path apiFolder = freshFolder("api-datasheets");
+  const support::ScratchFolder apiScratch("api-datasheets");
+  const std::filesystem::path& apiFolder = apiScratch.path();
   std::size_t compared = 0;
   for (std::size_t number = 1; reader.readRecord(record); ++number) {
     std::vector<Cell> cells;
@@ -74,7 +69,8 @@ TEST(WriteRowDataSheet, IsBatchsSheetByteForByte) {
 }
 
 TEST(WriteDataSheet, SaysWhyItWroteNothing) {
-  const std::filesystem::path folder = freshFolder("api-datasheet-failures");
+  const support::ScratchFolder scratch("api-datasheet-failures");
+  const std::filesystem::path& folder = scratch.path();
   Case wide;
   wide.solve = Solve::flow;
   wide.pipeD20M = 0.150;
