@@ -1,6 +1,7 @@
 #include "batch/column_names.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -183,19 +184,47 @@ std::optional<std::string> bracketedUnitHint(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// The normal names that every unknown name of a header is held to, made once: a header of
+// 80,000 carried columns would otherwise normalise each of them 80,000 times.
+struct KnownNormalNames {
+  std::array<std::string, kAlwaysCarriedColumns.size()> carried;
+  std::array<std::string, kInputColumns.size()> inputs;
+  std::string kinematicViscosity;
+};
+
+const KnownNormalNames& knownNormalNames() {
+  static const KnownNormalNames names = [] {
+    KnownNormalNames made;
+    for (std::size_t i = 0; i < kAlwaysCarriedColumns.size(); ++i) {
+      made.carried[i] = normalColumnName(kAlwaysCarriedColumns[i]);
+    }
+    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+      made.inputs[k] = normalColumnName(kInputColumns[k].name);
+    }
+    made.kinematicViscosity = normalColumnName("kinematic_viscosity");
+    return made;
+  }();
+  return names;
+}
+
+}  // namespace
+
 std::optional<std::string> unknownColumnHint(std::string_view name, std::span<const bool> absent) {
+  const KnownNormalNames& known = knownNormalNames();
   const std::string folded = encoding::widthFolded(name);
   const std::string normal = normalColumnName(folded);
-  for (const std::string_view carried : kAlwaysCarriedColumns) {
-    if (normalColumnName(carried) == normal) return std::nullopt;
+  for (const std::string& carried : known.carried) {
+    if (carried == normal) return std::nullopt;
   }
   if (std::optional<std::string> hint = unitNameHint(columnKey(folded))) return hint;
   if (std::optional<std::string> hint = bracketedUnitHint(folded)) return hint;
-  if (normal == normalColumnName("kinematic_viscosity")) {
+  if (normal == known.kinematicViscosity) {
     return "the viscosity read is the dynamic one: give it in \"viscosity\", in cP, mPa.s or Pa.s";
   }
   for (std::size_t k = 0; k < kInputColumns.size() && k < absent.size(); ++k) {
-    if (absent[k] && normalNamesResemble(normal, normalColumnName(kInputColumns[k].name))) {
+    if (absent[k] && normalNamesResemble(normal, known.inputs[k])) {
       return "did you mean " + quotedName(kInputColumns[k].name) + "?";
     }
   }
