@@ -35,20 +35,32 @@ inline double diameterInMm(double metres) {
   return std::round(metres * units::kMmPerMetre * kSteps) / kSteps;
 }
 
+/// figureInRowUnit: the outcome's SI figure `value` of `figure` in the row's unit, as rowFigure
+/// gives it. A plain double: a writer that tests the figure itself and converts it here builds
+/// no std::optional per cell (whose bytes, stored apart and loaded as one, stall every cell).
+inline double figureInRowUnit(const RowOutcome& outcome, cases::Figure figure, double value) {
+  const InRowUnit unit = figureColumn(figure).unit;
+  if (unit == InRowUnit::none || unit == InRowUnit::percent) return value;
+  if (unit == InRowUnit::length) {
+    const double mm = value * units::kMmPerMetre;
+    return outcome.result.singlePrecision ? sizing::roundToFloat(mm) : mm;
+  }
+  if (unit == InRowUnit::diameter) return diameterInMm(value);
+  return inRowUnit(outcome.facts.units, value, unit, outcome.result.singlePrecision);
+}
+
+/// solvedFigure: the SI figure `figure` of the outcome's case, null where it does not apply.
+inline const std::optional<double>& solvedFigure(const RowOutcome& outcome, cases::Figure figure) {
+  return outcome.result.figures.*cases::figureField(figure).field;
+}
+
 /// rowFigure: `figure` of the outcome's case in the row's unit (kFigureColumns), converted as
 /// inRowUnit converts it; nullopt where it does not apply. Inline: a writer asks for every figure
 /// of every row, most of them without a unit or in mm.
 inline std::optional<double> rowFigure(const RowOutcome& outcome, cases::Figure figure) {
-  const std::optional<double>& value = outcome.result.figures.*cases::figureField(figure).field;
+  const std::optional<double>& value = solvedFigure(outcome, figure);
   if (!value) return std::nullopt;
-  const InRowUnit unit = figureColumn(figure).unit;
-  if (unit == InRowUnit::none || unit == InRowUnit::percent) return value;
-  if (unit == InRowUnit::length) {
-    const double mm = *value * units::kMmPerMetre;
-    return outcome.result.singlePrecision ? sizing::roundToFloat(mm) : mm;
-  }
-  if (unit == InRowUnit::diameter) return diameterInMm(*value);
-  return inRowUnit(outcome.facts.units, *value, unit, outcome.result.singlePrecision);
+  return figureInRowUnit(outcome, figure, *value);
 }
 
 /// solvedCell: the figure that the row's case solved for in the row's unit of its column (the

@@ -421,9 +421,9 @@ class CsvWriter : public TextRowWriter {
     char* const outcomeEnd = put;
     for (const ResultColumn& column : kResultColumns) {
       *put++ = separator_;
-      const std::optional<double> figure = rowFigure(outcome, column.figure);
+      const std::optional<double>& figure = solvedFigure(outcome, column.figure);
       if (figure) {
-        put = writeNumberText(put, *figure, single);
+        put = writeNumberText(put, figureInRowUnit(outcome, column.figure, *figure), single);
       } else if (column.figure == cases::Figure::dischargeUncertainty) {
         // A record cell: within the bound above, which counts every cell of the record.
         put = putCell(put, givenUncertaintyCell(map, row.record));
@@ -481,6 +481,8 @@ class CsvWriter : public TextRowWriter {
   // A cell as it is, or quoted with its quotes doubled when it holds a separator, a quote or a
   // line end.
   char* putCell(char* put, std::string_view cell) const {
+    // Most cells of an ordinary row are empty (the columns of other kinds of rows): no call.
+    if (cell.empty()) return put;
     if (!quoteTest_.needsQuotes(cell)) return putText(put, cell);
     *put++ = '"';
     for (const char c : cell) {
