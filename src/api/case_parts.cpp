@@ -156,20 +156,20 @@ std::optional<Failure> applyCaseParts(const Case& kase, cases::Case& engine) {
                      "not above 1 (a restriction orifice's stages choke by it)"};
     }
     const Restriction& r = kase.restriction;
-    cases::RestrictionSpec& spec = engine.restriction;
-    spec.plateThicknessM = r.plateThicknessM;
-    spec.holes = r.holes;
-    spec.pressureDropPa = r.pressureDropPa;
+    cases::RestrictionSpec& asked = engine.restriction;
+    asked.plateThicknessM = r.plateThicknessM;
+    asked.holes = r.holes;
+    asked.pressureDropPa = r.pressureDropPa;
     // A rated case's given bores are its stages, as batch takes a row's `stage_bores`; a bore
     // case sizes its own (batch does not read the cell of a bore row).
     const bool listed = kase.solve != Solve::bore && !r.stageBoresD20M.empty();
     if (listed) {
-      spec.stageBoresD20M = r.stageBoresD20M;
-      spec.stages = {false, static_cast<int>(r.stageBoresD20M.size())};
+      asked.stageBoresD20M = r.stageBoresD20M;
+      asked.stages = {false, static_cast<int>(r.stageBoresD20M.size())};
     } else if (r.stages == kAutoStages) {
-      spec.stages = {true, 1};
+      asked.stages = {true, 1};
     } else {
-      spec.stages = {false, r.stages};
+      asked.stages = {false, r.stages};
     }
   }
   return std::nullopt;

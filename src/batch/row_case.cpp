@@ -112,12 +112,12 @@ cases::Case caseOf(const RowCase& row) {
   if (row.dischargeCoefficient.given) kase.dischargeCoefficient = row.dischargeCoefficient.value;
   kase.dischargeUncertaintyPercent = row.dischargeUncertaintyPercent;
   if (row.device == PrimaryDevice::restrictionOrifice) {
-    cases::RestrictionSpec& spec = kase.restriction;
-    spec.plateThicknessM = row.plateThickness.value * kMetresPerMm;
-    spec.holes = row.holes.given ? static_cast<int>(row.holes.value) : 1;
-    spec.stages = row.stages;
-    spec.pressureDropPa = row.pressureDrop.value * units::kPascalPerMmH2O;
-    for (const double mm : row.stageBores) spec.stageBoresD20M.push_back(mm * kMetresPerMm);
+    cases::RestrictionSpec& asked = kase.restriction;
+    asked.plateThicknessM = row.plateThickness.value * kMetresPerMm;
+    asked.holes = row.holes.given ? static_cast<int>(row.holes.value) : 1;
+    asked.stages = row.stages;
+    asked.pressureDropPa = row.pressureDrop.value * units::kPascalPerMmH2O;
+    for (const double mm : row.stageBores) asked.stageBoresD20M.push_back(mm * kMetresPerMm);
   }
 
   // As entered, in the columns' default units (the dialogue's).

@@ -53,7 +53,7 @@ CaseFailure failureOf(const restriction::Error& error, const Case& kase, const F
 }  // namespace
 
 void solveRestrictionOrifice(const Case& kase, const FluidState& fluid, CaseResult& result) {
-  const RestrictionSpec& spec = kase.restriction;
+  const RestrictionSpec& asked = kase.restriction;
   const auto fail = [&](CaseInput input, FailureReason reason) {
     result.failure = CaseFailure{input, reason, std::nullopt, 0.0, 0.0};
   };
@@ -66,13 +66,13 @@ void solveRestrictionOrifice(const Case& kase, const FluidState& fluid, CaseResu
     fail(CaseInput::kappa, FailureReason::inputsNotUsable);
     return;
   }
-  if (kase.solve != Solve::bore && spec.stages.automatic) {
+  if (kase.solve != Solve::bore && asked.stages.automatic) {
     fail(CaseInput::stages, FailureReason::inputsNotUsable);
     return;
   }
   const double t = temperatureC(kase);
   const double pipeDtMm = sizing::expandedDiameter(pipeD20Mm(kase), kase.pipeMaterial, t);
-  const restriction::Plate plate{metres(pipeDtMm), spec.plateThicknessM, spec.holes};
+  const restriction::Plate plate{metres(pipeDtMm), asked.plateThicknessM, asked.holes};
   restriction::Fluid medium;
   medium.densityKgPerM3 = fluid.densityKgPerM3;
   medium.viscosityPaS = fluid.viscosityPaS;
@@ -82,25 +82,25 @@ void solveRestrictionOrifice(const Case& kase, const FluidState& fluid, CaseResu
     medium.vapourPressurePa = fluid.vapourPressurePa;
   }
   const double inletPa = *kase.pressurePa;
-  const double outletPa = inletPa - spec.pressureDropPa;
-  if (kase.solve != Solve::dp && !(outletPa > 0.0 && spec.pressureDropPa > 0.0)) {
+  const double outletPa = inletPa - asked.pressureDropPa;
+  if (kase.solve != Solve::dp && !(outletPa > 0.0 && asked.pressureDropPa > 0.0)) {
     fail(CaseInput::pressureDrop, FailureReason::inputsNotUsable);
     return;
   }
   const double flowKgPerS = massFlowKgPerS(kase, fluid, flowMaxInCaseUnit(kase));
 
   std::vector<double> bores;
-  if (spec.stageBoresD20M.empty()) {
+  if (asked.stageBoresD20M.empty()) {
     bores.assign(
-        static_cast<std::size_t>(spec.stages.automatic ? 1 : std::max(spec.stages.count, 1)),
+        static_cast<std::size_t>(asked.stages.automatic ? 1 : std::max(asked.stages.count, 1)),
         metres(sizing::expandedDiameter(boreD20Mm(kase), kase.plateMaterial, t)));
   } else {
-    for (const double d20 : spec.stageBoresD20M) {
+    for (const double d20 : asked.stageBoresD20M) {
       bores.push_back(metres(sizing::expandedDiameter(millimetres(d20), kase.plateMaterial, t)));
     }
   }
   const bool fit = std::all_of(bores.begin(), bores.end(), [&](double boreM) {
-    return std::sqrt(spec.holes) * boreM < plate.pipeDiameterM;
+    return std::sqrt(asked.holes) * boreM < plate.pipeDiameterM;
   });
   if (kase.solve != Solve::bore && !fit) {
     fail(CaseInput::bore, FailureReason::boreNotBelowPipe);
@@ -110,7 +110,7 @@ void solveRestrictionOrifice(const Case& kase, const FluidState& fluid, CaseResu
     switch (kase.solve) {
       case Solve::bore:
         return restriction::sizeRestriction(plate, medium, flowKgPerS, inletPa, outletPa,
-                                            spec.stages);
+                                            asked.stages);
       case Solve::flow:
         return restriction::rateRestrictionFlow(plate, medium, bores, inletPa, outletPa);
       case Solve::dp:
