@@ -87,6 +87,18 @@ void solveRestrictionOrifice(const Case& kase, const FluidState& fluid, CaseResu
     fail(CaseInput::pressureDrop, FailureReason::inputsNotUsable);
     return;
   }
+  // A liquid's outlet at or below its vapour pressure is the given drop's fault, whatever the
+  // bores: the last stage cannot recover to it.
+  if (kase.solve != Solve::dp && medium.vapourPressurePa &&
+      !(outletPa > *medium.vapourPressurePa)) {
+    result.failure = CaseFailure{CaseInput::pressureDrop, FailureReason::stageFlashing,
+                                 std::nullopt, outletPa, *medium.vapourPressurePa};
+    const auto listed = static_cast<int>(asked.stageBoresD20M.size());
+    result.failure->stage = listed > 0               ? listed
+                            : asked.stages.automatic ? 0
+                                                     : std::max(asked.stages.count, 1);
+    return;
+  }
   const double flowKgPerS = massFlowKgPerS(kase, fluid, flowMaxInCaseUnit(kase));
 
   std::vector<double> bores;

@@ -218,6 +218,7 @@ TEST(RestrictionOrificeCase, ACavitatingStageIsTheRestrictionsFindingAndFlashing
   const CaseResult flashing = solveCase(restrictionCase(r, Solve::bore));
   ASSERT_TRUE(flashing.failure);
   EXPECT_EQ(flashing.failure->reason, FailureReason::stageFlashing);
+  EXPECT_EQ(flashing.failure->input, CaseInput::pressureDrop);  // the drop's fault, not the bore's
   EXPECT_EQ(flashing.failure->stage, 1);
   EXPECT_FALSE(flashing.restriction);
 }
