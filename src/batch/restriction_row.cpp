@@ -24,13 +24,12 @@ std::vector<double> stageList(const RowOutcome& outcome, StageList list) {
       break;
   }
   if (r.stages.empty()) return values;
-  // Each pressure is the row's own, as read, less the drop to it: p1 is the cell's figure, not
-  // that figure taken to an absolute pressure in Pa and back.
+  // Each pressure is the row's own, as read in its unit, less the drop to it: p1 is the cell's
+  // figure, not that figure taken to an absolute pressure in Pa and back.
   const double inletPa = r.stages.front().inletPa;
   const auto inUnit = [&](double pa) {
     const double dropKgfCm2 = (inletPa - pa) / (units::kKPaPerKgfCm2 * units::kPascalPerKPa);
-    const QuantityUnit& unit = *units.pressureUnit;
-    return (outcome.facts.pressureKgfCm2G - dropKgfCm2 - unit.offset) / unit.toBase;
+    return outcome.facts.pressureInRowUnit - dropKgfCm2 / units.pressureUnit->toBase;
   };
   values.push_back(inUnit(inletPa));
   for (const restriction::StageFigures& stage : r.stages) values.push_back(inUnit(stage.outletPa));

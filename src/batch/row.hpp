@@ -41,6 +41,7 @@ struct Quantity {
   double value = 0;
   float single = 0;
   bool given = false;
+  double inCellUnit = 0;  // the cell's figure in its own unit, as read
 };
 
 /// RowCase: one row of the index, read and checked. The views point into the record and stay
@@ -176,7 +177,7 @@ struct RowFacts {
   materials::MaterialCode pipeMaterial = materials::MaterialCode::ss41p;
   materials::MaterialCode plateMaterial = materials::MaterialCode::ss41p;
   double temperatureC = 0.0;
-  double pressureKgfCm2G = 0.0;  // the `pressure` cell as read, the first stage pressure
+  double pressureInRowUnit = 0.0;  // the `pressure` cell as read, the first stage pressure
   const cases::FluidModelEntry* fluidModel = cases::kGivenFluidModel;
   RowUnits units;
 };

@@ -769,6 +769,7 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
       unit = row.*kInputColumns[static_cast<std::uint8_t>(column.unitColumn)].unit;
     }
     quantity.given = true;
+    quantity.inCellUnit = value;
     if (isDefaultUnit(*unit)) {
       // As the dialogue reads an answer: the decimal text straight to single precision.
       quantity.value = value;

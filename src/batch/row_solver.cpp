@@ -25,7 +25,7 @@ RowFacts factsOf(const RowCase& row, std::size_t line, const cases::Case& kase,
   facts.pipeMaterial = row.pipeMaterial;
   facts.plateMaterial = row.plateMaterial;
   facts.temperatureC = row.temperature.value;
-  facts.pressureKgfCm2G = row.pressure.value;
+  facts.pressureInRowUnit = row.pressure.inCellUnit;
   facts.fluidModel = row.fluidModel;
   facts.units = rowUnits(row, kase, fluid);
   return facts;

@@ -12,7 +12,6 @@
 #include "batch/quantity_units.hpp"
 #include "batch/restriction_row.hpp"
 #include "batch/row_parser.hpp"
-#include "cases/case_quantities.hpp"
 
 namespace batch {
 namespace {
@@ -142,7 +141,7 @@ TEST(WorkbookCells, ARestrictionOrificeRowBringsOneStageRowOfNumbersForEachStage
   figures.stages[0].outletPa = figures.stages[1].inletPa = 1.2e6;
   figures.stages[1].outletPa = figures.stages[2].inletPa = 0.7e6;
   figures.stages[2].outletPa = 0.4e6;
-  restriction.facts.pressureKgfCm2G = cases::gaugePressureKgfCm2(figures.stages[0].inletPa);
+  restriction.facts.pressureInRowUnit = 20.0;  // barA, 2.0e6 Pa
   const RowOutcome plain;
 
   WorkbookCells rows;
