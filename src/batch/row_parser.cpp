@@ -813,6 +813,18 @@ std::optional<std::string> parseRow(const CsvRecord& record, const ColumnMap& ma
   if (row.dpSpan.given && row.dp.given && row.dpSpan.value < row.dp.value) {
     return fault(record, "dp_span", "below dp: a span reaches the dp it measures");
   }
+  // As for u_c: a relative uncertainty above 100 % says nothing of its input (a slip of the unit,
+  // most likely), and the flow's combination of it would be a figure without meaning.
+  for (const auto& [name, percent] : {
+           std::pair<std::string_view, const Quantity&>{"u_pipe_id", row.uPipeId },
+           {"u_bore",    row.uBore   },
+           {"u_dp",      row.uDp     },
+           {"u_density", row.uDensity}
+  }) {
+    if (percent.given && percent.value > 100.0) {
+      return fault(record, name, "above 100 %: an uncertainty of more than its figure");
+    }
+  }
   // Zero is a length (a fitting right at the device); below it is none.
   for (const auto& [name, length] : {
            std::pair<std::string_view, const Quantity&>{"upstream_length",   row.upstreamLength  },

@@ -80,6 +80,23 @@ TEST(RowUncertainty, ASpanWithoutItsBasisIsOne) {
   EXPECT_EQ(*narrow.fault, "line 2, column dp_span: below dp: a span reaches the dp it measures");
 }
 
+TEST(RowUncertainty, AnUncertaintyAbove100PercentIsItsColumnsFault) {
+  // The cells from dp_unit on: dp_unit, pressure, pressure_unit, temperature_unit, u_pipe_id,
+  // u_bore, u_dp, u_dp_basis, dp_span, u_density, u_pressure, u_temperature.
+  for (const auto& [cells, column] : {
+           std::pair<std::string, std::string>{"kPa,,,,101,,,,,,,",    "u_pipe_id"},
+           {"kPa,,,,,150,,,,,,",    "u_bore"   },
+           {"kPa,,,,,,150,,,0.2,,", "u_dp"     },
+           {"kPa,,,,,,0.1,,,101,,", "u_density"}
+  }) {
+    const Parsed p = parse(cells);
+    ASSERT_TRUE(p.fault) << cells;
+    EXPECT_EQ(*p.fault,
+              "line 2, column " + column + ": above 100 %: an uncertainty of more than its figure");
+  }
+  EXPECT_FALSE(parse("kPa,,,,,,100,,,100,,").fault);
+}
+
 TEST(RowUncertainty, ARowWithoutAnUncertaintyKeepsItsTexts) {
   const Parsed none = parse("kPa,,,,,,,,,,,");
   ASSERT_FALSE(none.fault) << *none.fault;
