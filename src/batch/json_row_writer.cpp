@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/byte_scan.hpp"
 #include "batch/number_text.hpp"
 #include "batch/put_text.hpp"
 #include "batch/restriction_row.hpp"
@@ -24,48 +25,15 @@ namespace {
 constexpr std::size_t kMaxEscaped = 6;
 
 // Whether `text` holds a byte that a JSON string escapes: a quote, a backslash or a control
-// character. Eight bytes are tested at a time, as the CSV's quote test does: (x - n * kOnes) &
-// ~x & kHighs is not zero exactly when a byte of x is below n (n at most 128). A text of fewer
-// than eight bytes is tested as one word of its own bytes, some taken twice.
-class EscapeTest {
- public:
-  static bool needsEscapes(std::string_view text) {
-    const char* const bytes = text.data();
-    const std::size_t size = text.size();
-    if (size >= 8) {
-      for (std::size_t at = 0; at + 8 < size; at += 8) {
-        if (special(load<std::uint64_t>(bytes + at))) return true;
-      }
-      return special(load<std::uint64_t>(bytes + size - 8));
-    }
-    if (size >= 4) {
-      return special(load<std::uint32_t>(bytes) | load<std::uint32_t>(bytes + size - 4) << 32);
-    }
-    if (size == 0) return false;
-    const std::uint64_t three = load<std::uint8_t>(bytes) |
-                                load<std::uint8_t>(bytes + size / 2) << 8 |
-                                load<std::uint8_t>(bytes + size - 1) << 16;
-    return special(three | three << 24 | three << 48);
-  }
-
- private:
-  static constexpr std::uint64_t kOnes = 0x0101010101010101U;
-  static constexpr std::uint64_t kHighs = 0x8080808080808080U;
-
-  template <typename Word>
-  static std::uint64_t load(const char* at) {
-    Word word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-  }
-  static std::uint64_t below(std::uint64_t x, std::uint64_t n) {
-    return (x - n * kOnes) & ~x & kHighs;
-  }
-  static bool special(std::uint64_t word) {
+// character, eight bytes at a time (byte_scan.hpp), as the CSV's quote test.
+bool needsEscapes(std::string_view text) {
+  using byte_scan::below;
+  using byte_scan::kOnes;
+  return byte_scan::anyWord(text, [](std::uint64_t word) {
     return (below(word, 0x20) | below(word ^ ('"' * kOnes), 1) | below(word ^ ('\\' * kOnes), 1)) !=
            0;
-  }
-};
+  });
+}
 
 [[gnu::cold]] char* putEscaped(char* put, std::string_view text) {
   static constexpr std::string_view kHex = "0123456789abcdef";
@@ -96,7 +64,7 @@ class EscapeTest {
 // A string: at most 2 + kMaxEscaped * text.size() bytes.
 char* putString(char* put, std::string_view text) {
   *put++ = '"';
-  put = EscapeTest::needsEscapes(text) ? putEscaped(put, text) : putText(put, text);
+  put = needsEscapes(text) ? putEscaped(put, text) : putText(put, text);
   *put++ = '"';
   return put;
 }

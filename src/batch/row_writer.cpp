@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch/byte_scan.hpp"
 #include "batch/json_row_writer.hpp"
 #include "batch/number_text.hpp"
 #include "batch/put_text.hpp"
@@ -263,52 +264,24 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// Whether a CSV cell must be quoted: it holds the separator, a quote, CR or LF. Eight bytes are
-// tested at a time: (x - n * kOnes) & ~x & kHighs is not zero exactly when a byte of x is below
-// n (n at most 128), so with n = 1 it finds a zero byte of `word ^ (c * kOnes)`, a byte c of
-// `word`. The four bytes are all below the largest of them plus one, which most words of
-// figures and names are not: one test of that comes first. A cell of fewer than eight bytes is
-// tested as one word of its own bytes, some taken twice (overlapping loads).
+// Whether a CSV cell must be quoted: it holds the separator, a quote, CR or LF, eight bytes at a
+// time (byte_scan.hpp). The four bytes are all below the largest of them plus one, which most
+// words of figures and names are not: one test of that comes first.
 class QuoteTest {
  public:
   explicit QuoteTest(char separator)
-      : separators_(static_cast<unsigned char>(separator) * kOnes),
+      : separators_(static_cast<unsigned char>(separator) * byte_scan::kOnes),
         bound_(std::min<std::uint64_t>(
             std::max<std::uint64_t>(static_cast<unsigned char>(separator), '"') + 1, 128)) {}
 
   bool needsQuotes(std::string_view cell) const {
-    const char* const bytes = cell.data();
-    const std::size_t size = cell.size();
-    if (size >= 8) {
-      for (std::size_t at = 0; at + 8 < size; at += 8) {
-        if (special(load<std::uint64_t>(bytes + at))) return true;
-      }
-      return special(load<std::uint64_t>(bytes + size - 8));
-    }
-    if (size >= 4) {
-      return special(load<std::uint32_t>(bytes) | load<std::uint32_t>(bytes + size - 4) << 32);
-    }
-    if (size == 0) return false;
-    const std::uint64_t three = load<std::uint8_t>(bytes) |
-                                load<std::uint8_t>(bytes + size / 2) << 8 |
-                                load<std::uint8_t>(bytes + size - 1) << 16;
-    return special(three | three << 24 | three << 48);
+    return byte_scan::anyWord(cell, [this](std::uint64_t word) { return special(word); });
   }
 
  private:
-  static constexpr std::uint64_t kOnes = 0x0101010101010101U;
-  static constexpr std::uint64_t kHighs = 0x8080808080808080U;
-
-  template <typename Word>
-  static std::uint64_t load(const char* at) {
-    Word word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-  }
-  static std::uint64_t below(std::uint64_t x, std::uint64_t n) {
-    return (x - n * kOnes) & ~x & kHighs;
-  }
-  bool special(std::uint64_t word) const {
+  [[gnu::always_inline]] bool special(std::uint64_t word) const {
+    using byte_scan::below;
+    using byte_scan::kOnes;
     if (below(word, bound_) == 0) return false;
     return (below(word ^ separators_, 1) | below(word ^ ('"' * kOnes), 1) |
             below(word ^ ('\n' * kOnes), 1) | below(word ^ ('\r' * kOnes), 1)) != 0;
