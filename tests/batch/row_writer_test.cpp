@@ -259,7 +259,7 @@ TEST(RowWriter, AFigureThatIsNotFiniteIsNullInJsonAndAnEmptyCellOfTheTable) {
                                std::numeric_limits<double>::infinity()};
     if (solved.result.singlePrecision) values.push_back(kFar);
     for (const double value : values) {
-      SCOPED_TRACE(record.line + ": c = " + std::to_string(value));
+      SCOPED_TRACE("line " + std::to_string(record.line) + ": c = " + std::to_string(value));
       RowOutcome outcome = solved;
       outcome.result.figures.c = value;
       const WrittenRow written{record, &row, row.solve, outcome};
